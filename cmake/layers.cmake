@@ -1,0 +1,51 @@
+# A layer is an object library, so that components which register themselves survive linking even when only a
+# template names them.
+
+# One precompiled header serves every target.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+target_link_libraries(precompiled PUBLIC fmt::fmt nlohmann_json::nlohmann_json)
+target_precompile_headers(precompiled PRIVATE
+  <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <list> <map> <memory> <numeric>
+  <optional> <ranges> <set> <span> <stdexcept> <string> <string_view> <tuple> <unordered_map> <unordered_set>
+  <variant> <vector> <fmt/format.h> <nlohmann/json_fwd.hpp>)
+
+# Gives a target the sources below the folders and the settings that all of our code shares.
+function(add_source_folders target)
+  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+  if(patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  endif()
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  target_sources(${target} PRIVATE ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC fmt::fmt nlohmann_json::nlohmann_json)
+  if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    target_precompile_headers(${target} REUSE_FROM precompiled)
+  endif()
+endfunction()
+
+# add_layer(NAME FOLDERS ... [USES layers...] [LIBRARIES ...]); link a layer as layer::NAME.
+function(add_layer name)
+  cmake_parse_arguments(arg "" "" "FOLDERS;USES;LIBRARIES" ${ARGN})
+  list(TRANSFORM arg_USES PREPEND layer::)
+
+  add_library(${name} OBJECT)
+  add_source_folders(${name} ${arg_FOLDERS})
+  target_link_libraries(${name} PRIVATE ${arg_USES} ${arg_LIBRARIES})
+
+  add_library(${name}_link INTERFACE)
+  target_sources(${name}_link INTERFACE $<TARGET_OBJECTS:${name}>)
+  target_link_libraries(${name}_link INTERFACE ${name} ${arg_USES})
+  add_library(layer::${name} ALIAS ${name}_link)
+endfunction()
+
+# add_program(NAME [MAIN file] [FOLDERS ...] [USES layers...] [LIBRARIES ...])
+function(add_program name)
+  cmake_parse_arguments(arg "" "MAIN" "FOLDERS;USES;LIBRARIES" ${ARGN})
+  list(TRANSFORM arg_USES PREPEND layer::)
+
+  add_executable(${name} ${arg_MAIN})
+  add_source_folders(${name} ${arg_FOLDERS})
+  target_link_libraries(${name} PRIVATE ${arg_USES} ${arg_LIBRARIES})
+endfunction()

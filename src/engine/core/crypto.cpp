@@ -1,0 +1,38 @@
+#include "engine/core/crypto.h"
+
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+
+#include <stdexcept>
+
+namespace engine {
+
+std::string Sha256Hex(std::string_view bytes) {
+  std::string digest(SHA256_DIGEST_LENGTH, '\0');
+  SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+         reinterpret_cast<unsigned char*>(digest.data()));
+  return ToHex(digest);
+}
+
+std::string ToHex(std::string_view bytes) {
+  constexpr std::string_view Digits = "0123456789abcdef";
+  std::string hex;
+  for (const unsigned char byte : bytes) hex += {Digits[byte >> 4], Digits[byte & 15]};
+  return hex;
+}
+
+std::string SecureRandomBytes(std::size_t count) {
+  std::string bytes(count, '\0');
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(count)) != 1) {
+    throw std::runtime_error("the secure random generator failed");
+  }
+  return bytes;
+}
+
+std::string NewGuid() {
+  std::string guid = ToHex(SecureRandomBytes(16));
+  for (const std::size_t dash : {20, 16, 12, 8}) guid.insert(dash, 1, '-');
+  return guid;
+}
+
+}  // namespace engine

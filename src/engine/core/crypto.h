@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Bytes travel as strings. All of these may be called from any thread.
+
+/// The SHA-256 of the bytes, as 64 hexadecimal digits.
+std::string Sha256Hex(std::string_view bytes);
+std::string ToHex(std::string_view bytes);
+std::string SecureRandomBytes(std::size_t count);
+/// A random identifier in the form 8-4-4-4-12.
+std::string NewGuid();
+
+}  // namespace engine

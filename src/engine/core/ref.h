@@ -1,0 +1,120 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <typeinfo>
+#include <utility>
+
+namespace engine {
+
+/// Answers whether one particular object still exists. Slots are reused, generations are not.
+class LifeToken {
+ public:
+  bool IsAlive() const { return slot != nullptr && *slot == generation; }
+  bool operator==(const LifeToken&) const = default;
+
+ private:
+  friend class Tracked;
+
+  std::uint64_t* slot = nullptr;
+  std::uint64_t generation = 0;
+};
+
+/// The base of whatever a `Ref`, a bound callback or a routine may outlive: nodes, components, and any plain class
+/// that hands out callbacks. Main thread only.
+class Tracked {
+ public:
+  Tracked(const Tracked&) = delete;
+  Tracked& operator=(const Tracked&) = delete;
+  virtual ~Tracked();
+
+  LifeToken Life() const { return life; }
+  bool IsAlive() const { return life.IsAlive(); }
+
+  /// Wraps a callable so that it does nothing once this object is gone: `Bind([this] { Close(); })`.
+  template <class Function>
+  auto Bind(Function function) const {
+    return [ token = life, function = std::move(function) ]<class... Args>(Args && ... args) mutable
+      requires std::invocable<Function&, Args...>
+    {
+      if (token.IsAlive()) function(std::forward<Args>(args)...);
+    };
+  }
+
+  /// The same for a member function: `Bind(&Dialog::Close)`.
+  template <class Self, class Result, class... Args>
+  auto Bind(Result (Self::*method)(Args...)) {
+    return Bind(
+        [self = static_cast<Self*>(this), method](Args... args) { (self->*method)(std::forward<Args>(args)...); });
+  }
+
+ protected:
+  Tracked();
+
+  /// Makes every handle test false ahead of the destructor.
+  void EndLife();
+
+ private:
+  LifeToken life;
+};
+
+[[noreturn]] void ThrowDeadRef(bool wasSet);
+
+/// A weak handle to a `Tracked` object. It tests false once the object is destroyed, and using it then throws.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+
+  template <class U>
+    requires std::convertible_to<U*, T*>
+  Ref(U* target) : object(target), life(target ? target->Life() : LifeToken()) {}
+
+  template <class U>
+    requires std::derived_from<U, Tracked> && std::convertible_to<U*, T*>
+  Ref(U& target) : Ref(&target) {}
+
+  template <class U>
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
+  Ref(const Ref<U>& other) : object(other.Get()), life(other.Life()) {}
+
+  explicit operator bool() const { return life.IsAlive(); }
+  T* operator->() const { return &**this; }
+  T& operator*() const {
+    if (!life.IsAlive()) ThrowDeadRef(life != LifeToken());
+    return *object;
+  }
+
+  /// The object, or null. For passing on within a call; never to be kept.
+  T* Get() const { return life.IsAlive() ? object : nullptr; }
+  LifeToken Life() const { return life; }
+
+  /// The object as a `U`, or none when it is something else.
+  template <class U>
+  Ref<U> As() const {
+    return dynamic_cast<U*>(Get());
+  }
+
+  template <class U>
+  bool operator==(const Ref<U>& other) const {
+    return life == other.Life();
+  }
+  bool operator==(const T* other) const { return Get() == other; }
+
+ private:
+  T* object = nullptr;
+  LifeToken life;
+};
+
+/// A `Ref` field that a template may leave unbound.
+template <class T>
+class OptionalRef : public Ref<T> {
+ public:
+  using Ref<T>::Ref;
+  OptionalRef(const Ref<T>& other) : Ref<T>(other) {}
+};
+
+}  // namespace engine

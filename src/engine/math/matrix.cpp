@@ -1,0 +1,36 @@
+#include "engine/math/matrix.h"
+
+#include <bit>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+
+namespace engine {
+namespace {
+
+glm::mat4 ToGlm(const Matrix& matrix) { return std::bit_cast<glm::mat4>(matrix); }
+Matrix FromGlm(const glm::mat4& matrix) { return std::bit_cast<Matrix>(matrix); }
+
+}  // namespace
+
+Matrix Matrix::Compose(Vector3 position, const Quaternion& rotation, Vector3 scale) {
+  glm::mat4 matrix = glm::mat4_cast(glm::quat(rotation.w, rotation.x, rotation.y, rotation.z));
+  matrix[0] *= scale.x;
+  matrix[1] *= scale.y;
+  matrix[2] *= scale.z;
+  matrix[3] = {position.x, position.y, position.z, 1};
+  return FromGlm(matrix);
+}
+
+Vector3 Matrix::ProjectPoint(Vector3 point) const {
+  const float w = m[3] * point.x + m[7] * point.y + m[11] * point.z + m[15];
+  return w == 0 ? Vector3::Zero : TransformPoint(point) / w;
+}
+
+Matrix Matrix::Inverse() const {
+  const glm::mat4 matrix = ToGlm(*this);
+  return FromGlm(std::isnormal(glm::determinant(matrix)) ? glm::inverse(matrix) : glm::mat4(0));
+}
+
+Matrix operator*(const Matrix& a, const Matrix& b) { return FromGlm(ToGlm(a) * ToGlm(b)); }
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/scene/engine.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/files.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/log.h"
+#include "engine/core/per_boot.h"
+#include "engine/core/random.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+struct Lifecycle {
+  Event<bool> onPause;
+  Event<> onQuit;
+  bool isQuitRequested = false;
+};
+
+PerBoot<Lifecycle> lifecycle;
+
+}  // namespace
+
+Engine::Engine(const EngineConfig& config) {
+  // Statics may have been used while no engine stood.
+  RunShutdownActions();
+  if (!config.contentFolder.empty()) Assets::Mount(Pack::Open(config.contentFolder / BuiltInPackName));
+  SetDataFolder(config.dataFolder);
+  Time::SetWallClock(config.wallClock);
+  Random::Seed(config.seed);
+  World::Get();
+}
+
+Engine::~Engine() {
+  Guarded("quitting", OnQuit());
+  World::Get().Clear();
+  RunShutdownActions();
+}
+
+void Engine::RunFrame(float realSeconds) {
+  Time::Advance(realSeconds);
+  FrameLoop::RunFrame();
+}
+
+Event<bool>& Engine::OnPause() { return lifecycle->onPause; }
+Event<>& Engine::OnQuit() { return lifecycle->onQuit; }
+void Engine::RequestQuit() { lifecycle->isQuitRequested = true; }
+bool Engine::IsQuitRequested() { return lifecycle->isQuitRequested; }
+
+}  // namespace engine

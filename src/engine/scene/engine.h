@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/core/action.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+/// All that the engine takes from outside, so that a run can be repeated.
+struct EngineConfig {
+  std::filesystem::path dataFolder;
+  /// Holds the built-in pack. Empty for none.
+  std::filesystem::path contentFolder;
+  std::int32_t seed = 0;
+  /// Empty for the system's clock.
+  WallClock wallClock;
+};
+
+/// One boot of the engine. Only one exists at a time, and its destructor leaves nothing behind for the next.
+class Engine {
+ public:
+  /// Throws when the built-in pack cannot be read.
+  explicit Engine(const EngineConfig& config);
+  Engine(const Engine&) = delete;
+  ~Engine();
+
+  void RunFrame(float realSeconds);
+
+  /// Raised with true when the window is minimised, and with false when it is back.
+  static Event<bool>& OnPause();
+  /// Raised once at shutdown, while the scene still stands.
+  static Event<>& OnQuit();
+  static void RequestQuit();
+  static bool IsQuitRequested();
+};
+
+}  // namespace engine

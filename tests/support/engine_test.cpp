@@ -1,0 +1,42 @@
+#include "support/engine_test.h"
+
+#include <cmath>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/scene/template.h"
+
+namespace test {
+
+using namespace engine;
+
+EngineTest::EngineTest() { Reboot(); }
+
+EngineTest::~EngineTest() {
+  running.reset();
+  for (const std::string& error : CaughtErrors::Take()) ADD_FAILURE() << "caught: " << error;
+}
+
+void EngineTest::Reboot() {
+  running.emplace(EngineConfig{.dataFolder = dataFolder.Path(), .contentFolder = DefaultContentFolder(), .seed = 1});
+}
+
+void EngineTest::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) running->RunFrame(FrameSeconds);
+}
+
+void EngineTest::RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / FrameSeconds))); }
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, float maxSeconds) {
+  for (float waited = 0; waited < maxSeconds; waited += FrameSeconds) {
+    if (condition()) return true;
+    RunFrames();
+  }
+  return condition();
+}
+
+Ref<Node> EngineTest::Make(std::string_view json, Ref<Node> parent) {
+  return Template::Decode("test", json)->Instantiate(parent);
+}
+
+}  // namespace test

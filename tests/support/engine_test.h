@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "engine/scene/engine.h"
+#include "engine/scene/node.h"
+#include "support/temp_folder.h"
+
+namespace test {
+
+/// A running engine with the built-in content and an empty data folder. The test fails on any caught error that it has
+/// not taken from `CaughtErrors`.
+class EngineTest : public testing::Test {
+ protected:
+  static constexpr float FrameSeconds = 1.0f / 60;
+
+  EngineTest();
+  ~EngineTest() override;
+
+  /// Shuts the engine down and boots another on the same data folder.
+  void Reboot();
+
+  void RunFrames(int count = 1);
+  void RunSeconds(float seconds);
+  /// False when the condition still does not hold after that much game time.
+  [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float maxSeconds = 10);
+
+  /// Instantiates a template given as JSON, without styles.
+  static engine::Ref<engine::Node> Make(std::string_view json, engine::Ref<engine::Node> parent = nullptr);
+
+  TempFolder dataFolder;
+
+ private:
+  std::optional<engine::Engine> running;
+};
+
+}  // namespace test

@@ -1,0 +1,19 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "content_compiler/build.h"
+
+int main(int argc, char** argv) {
+  CLI::App options("Compiles the content of Three Gates.");
+  std::string source, output, cache;
+  options.add_option("--source", source, "The content folder")->required()->check(CLI::ExistingDirectory);
+  options.add_option("--output", output, "Where the packs are written")->required();
+  options.add_option("--cache", cache, "Where slow results are kept between builds")->required();
+  CLI11_PARSE(options, argc, argv);
+
+  content::Build build(source, output, cache);
+  if (build.Run()) return 0;
+  for (const std::string& error : build.Errors()) fmt::print(stderr, "error: {}\n", error);
+  return 1;
+}
