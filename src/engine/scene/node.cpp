@@ -42,6 +42,7 @@ void Node::SetLayerWithChildren(int value) {
 void Node::SetActive(bool active) {
   if (activeSelf == active) return;
   activeSelf = active;
+  ++arrivalStamp;
   RefreshActivity();
 }
 
@@ -105,6 +106,7 @@ void Node::SetParent(Ref<Node> newParent, Keep keep) {
 void Node::AdoptChild(std::unique_ptr<Node> child) {
   Node& adopted = *children.emplace_back(std::move(child));
   adopted.parent = this;
+  ++adopted.arrivalStamp;
   adopted.MarkMoved();
   if (adopted.rect) adopted.rect->Refresh();
 }

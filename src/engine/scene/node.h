@@ -72,6 +72,9 @@ class Node final : public Tracked {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling() { SetSiblingIndex(parent ? parent->ChildCount() : 0); }
 
+  /// Changes whenever it gets a parent or is switched on or off, even if that is undone at once.
+  std::uint32_t ArrivalStamp() const { return arrivalStamp; }
+
   /// The node at an exact path of child names such as "Frame/Title", active or not.
   Ref<Node> Find(std::string_view path) const;
   /// The first node of that name anywhere below, active or not.
@@ -210,6 +213,7 @@ class Node final : public Tracked {
   bool isBeingDestroyed = false;
 
   Node* parent = nullptr;
+  std::uint32_t arrivalStamp = 0;
   std::vector<std::unique_ptr<Node>> children;
   std::vector<std::unique_ptr<Component>> components;
   RectTransform* rect = nullptr;

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/rect_transform.h"
+
+namespace engine {
+
+class Camera;
+
+/// Shows the graphics below it, in sibling order, and lets pointers reach them. A canvas inside another is a part of
+/// the outermost one, the root, and matters only for its own sort order and for being switched off.
+class Canvas final : public Component {
+ public:
+  enum class Mode {
+    /// Sizes and places its node to fill its camera's view. Without a camera it lies over everything, and its world
+    /// coordinates are screen pixels.
+    Screen,
+    /// Stays where its node is, and is drawn by the cameras that see its layer. Takes no pointers.
+    World,
+  };
+
+  Canvas& RootCanvas();
+  Mode GetMode() const { return mode; }
+  const Ref<Camera>& GetCamera() const { return camera; }
+  void SetCamera(Ref<Camera> value);
+
+  /// Among the canvases of one camera, a higher order draws later and is hit first.
+  int SortOrder() const { return sortOrder; }
+  void SetSortOrder(int value);
+  /// Whether a nested canvas uses its own sort order, and escapes the masks above it.
+  bool OverridesSorting() const { return overrideSorting; }
+  void SetOverrideSorting(bool value);
+
+  /// Screen pixels per layout unit.
+  float ScaleFactor();
+  Vector2 WorldToScreen(Vector3 world);
+  /// Where a screen point meets the plane of a node of this canvas, in that node's space. None when it is seen edge on.
+  std::optional<Vector2> ScreenToLocal(const Node& node, Vector2 screenPoint);
+
+  /// Follows the screen and the camera now. The engine does so each frame, before layout.
+  void FitToView();
+
+ private:
+  void WhenCreated() override;
+  void WhenEnabled() override;
+  Vector2 ViewSize() const;
+
+  Mode mode = Mode::Screen;
+  OptionalRef<Camera> camera;
+  /// How far in front of its camera it stands.
+  float planeDistance = 10;
+  int sortOrder = 0;
+  bool overrideSorting = false;
+  FIELDS(mode, camera, planeDistance, sortOrder, overrideSorting)
+};
+
+/// Beside a root canvas: scales it, so that layouts are written for one resolution.
+class CanvasScaler final : public Component {
+ public:
+  Vector2 ReferenceResolution() const { return referenceResolution; }
+  void SetReferenceResolution(Vector2 value) { referenceResolution = value; }
+  /// 0 matches the width and 1 the height.
+  float Match() const { return match; }
+  void SetMatch(float value) { match = value; }
+
+  float ScaleFor(Vector2 screenSize) const;
+
+ private:
+  Vector2 referenceResolution{720, 1280};
+  float match = 0;
+  FIELDS(referenceResolution, match)
+};
+
+/// Fades, greys or lets pointers through everything at and below its node.
+class CanvasGroup final : public Component {
+ public:
+  float Alpha() const { return alpha; }
+  void SetAlpha(float value) { alpha = Clamp01(value); }
+  bool IsInteractable() const { return interactable; }
+  void SetInteractable(bool value) { interactable = value; }
+  /// True even at alpha 0, unless switched off here.
+  bool BlocksPointers() const { return blocksPointers; }
+  void SetBlocksPointers(bool value) { blocksPointers = value; }
+
+ private:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksPointers = true;
+  FIELDS(alpha, interactable, blocksPointers)
+};
+
+/// Cuts the graphics at and below its node, and their hits, to its rectangle.
+class RectMask final : public Component {};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/pointer_event.h"
+
+namespace engine {
+
+/// Turns the pointers into events for the interface's handlers. It runs by itself once there is a canvas.
+/// Positions are screen pixels from the lower left.
+class EventSystem {
+ public:
+  static float DragThreshold();
+  static void SetDragThreshold(float pixels);
+  /// Switching it off releases what is pressed, without a click.
+  static void SetEnabled(bool enabled);
+
+  /// The node of the control that was pressed last, which for an input field means that it has the keyboard.
+  static Ref<Node> Selected();
+  static void SetSelected(Ref<Node> node);
+
+  /// The node of the topmost graphic that takes pointers there, or none.
+  static Ref<Node> HitTest(Vector2 screenPoint);
+  /// The node whose handlers a press there would reach, or none.
+  static Ref<Node> PressTargetAt(Vector2 screenPoint);
+  /// Whether the node itself has an enabled handler of presses or clicks.
+  static bool TakesPresses(const Node& node);
+
+  /// The box around a node's rectangle; none unless it has one and stands below a canvas.
+  static std::optional<Rect> ScreenRect(const Node& node);
+  /// The same, cut by masks and the screen; none when it is inactive, faded out or cut away.
+  static std::optional<Rect> VisibleRect(const Node& node);
+
+  /// Called by canvases.
+  static void Start();
+};
+
+}  // namespace engine

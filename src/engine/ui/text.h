@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout/layout_element.h"
+
+namespace engine {
+
+class TextLayout;
+
+enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+/// Shows UTF-8 text in its rectangle. It understands `<br>`, `<color=name|#RRGGBB|#RRGGBBAA>`, `</color>` and
+/// `<sprite=Atlas/Name>`; anything else is shown as written. The measuring functions lay it out when called.
+class Text : public Graphic, public HasPreferredSize {
+ public:
+  Text();
+  ~Text() override;
+
+  /// Chooses the forms of Han characters and the rules of wrapping: "ja", "ko", "zh-TW", "zh-CN" or "en".
+  static void SetLanguage(std::string_view languageTag);
+
+  const std::string& GetText() const { return text; }
+  /// Copies into the buffer that it has, so a changing number allocates nothing.
+  void SetText(std::string_view value);
+
+  /// The size that was asked for; see `FittedFontSize`.
+  float FontSize() const { return fontSize; }
+  void SetFontSize(float value) { Change(fontSize, value); }
+  /// Units added between lines, which otherwise stand 1.3 font sizes apart.
+  float LineSpacing() const { return lineSpacing; }
+  void SetLineSpacing(float value) { Change(lineSpacing, value); }
+  void SetAlign(TextAlign value) { Change(align, value); }
+  void SetWrap(bool value) { Change(wrap, value); }
+  /// Lowers the size, down to `minFontSize`, until the text fits its rectangle.
+  void SetShrinkToFit(bool value) { Change(shrinkToFit, value); }
+  /// Off for what the player typed: tags are then shown as written.
+  void SetRichText(bool value) { Change(richText, value); }
+  void SetOutlineColor(Color value) { Change(outlineColor, value); }
+  /// In units, up to a sixth of the font size.
+  void SetOutlineWidth(float value) { Change(outlineWidth, value); }
+
+  int LineCount();
+  float FittedFontSize();
+  /// Whether it reaches beyond its rectangle, even after shrinking.
+  bool Overflows();
+  /// Without wrapping or shrinking.
+  float PreferredWidth() override;
+  float PreferredHeight() override;
+  /// Where a caret before that byte of the text stands, from the start of its line.
+  float CaretOffset(std::size_t byteIndex);
+
+  std::uint32_t MeshStamp() const override;
+  void BuildMesh(GraphicMesh& mesh) override;
+
+ private:
+  TextLayout& LaidOut();
+
+  std::string text;
+  float fontSize = 28;
+  float minFontSize = 14;
+  float lineSpacing = 0;
+  TextAlign align = TextAlign::Center;
+  bool wrap = true;
+  bool shrinkToFit = false;
+  bool richText = true;
+  bool bold = true;
+  Color outlineColor = Color::Black;
+  float outlineWidth = 0;
+  /// How far below the text a second copy of its outline lies.
+  float shadow = 0;
+  FIELDS_WITH(Graphic, text, fontSize, minFontSize, lineSpacing, align, wrap, shrinkToFit, richText, bold, outlineColor,
+              outlineWidth, shadow)
+
+  std::unique_ptr<TextLayout> layout;
+  std::optional<std::uint32_t> laidOutStamp;
+  Vector2 laidOutSize;
+};
+
+}  // namespace engine
