@@ -1,0 +1,73 @@
+#include "engine/assets/content_cache.h"
+
+#include <cctype>
+#include <vector>
+
+#include "engine/core/crypto.h"
+#include "engine/core/files.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path CacheFolder() { return DataFolder() / "downloads"; }
+
+/// One harmless path segment; different names give different segments.
+std::string Escaped(std::string_view name) {
+  std::string segment;
+  for (const char c : name) {
+    const bool isPlain = std::isalnum(static_cast<unsigned char>(c)) || c == '-' || (c == '.' && !segment.empty());
+    segment += isPlain ? std::string(1, c) : "%" + ToHex({&c, 1});
+  }
+  return segment.empty() ? "%" : segment;
+}
+
+/// Holds one file per version, named by its hash.
+fs::path BundleFolder(std::string_view bundleName) { return CacheFolder() / "bundles" / Escaped(bundleName); }
+
+std::vector<Hash128> CachedVersions(std::string_view bundleName) {
+  std::vector<Hash128> versions;
+  std::error_code missing;
+  for (const auto& file : fs::directory_iterator(BundleFolder(bundleName), missing)) {
+    if (const auto hash = Hash128::Parse(file.path().filename().string()); hash.IsValid()) versions.push_back(hash);
+  }
+  return versions;
+}
+
+void Delete(const fs::path& path) {
+  std::error_code ignored;
+  fs::remove_all(path, ignored);
+}
+
+}  // namespace
+
+fs::path ContentCache::CatalogFile(std::string_view fileName) { return CacheFolder() / "catalogs" / Escaped(fileName); }
+
+bool ContentCache::IsVersionCached(std::string_view bundleName, const Hash128& hash) {
+  return std::ranges::count(CachedVersions(bundleName), hash) > 0;
+}
+
+bool ContentCache::IsAnyVersionCached(std::string_view bundleName) { return !CachedVersions(bundleName).empty(); }
+
+std::optional<std::string> ContentCache::ReadBundle(std::string_view bundleName, const Hash128& hash) {
+  for (const Hash128& version : CachedVersions(bundleName)) {
+    if (hash.IsValid() && version != hash) continue;
+    const fs::path file = BundleFolder(bundleName) / version.Text();
+    if (auto bytes = ReadFile(file); bytes && Hash128::Of(*bytes) == version) return bytes;
+    Delete(file);
+  }
+  return std::nullopt;
+}
+
+void ContentCache::StoreBundle(std::string_view bundleName, std::string_view bytes) {
+  const Hash128 hash = Hash128::Of(bytes);
+  ReplaceFile(BundleFolder(bundleName) / hash.Text(), bytes);
+  for (const Hash128& version : CachedVersions(bundleName)) {
+    if (version != hash) Delete(BundleFolder(bundleName) / version.Text());
+  }
+}
+
+void ContentCache::Clear() { Delete(CacheFolder()); }
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/action.h"
+
+namespace engine {
+
+struct HttpRequest {
+  /// Only http and https are followed, and certificates are verified.
+  std::string url;
+  bool isPost = false;
+  std::string body;
+  std::vector<std::pair<std::string, std::string>> headers;
+  /// Real seconds that connecting, or a stall of the transfer, may last.
+  int timeoutSeconds = 20;
+  /// A longer reply is a failure.
+  std::size_t maxReplyBytes = 16 << 20;
+  /// Takes the bytes received so far.
+  Action<std::size_t> onProgress;
+};
+
+struct HttpResponse {
+  /// 0 when no whole reply came; `error` then says why.
+  int status = 0;
+  std::string body;
+  std::string error;
+  /// Where the reply came from, after the redirections that a GET follows.
+  std::string url;
+
+  bool IsOk() const { return status >= 200 && status < 300; }
+};
+
+/// Requests that run side by side while the frames go on. When frames are run faster than real time, as in tests, they
+/// slow down to it while a request is open, so that waits measured in game time still make sense.
+class Http {
+ public:
+  using RequestId = std::int64_t;
+
+  /// Calls back exactly once, at the start of a later frame, unless cancelled or the engine shuts down first.
+  static RequestId Send(HttpRequest request, Action<const HttpResponse&> onDone);
+  /// Harmless for a request that has ended.
+  static void Cancel(RequestId id);
+  static int OpenCount();
+};
+
+}  // namespace engine
