@@ -84,9 +84,8 @@ class Async : public AsyncBase {
   /// Takes over the progress and the outcome of other work.
   void Follow(const Async& other) const {
     SetProgress([other] { return other.Progress(); });
-    other.Then([self = *this](const Async& done) {
-      done.IsFailed() ? self.Fail(done.Error()) : self.Succeed(done.Result());
-    });
+    other.Then(
+        [self = *this](const Async& done) { done.IsFailed() ? self.Fail(done.Error()) : self.Succeed(done.Result()); });
   }
 
   /// Lets go of the result for all copies. The status stays.

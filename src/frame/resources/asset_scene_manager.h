@@ -26,8 +26,8 @@ struct BattleSceneHandles {
   int masterFieldId = 0;
 };
 
-/// Loads the home's and the floors' scenes, each once however many ask. A run's first two scenes start loading while the
-/// home or the title is still shown, and the run then takes them over.
+/// Loads the home's and the floors' scenes, each once however many ask. A run's first two scenes start loading while
+/// the home or the title is still shown, and the run then takes them over.
 class AssetSceneManager : public SingletonBehaviour<AssetSceneManager> {
  public:
   static constexpr const char* HomeSceneAddress = "Scenes/Home/Home";

@@ -60,7 +60,8 @@ class ResourceHandle {
   float Progress() const { return Work().Progress(); }
   void SetFinish() { isDone = true; }
 
-  /// The instance (`Asset<Node>()`) or asset. None before the end, after a failure or the release, and for another type.
+  /// The instance (`Asset<Node>()`) or asset. None before the end, after a failure or the release, and for another
+  /// type.
   template <Loadable T>
   Loaded<T> Asset() const {
     if constexpr (std::same_as<T, Node>) {
