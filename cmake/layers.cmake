@@ -10,13 +10,16 @@ target_precompile_headers(precompiled PRIVATE
   <optional> <ranges> <set> <span> <stdexcept> <string> <string_view> <tuple> <unordered_map> <unordered_set>
   <variant> <vector> <fmt/format.h> <nlohmann/json_fwd.hpp>)
 
-# Gives a target the sources below the folders and the settings that all of our code shares.
+# Gives a target the settings that all of our code shares, and the sources below the folders that no earlier target has.
 function(add_source_folders target)
   list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
   if(patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
   endif()
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  get_property(taken GLOBAL PROPERTY taken_sources)
+  list(REMOVE_ITEM sources ${taken})
+  set_property(GLOBAL APPEND PROPERTY taken_sources ${sources})
   target_sources(${target} PRIVATE ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC fmt::fmt nlohmann_json::nlohmann_json)
