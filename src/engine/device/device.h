@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/action.h"
+
+namespace engine {
+
+/// The machine and its desktop. Unless a window is on screen, nothing here reaches outside the process.
+class Device {
+ public:
+  /// What the player calls the machine.
+  static std::string Name();
+  static std::string Model();
+  static std::string OperatingSystem();
+  static std::string ProcessorName();
+  static int ProcessorCount();
+  /// 0 when the system does not tell.
+  static int ProcessorMegahertz();
+  static int MemoryMegabytes();
+  /// Empty until graphics have been started.
+  static std::string GraphicsName();
+
+  static std::string Clipboard();
+  static void SetClipboard(std::string_view text);
+
+  /// Hands a web or mail address to the system; anything else is refused.
+  static void OpenUrl(std::string_view url);
+  static Event<std::string_view>& OnUrlOpened();
+
+  /// Whether the display may go to sleep while the game is idle.
+  static bool IsSleepAllowed();
+  static void SetSleepAllowed(bool allowed);
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/render/drawable.h"
+
+#include <tuple>
+
+#include "engine/core/log.h"
+#include "engine/core/per_boot.h"
+#include "engine/render/camera.h"
+
+namespace engine {
+namespace {
+
+PerBoot<std::vector<Ref<Drawable>>> drawables;
+
+auto SortKey(const DrawOrder& order) {
+  return std::tuple(order.queue, order.sortingOrder,
+                    order.queue == DrawQueue::Opaque ? order.distance : -order.distance);
+}
+
+}  // namespace
+
+DrawPass::DrawPass(const Camera& camera)
+    : camera(camera),
+      viewProjection(camera.Projection() * camera.View()),
+      targetSize(camera.TargetSize().AsVector()),
+      eye(camera.GetNode().Position()),
+      right(camera.GetNode().Right()),
+      up(camera.GetNode().Up()),
+      forward(camera.GetNode().Forward()) {}
+
+void DrawPass::Add(Drawable& drawable, DrawOrder order, int part) { items.push_back({&drawable, order, part}); }
+
+void DrawPass::Run() {
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Item& a, const Item& b) { return SortKey(a.order) < SortKey(b.order); });
+  for (const Item& item : items) Guarded("drawing", [&] { item.drawable->Draw(*this, item.part); });
+}
+
+bool DrawPass::MaySee(Vector3 center, float radius) const {
+  const float farSide = DistanceTo(center) + radius;
+  if (farSide < camera.nearClip) return false;
+  const Vector2 half = camera.HalfExtentAt(farSide);
+  return std::abs(Dot(center - eye, right)) < half.x + radius && std::abs(Dot(center - eye, up)) < half.y + radius;
+}
+
+float DrawPass::PixelsPerUnit(Vector3 point) const {
+  return targetSize.y / 2 / camera.HalfExtentAt(std::max(DistanceTo(point), camera.nearClip)).y;
+}
+
+const std::vector<Ref<Drawable>>& Drawable::All() { return *drawables; }
+void Drawable::WhenEnabled() { drawables->emplace_back(this); }
+void Drawable::WhenDisabled() { std::erase(*drawables, this); }
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/matrix.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Camera;
+class Drawable;
+
+/// The runs of a camera's pass, in order. Opaque things are drawn nearest first, all others farthest first.
+enum class DrawQueue { Opaque, Ground, Transparent, Interface };
+
+struct DrawOrder {
+  DrawQueue queue = DrawQueue::Transparent;
+  /// Within a queue, a higher one is drawn later, whatever the distance.
+  int sortingOrder = 0;
+  float distance = 0;
+};
+
+/// One camera's turn at drawing.
+class DrawPass {
+ public:
+  explicit DrawPass(const Camera& camera);
+
+  /// Asks for `Draw(pass, part)` to be called at that place in the order. Equals keep the order of adding.
+  void Add(Drawable& drawable, DrawOrder order, int part = 0);
+  /// Sorts and draws what was added.
+  void Run();
+
+  float DistanceTo(Vector3 point) const { return Dot(point - eye, forward); }
+  /// False only when no part of the sphere can be in the picture.
+  bool MaySee(Vector3 center, float radius) const;
+  /// How many pixels one unit covers at that point.
+  float PixelsPerUnit(Vector3 point) const;
+
+  const Camera& camera;
+  const Matrix viewProjection;
+  /// In pixels.
+  const Vector2 targetSize;
+  const Vector3 eye, right, up, forward;
+
+ private:
+  struct Item {
+    Drawable* drawable;
+    DrawOrder order;
+    int part;
+  };
+
+  std::vector<Item> items;
+};
+
+/// A component that draws while it is enabled. An override of `WhenEnabled` or `WhenDisabled` calls this class's too.
+class Drawable : public Component {
+ public:
+  /// Adds to the pass whatever that camera should show, which may be nothing. The scene must not change meanwhile.
+  virtual void Enqueue(DrawPass& pass) = 0;
+  virtual void Draw(const DrawPass& pass, int part) = 0;
+
+  /// The enabled ones, oldest first.
+  static const std::vector<Ref<Drawable>>& All();
+
+ protected:
+  void WhenEnabled() override;
+  void WhenDisabled() override;
+};
+
+}  // namespace engine

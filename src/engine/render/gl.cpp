@@ -1,0 +1,167 @@
+#include "engine/render/gl.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace engine::gl {
+namespace {
+
+/// Not per boot: objects ask for it while the engine shuts down.
+struct Context {
+  int number = 0;
+  bool isOpen = false;
+  int drawCalls = 0;
+} current;
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+void AttachShader(GLuint program, GLenum stage, const std::string& source) {
+  const char* const texts[] = {"#version 300 es\nprecision highp float;\n", source.c_str()};
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 2, texts, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+  GLint compiled = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (compiled) return;
+  std::array<char, 1024> message{};
+  glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+  throw std::runtime_error(std::string("a shader does not compile: ") + message.data());
+}
+
+}  // namespace
+
+void BeginContext() {
+  current = {.number = current.number + 1, .isOpen = true};
+  glFrontFace(GL_CW);
+  glDepthFunc(GL_LEQUAL);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+void EndContext() { current.isOpen = false; }
+std::string DeviceName() { return current.isOpen ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : ""; }
+
+bool IsSoftware() {
+  const std::string name = DeviceName();
+  return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+Object::~Object() {
+  if (!Exists()) return;
+  switch (kind) {
+    case Kind::Buffer: glDeleteBuffers(1, &id); break;
+    case Kind::VertexArray: glDeleteVertexArrays(1, &id); break;
+    case Kind::Texture: glDeleteTextures(1, &id); break;
+    case Kind::Framebuffer: glDeleteFramebuffers(1, &id); break;
+    case Kind::Renderbuffer: glDeleteRenderbuffers(1, &id); break;
+    case Kind::Program: glDeleteProgram(id); break;
+  }
+}
+
+bool Object::Exists() const { return current.isOpen && context == current.number; }
+
+GLuint Object::Id() {
+  if (Exists()) return id;
+  context = current.number;
+  switch (kind) {
+    case Kind::Buffer: glGenBuffers(1, &id); break;
+    case Kind::VertexArray: glGenVertexArrays(1, &id); break;
+    case Kind::Texture: glGenTextures(1, &id); break;
+    case Kind::Framebuffer: glGenFramebuffers(1, &id); break;
+    case Kind::Renderbuffer: glGenRenderbuffers(1, &id); break;
+    case Kind::Program: id = glCreateProgram(); break;
+  }
+  return id;
+}
+
+Program::Program(std::string vertexSource, std::string fragmentSource)
+    : vertexSource(std::move(vertexSource)), fragmentSource(std::move(fragmentSource)) {}
+
+void Program::Use() {
+  if (!program.Exists()) Link();
+  glUseProgram(program.Id());
+}
+
+void Program::Link() {
+  locations.clear();
+  AttachShader(program.Id(), GL_VERTEX_SHADER, vertexSource);
+  AttachShader(program.Id(), GL_FRAGMENT_SHADER, fragmentSource);
+  glLinkProgram(program.Id());
+  GLint linked = 0;
+  glGetProgramiv(program.Id(), GL_LINK_STATUS, &linked);
+  if (linked) return;
+  std::array<char, 1024> message{};
+  glGetProgramInfoLog(program.Id(), message.size(), nullptr, message.data());
+  throw std::runtime_error(std::string("shaders do not link: ") + message.data());
+}
+
+GLint Program::Location(const char* name) {
+  for (const auto& [known, location] : locations) {
+    if (known == name) return location;
+  }
+  return locations.emplace_back(name, glGetUniformLocation(program.Id(), name)).second;
+}
+
+void Program::Set(const char* name, int value) { glUniform1i(Location(name), value); }
+void Program::Set(const char* name, float value) { glUniform1f(Location(name), value); }
+void Program::Set(const char* name, Vector2 value) { glUniform2f(Location(name), value.x, value.y); }
+void Program::Set(const char* name, Vector3 value) { glUniform3f(Location(name), value.x, value.y, value.z); }
+void Program::Set(const char* name, Color value) { glUniform4f(Location(name), value.r, value.g, value.b, value.a); }
+void Program::Set(const char* name, const Matrix& value) {
+  glUniformMatrix4fv(Location(name), 1, GL_FALSE, value.m.data());
+}
+
+Geometry::Geometry(std::size_t vertexSize, std::initializer_list<Attribute> attributes)
+    : vertexSize(vertexSize), attributes(attributes) {}
+
+void Geometry::UploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) {
+  const bool isFirst = !IsUploaded();
+  const GLenum usage = isFirst ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+  glBindVertexArray(array.Id());
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Id());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+  indexCount = indices.size();
+  for (GLuint i = 0; isFirst && i < attributes.size(); ++i) {
+    const Attribute& attribute = attributes[i];
+    glEnableVertexAttribArray(i);
+    glVertexAttribPointer(i, attribute.count, attribute.type, attribute.normalized, static_cast<GLsizei>(vertexSize),
+                          reinterpret_cast<const void*>(attribute.offset));
+  }
+}
+
+void Geometry::Draw(std::size_t firstIndex, std::size_t count) {
+  if (count == 0) return;
+  glBindVertexArray(array.Id());
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+  ++current.drawCalls;
+}
+
+void SetState(Blend blend, Depth depth, Cull cull) {
+  Switch(GL_BLEND, blend != Blend::Off);
+  Switch(GL_DEPTH_TEST, depth != Depth::Off);
+  glDepthMask(depth == Depth::TestAndWrite);
+  Switch(GL_CULL_FACE, cull != Cull::Off);
+}
+
+const char* const CoverShader = R"(
+out vec2 uv;
+void main() {
+  uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+  gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+void DrawCover() {
+  glBindVertexArray(0);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++current.drawCalls;
+}
+
+int TakeDrawCallCount() { return std::exchange(current.drawCalls, 0); }
+
+}  // namespace engine::gl

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/device/bitmap.h"
+
+namespace engine {
+
+namespace gl {
+class Object;
+}
+
+/// A picture for drawing with: premultiplied, smooth, clamped, and with (0, 0) at its lower left. It stays a PNG file
+/// until it is first drawn.
+class Texture {
+ public:
+  static constexpr std::string_view AssetKind = "texture";
+  static std::shared_ptr<Texture> Decode(std::string_view address, std::string_view png);
+  static std::shared_ptr<Texture> White();
+
+  virtual ~Texture();
+
+  PixelSize Size() const { return size; }
+  int Width() const { return size.width; }
+  int Height() const { return size.height; }
+
+  /// Only while drawing.
+  void Bind(int unit = 0) const;
+
+ protected:
+  explicit Texture(PixelSize size);
+
+  unsigned Id() const;
+
+ private:
+  PixelSize size;
+  std::string png;
+  std::unique_ptr<gl::Object> object;
+};
+
+/// A texture that a camera draws into, with a depth buffer.
+class RenderTexture final : public Texture {
+ public:
+  RenderTexture(int width, int height);
+  ~RenderTexture() override;
+
+  /// Makes it the target of the draws that follow, which a graphics chip smooths at the edges.
+  void BeginDrawing();
+  /// The same without depth or smoothing, for passes that cover it.
+  void BeginCovering();
+  /// Makes what was drawn readable, both as a texture and as the framebuffer to copy from.
+  void EndDrawing();
+
+ private:
+  struct Buffers;
+
+  Buffers& MadeBuffers();
+
+  std::unique_ptr<Buffers> buffers;
+};
+
+}  // namespace engine
