@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <utility>
+
 #include "engine/core/per_boot.h"
 #include "engine/render/gl.h"
 
