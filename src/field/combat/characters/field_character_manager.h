@@ -1,0 +1,28 @@
+#pragma once
+
+#include "field/combat/combat_types.h"
+
+namespace field {
+
+class FieldManager;
+
+/// What the party's roster and the enemies' have in common: preparing their characters' effects and passing on their
+/// attacks.
+class FieldCharacterManager : public Component {
+ public:
+  void SpawnDamageFloor(const FieldDamageFloorParamter& param);
+  void RegisterIndependentAction(std::shared_ptr<FieldMeleeAction> action, bool isEnemiesAction);
+
+ protected:
+  /// Notes each effect in `preloadedActionMasterEffectIds`, once per use. That list must be a member of the roster.
+  Routine PreloadAndPoolCharacterActionEffects(std::vector<int> masterActionSequenceIds, int poolCount,
+                                               std::vector<int>& preloadedActionMasterEffectIds);
+  static void UnloadPreloadedCharacterActionEffect(std::vector<int>& preloadedActionMasterEffectIds);
+
+  static void GetAttackAreaDataListInternal(const ControllerList& controllers, AttackAreaList& areas);
+  static void GetAttackSignShapeDataListInternal(const ControllerList& controllers, AttackShapeList& shapes);
+
+  Ref<FieldManager> fieldManagerRef;
+};
+
+}  // namespace field
