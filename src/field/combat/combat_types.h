@@ -5,11 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "data/save/run/skill_flags.h"
 #include "frame/vocabulary.h"
-
-namespace data {
-enum class FieldCharacterStatusCondition;
-}
 
 namespace field {
 

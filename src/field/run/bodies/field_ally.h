@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/rules/field_character_data.h"
+#include "data/rules/characters/field_character_data.h"
 #include "field/run/bodies/field_party_body.h"
 
 namespace field {
@@ -8,7 +8,9 @@ namespace field {
 /// The body of the party's ally.
 class FieldAlly final : public WarpingBody<FieldPartyBody, IFieldAllyData> {
  public:
-  std::shared_ptr<IFieldAllyData> AllyData() const { return std::dynamic_pointer_cast<IFieldAllyData>(CharacterData()); }
+  std::shared_ptr<IFieldAllyData> AllyData() const {
+    return std::dynamic_pointer_cast<IFieldAllyData>(CharacterData());
+  }
   FieldCharacterType GetCharacterType() const override { return FieldCharacterType::Ally; }
 };
 

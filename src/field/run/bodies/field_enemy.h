@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/rules/field_character_data.h"
+#include "data/rules/characters/field_character_data.h"
 #include "field/run/bodies/field_monster.h"
 
 namespace field {

@@ -26,7 +26,6 @@ class FieldLoadedBody : public FieldCharacter {
   /// Stands the model under the agent, and gives its capsule.
   virtual Ref<CapsuleCollider> InitModel(Ref<Node> agentObj, Ref<Node> body) = 0;
 
-
  private:
   Routine InitAsyncInternal(FieldCharacterInitData initData) override;
   void InitSyncInternal(const FieldCharacterInitData& initData) override;
