@@ -1,0 +1,21 @@
+#include "data/save/run/random_stream.h"
+
+namespace data {
+
+RandomStream::RandomStream(std::int32_t seed) {
+  const Random::State global = Random::GetState();
+  Random::Seed(seed);
+  state = Random::GetState();
+  Random::SetState(global);
+}
+
+int RandomStream::Range(int min, int max) {
+  const Random::State global = Random::GetState();
+  Random::SetState(state);
+  const int drawn = Random::Range(min, max);
+  state = Random::GetState();
+  Random::SetState(global);
+  return drawn;
+}
+
+}  // namespace data

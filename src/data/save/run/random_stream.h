@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/random.h"
+#include "frame/vocabulary.h"
+
+namespace data {
+
+/// A sequence of random numbers that can be saved. It borrows the engine's generator and leaves it as it found it.
+class RandomStream {
+ public:
+  RandomStream() = default;
+  explicit RandomStream(std::int32_t seed);
+
+  /// Excludes `max`; gives `min` when the range is empty.
+  int Range(int min, int max);
+  /// One of the entries, of which there is at least one.
+  int Pick(const std::vector<int>& entries) { return entries.at(Range(0, static_cast<int>(entries.size()))); }
+
+  void ReadJson(const JsonReader& json) { ReadValue(json, state); }
+  void WriteJson(JsonWriter& writer) const { WriteValue(writer, state); }
+
+ private:
+  Random::State state;
+};
+
+}  // namespace data
