@@ -114,9 +114,13 @@ class IFieldCharacterData {
   int AttackUniqueSkillsCountElementBallFreeze() const { return record->attackUniqueSkillsCountElementBallFreeze; }
   int AttackUniqueSkillsCountElementBallThunder() const { return record->attackUniqueSkillsCountElementBallThunder; }
   int AttackUniqueSkillsCountElementBallPoison() const { return record->attackUniqueSkillsCountElementBallPoison; }
-  int AttackUniqueSkillsCountElementBallKnockback() const { return record->attackUniqueSkillsCountElementBallKnockback; }
+  int AttackUniqueSkillsCountElementBallKnockback() const {
+    return record->attackUniqueSkillsCountElementBallKnockback;
+  }
   int AttackUniqueSkillsCountElementBallSpeed() const { return record->attackUniqueSkillsCountElementBallSpeed; }
-  int AttackUniqueSkillsCountWaterSurfaceMovement() const { return record->attackUniqueSkillsCountWaterSurfaceMovement; }
+  int AttackUniqueSkillsCountWaterSurfaceMovement() const {
+    return record->attackUniqueSkillsCountWaterSurfaceMovement;
+  }
   int AttackUniqueSkillsCountMotionEnhancement1() const { return record->attackUniqueSkillsCountMotionEnhancement1; }
   int AttackUniqueSkillsCountMotionEnhancement2() const { return record->attackUniqueSkillsCountMotionEnhancement2; }
   int AttackUniqueSkillsCountMotionEnhancement3() const { return record->attackUniqueSkillsCountMotionEnhancement3; }

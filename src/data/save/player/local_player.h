@@ -35,7 +35,9 @@ class LocalPlayer : public LocalModel<LocalPlayer> {
   int Gold() const { return gold; }
   void SetGold(int amount) { gold = amount; }
   /// Stops at `GoldHaveMax`.
-  void AddGold(int amount) { gold = static_cast<int>(std::min<std::int64_t>(std::int64_t{gold} + amount, GoldHaveMax)); }
+  void AddGold(int amount) {
+    gold = static_cast<int>(std::min<std::int64_t>(std::int64_t{gold} + amount, GoldHaveMax));
+  }
   /// Stops at 0.
   void ReduceGold(int amount) { gold = static_cast<int>(std::max<std::int64_t>(std::int64_t{gold} - amount, 0)); }
 

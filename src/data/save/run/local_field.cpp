@@ -18,9 +18,9 @@ void LocalField::ClearFieldData() {
 
 void LocalField::ResetRandomSeed() {
   auto seed = static_cast<std::uint32_t>(Time::TickCount());
-  for (RandomStream* stream : {&enemyRandomSeed, &lotteryWeaponSeed, &lotterySkillSeed, &lotteryDevilSeed,
-                               &lotteryFloorSeed, &lotterySkipFloorNumEasySeed, &lotterySkipFloorNumNormalSeed,
-                               &lotterySkipFloorNumHardSeed}) {
+  for (RandomStream* stream :
+       {&enemyRandomSeed, &lotteryWeaponSeed, &lotterySkillSeed, &lotteryDevilSeed, &lotteryFloorSeed,
+        &lotterySkipFloorNumEasySeed, &lotterySkipFloorNumNormalSeed, &lotterySkipFloorNumHardSeed}) {
     *stream = RandomStream(static_cast<std::int32_t>(seed++));
   }
 }

@@ -17,13 +17,34 @@ struct LocalFieldCharacter {
 
   Masked<int> hpBonusFixed, attackAllBonusFixed, dropUpMaterialBonusCount;
   /// Multipliers. Skills add to them, so two of +10% make 1.2.
-  Masked<float> hpBonusRatio = 1, attackAllBonusRatio = 1, attackPhysicsBonusRatio = 1, attackRawBonusRatio = 1, attackBeastBonusRatio = 1, attackDemonBonusRatio = 1, attackFairyBonusRatio = 1, attackElementBonusRatio = 1, attackFireBonusRatio = 1, attackFreezeBonusRatio = 1, attackThunderBonusRatio = 1, defenseAllBonusRatio = 1, defensePhysicsBonusRatio = 1, defenseElementBonusRatio = 1, avoidanceRateBonusRatio = 1, moveSpeedBonusRatio = 1, attackSpeedBonusRatio = 1, criticalRateBonusRatio = 1, criticalDamageBonusRatio = 1, knockbackPowerBonusRatio = 1, slipDamageBonusRatio = 1, healBonusRatio = 1, levelUpHpHealBonusRatio = 1, dropHpHealBonusRatio = 1, angelHpHealBonusRatio = 1, dropUpGoldBonusRatio = 1, dropUpExpBonusRatio = 1;
+  Masked<float> hpBonusRatio = 1, attackAllBonusRatio = 1, attackPhysicsBonusRatio = 1, attackRawBonusRatio = 1,
+                attackBeastBonusRatio = 1, attackDemonBonusRatio = 1, attackFairyBonusRatio = 1,
+                attackElementBonusRatio = 1, attackFireBonusRatio = 1, attackFreezeBonusRatio = 1,
+                attackThunderBonusRatio = 1, defenseAllBonusRatio = 1, defensePhysicsBonusRatio = 1,
+                defenseElementBonusRatio = 1, avoidanceRateBonusRatio = 1, moveSpeedBonusRatio = 1,
+                attackSpeedBonusRatio = 1, criticalRateBonusRatio = 1, criticalDamageBonusRatio = 1,
+                knockbackPowerBonusRatio = 1, slipDamageBonusRatio = 1, healBonusRatio = 1, levelUpHpHealBonusRatio = 1,
+                dropHpHealBonusRatio = 1, angelHpHealBonusRatio = 1, dropUpGoldBonusRatio = 1, dropUpExpBonusRatio = 1;
 
   /// How many skills of each kind were taken.
-  Masked<int> attackDirectionsCountForward, attackDirectionsCountForwardSlant, attackDirectionsCountSide, attackDirectionsCountBackward;
-  Masked<int> attackStatusConditionsCountSlipPoison, attackStatusConditionsCountSlipFire, attackStatusConditionsCountSlipFreeze, attackStatusConditionsCountSlipThunder, attackStatusConditionsCountSlow, attackStatusConditionsCountStun;
-  Masked<int> attackUniqueSkillsCountBounceCharacter, attackUniqueSkillsCountBounceWall, attackUniqueSkillsCountPenetrateCharacter, attackUniqueSkillsCountPenetrateObstacle, attackUniqueSkillsCountHpAbsorption, attackUniqueSkillsCountHpAbsorptionOfKill, attackUniqueSkillsCountBarrier, attackUniqueSkillsCountElementBallFire, attackUniqueSkillsCountElementBallFreeze, attackUniqueSkillsCountElementBallThunder, attackUniqueSkillsCountElementBallPoison, attackUniqueSkillsCountElementBallKnockback, attackUniqueSkillsCountElementBallSpeed, attackUniqueSkillsCountWaterSurfaceMovement, attackUniqueSkillsCountMotionEnhancement1, attackUniqueSkillsCountMotionEnhancement2, attackUniqueSkillsCountMotionEnhancement3, attackUniqueSkillsCountMotionEnhancement4, attackUniqueSkillsCountMotionEnhancement5, attackUniqueSkillsCountMotionEnhancement6, attackUniqueSkillsCountMotionEnhancement7, attackUniqueSkillsCountMotionEnhancement8;
-  Masked<int> additionalActionCountLimitBreak, skillCountSlowBulletField, skillCountResurrection, skillCountLevelupSkillCount;
+  Masked<int> attackDirectionsCountForward, attackDirectionsCountForwardSlant, attackDirectionsCountSide,
+      attackDirectionsCountBackward;
+  Masked<int> attackStatusConditionsCountSlipPoison, attackStatusConditionsCountSlipFire,
+      attackStatusConditionsCountSlipFreeze, attackStatusConditionsCountSlipThunder, attackStatusConditionsCountSlow,
+      attackStatusConditionsCountStun;
+  Masked<int> attackUniqueSkillsCountBounceCharacter, attackUniqueSkillsCountBounceWall,
+      attackUniqueSkillsCountPenetrateCharacter, attackUniqueSkillsCountPenetrateObstacle,
+      attackUniqueSkillsCountHpAbsorption, attackUniqueSkillsCountHpAbsorptionOfKill, attackUniqueSkillsCountBarrier,
+      attackUniqueSkillsCountElementBallFire, attackUniqueSkillsCountElementBallFreeze,
+      attackUniqueSkillsCountElementBallThunder, attackUniqueSkillsCountElementBallPoison,
+      attackUniqueSkillsCountElementBallKnockback, attackUniqueSkillsCountElementBallSpeed,
+      attackUniqueSkillsCountWaterSurfaceMovement, attackUniqueSkillsCountMotionEnhancement1,
+      attackUniqueSkillsCountMotionEnhancement2, attackUniqueSkillsCountMotionEnhancement3,
+      attackUniqueSkillsCountMotionEnhancement4, attackUniqueSkillsCountMotionEnhancement5,
+      attackUniqueSkillsCountMotionEnhancement6, attackUniqueSkillsCountMotionEnhancement7,
+      attackUniqueSkillsCountMotionEnhancement8;
+  Masked<int> additionalActionCountLimitBreak, skillCountSlowBulletField, skillCountResurrection,
+      skillCountLevelupSkillCount;
   /// The `MasterSkillCategorySpecial` of each ball, in the order taken.
   std::vector<int> elementBalls;
 
@@ -51,7 +72,30 @@ struct LocalFieldCharacter {
  private:
   float posX = 0, posY = 0, posZ = 0, rotX = 0, rotY = 0, rotZ = 0, rotW = 0;
   float spawnPosX = 0, spawnPosY = 0, spawnPosZ = 0, spawnRotX = 0, spawnRotY = 0, spawnRotZ = 0, spawnRotW = 0;
-  FIELDS(posX, posY, posZ, rotX, rotY, rotZ, rotW, spawnPosX, spawnPosY, spawnPosZ, spawnRotX, spawnRotY, spawnRotZ, spawnRotW, remainHpRatio, characterLevel, characterRarity, hpBonusFixed, hpBonusRatio, attackAllBonusFixed, attackAllBonusRatio, attackPhysicsBonusRatio, attackRawBonusRatio, attackBeastBonusRatio, attackDemonBonusRatio, attackFairyBonusRatio, attackElementBonusRatio, attackFireBonusRatio, attackFreezeBonusRatio, attackThunderBonusRatio, defenseAllBonusRatio, defensePhysicsBonusRatio, defenseElementBonusRatio, avoidanceRateBonusRatio, moveSpeedBonusRatio, attackSpeedBonusRatio, criticalRateBonusRatio, criticalDamageBonusRatio, knockbackPowerBonusRatio, slipDamageBonusRatio, healBonusRatio, levelUpHpHealBonusRatio, dropHpHealBonusRatio, angelHpHealBonusRatio, dropUpGoldBonusRatio, dropUpExpBonusRatio, dropUpMaterialBonusCount, attackDirectionsCountForward, attackDirectionsCountForwardSlant, attackDirectionsCountSide, attackDirectionsCountBackward, attackStatusConditionsCountSlipPoison, attackStatusConditionsCountSlipFire, attackStatusConditionsCountSlipFreeze, attackStatusConditionsCountSlipThunder, attackStatusConditionsCountSlow, attackStatusConditionsCountStun, attackUniqueSkillsCountBounceCharacter, attackUniqueSkillsCountBounceWall, attackUniqueSkillsCountPenetrateCharacter, attackUniqueSkillsCountPenetrateObstacle, attackUniqueSkillsCountHpAbsorption, attackUniqueSkillsCountHpAbsorptionOfKill, attackUniqueSkillsCountBarrier, attackUniqueSkillsCountElementBallFire, attackUniqueSkillsCountElementBallFreeze, attackUniqueSkillsCountElementBallThunder, attackUniqueSkillsCountElementBallPoison, attackUniqueSkillsCountElementBallKnockback, attackUniqueSkillsCountElementBallSpeed, attackUniqueSkillsCountWaterSurfaceMovement, attackUniqueSkillsCountMotionEnhancement1, attackUniqueSkillsCountMotionEnhancement2, attackUniqueSkillsCountMotionEnhancement3, attackUniqueSkillsCountMotionEnhancement4, attackUniqueSkillsCountMotionEnhancement5, attackUniqueSkillsCountMotionEnhancement6, attackUniqueSkillsCountMotionEnhancement7, attackUniqueSkillsCountMotionEnhancement8, additionalActionCountLimitBreak, skillCountSlowBulletField, skillCountResurrection, skillCountLevelupSkillCount, elementBalls)
+  FIELDS(posX, posY, posZ, rotX, rotY, rotZ, rotW, spawnPosX, spawnPosY, spawnPosZ, spawnRotX, spawnRotY, spawnRotZ,
+         spawnRotW, remainHpRatio, characterLevel, characterRarity, hpBonusFixed, hpBonusRatio, attackAllBonusFixed,
+         attackAllBonusRatio, attackPhysicsBonusRatio, attackRawBonusRatio, attackBeastBonusRatio,
+         attackDemonBonusRatio, attackFairyBonusRatio, attackElementBonusRatio, attackFireBonusRatio,
+         attackFreezeBonusRatio, attackThunderBonusRatio, defenseAllBonusRatio, defensePhysicsBonusRatio,
+         defenseElementBonusRatio, avoidanceRateBonusRatio, moveSpeedBonusRatio, attackSpeedBonusRatio,
+         criticalRateBonusRatio, criticalDamageBonusRatio, knockbackPowerBonusRatio, slipDamageBonusRatio,
+         healBonusRatio, levelUpHpHealBonusRatio, dropHpHealBonusRatio, angelHpHealBonusRatio, dropUpGoldBonusRatio,
+         dropUpExpBonusRatio, dropUpMaterialBonusCount, attackDirectionsCountForward, attackDirectionsCountForwardSlant,
+         attackDirectionsCountSide, attackDirectionsCountBackward, attackStatusConditionsCountSlipPoison,
+         attackStatusConditionsCountSlipFire, attackStatusConditionsCountSlipFreeze,
+         attackStatusConditionsCountSlipThunder, attackStatusConditionsCountSlow, attackStatusConditionsCountStun,
+         attackUniqueSkillsCountBounceCharacter, attackUniqueSkillsCountBounceWall,
+         attackUniqueSkillsCountPenetrateCharacter, attackUniqueSkillsCountPenetrateObstacle,
+         attackUniqueSkillsCountHpAbsorption, attackUniqueSkillsCountHpAbsorptionOfKill, attackUniqueSkillsCountBarrier,
+         attackUniqueSkillsCountElementBallFire, attackUniqueSkillsCountElementBallFreeze,
+         attackUniqueSkillsCountElementBallThunder, attackUniqueSkillsCountElementBallPoison,
+         attackUniqueSkillsCountElementBallKnockback, attackUniqueSkillsCountElementBallSpeed,
+         attackUniqueSkillsCountWaterSurfaceMovement, attackUniqueSkillsCountMotionEnhancement1,
+         attackUniqueSkillsCountMotionEnhancement2, attackUniqueSkillsCountMotionEnhancement3,
+         attackUniqueSkillsCountMotionEnhancement4, attackUniqueSkillsCountMotionEnhancement5,
+         attackUniqueSkillsCountMotionEnhancement6, attackUniqueSkillsCountMotionEnhancement7,
+         attackUniqueSkillsCountMotionEnhancement8, additionalActionCountLimitBreak, skillCountSlowBulletField,
+         skillCountResurrection, skillCountLevelupSkillCount, elementBalls)
 };
 
 struct LocalFieldHero : LocalFieldCharacter {

@@ -21,7 +21,8 @@ struct LocalFieldInfo {
   class Score : public Masked<int> {
    public:
     Score(std::int64_t value = 0)
-        : Masked(static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), ReachableMaxScore))) {}
+        : Masked(
+              static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), ReachableMaxScore))) {}
     Score& operator+=(int amount) { return *this = std::int64_t{Get()} + amount; }
   };
 

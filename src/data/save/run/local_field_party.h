@@ -39,9 +39,9 @@ struct LocalFieldParty {
   bool IsFieldWhereEnemysBulletSlowDown() const { return hero->HasSlowBulletFieldSkill(); }
   void EquipSkill(int masterId) { equipmentMasterSkillIds.push_back(masterId); }
 
-  FIELDS(partyLevelExp, gold, dropLevelExp, dropGold, dropHealItemCount, remainingAdsResurrectionCount, items, dropItems,
-         equipmentMasterSkillIds, equipedCollectiveEquipItems, availableCollectiveEquipItems, dropCollectiveEquipItems,
-         hero, ally)
+  FIELDS(partyLevelExp, gold, dropLevelExp, dropGold, dropHealItemCount, remainingAdsResurrectionCount, items,
+         dropItems, equipmentMasterSkillIds, equipedCollectiveEquipItems, availableCollectiveEquipItems,
+         dropCollectiveEquipItems, hero, ally)
 };
 
 }  // namespace data

@@ -32,7 +32,8 @@ void MoveAside(const std::filesystem::path& path, std::string_view problem) {
     aside = fmt::format("{}.damaged{}", path.string(), number);
   }
   rename(path, aside, error);
-  const std::string outcome = error ? "It cannot be moved aside: " + error.message() : "It is kept as " + aside.string();
+  const std::string outcome =
+      error ? "It cannot be moved aside: " + error.message() : "It is kept as " + aside.string();
   Log::Alert(fmt::format("The save file {} is damaged ({}) and starts afresh. {}", path.string(), problem, outcome));
 }
 
