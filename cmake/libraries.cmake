@@ -20,6 +20,6 @@ pkg_check_modules(Svg REQUIRED IMPORTED_TARGET GLOBAL librsvg-2.0)
 
 # These two ship no pkg-config file.
 add_library(Navigation INTERFACE)
-target_link_libraries(Navigation INTERFACE Recast Detour DetourCrowd)
+target_link_libraries(Navigation INTERFACE Recast Detour)
 add_library(Html INTERFACE)
 target_link_libraries(Html INTERFACE litehtml)

@@ -17,8 +17,11 @@ EngineTest::~EngineTest() {
   for (const std::string& error : CaughtErrors::Take()) ADD_FAILURE() << "caught: " << error;
 }
 
-void EngineTest::Reboot() {
-  running.emplace(EngineConfig{.dataFolder = dataFolder.Path(), .contentFolder = DefaultContentFolder(), .seed = 1});
+void EngineTest::Reboot(Bundles bundles) {
+  running.emplace(EngineConfig{.dataFolder = dataFolder.Path(),
+                               .contentFolder = DefaultContentFolder(),
+                               .mountsBundles = bundles == Bundles::Mounted,
+                               .seed = 1});
 }
 
 void EngineTest::RunFrames(int count) {

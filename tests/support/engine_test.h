@@ -12,17 +12,20 @@
 
 namespace test {
 
-/// A running engine with the built-in content and an empty data folder. The test fails on any caught error that it has
+/// A running engine with all the content and an empty data folder. The test fails on any caught error that it has
 /// not taken from `CaughtErrors`.
 class EngineTest : public testing::Test {
  protected:
   static constexpr float FrameSeconds = 1.0f / 60;
 
+  /// Whether the downloadable content is there from the start.
+  enum class Bundles { Mounted, ToBeDownloaded };
+
   EngineTest();
   ~EngineTest() override;
 
   /// Shuts the engine down and boots another on the same data folder.
-  void Reboot();
+  void Reboot(Bundles bundles = Bundles::Mounted);
 
   void RunFrames(int count = 1);
   void RunSeconds(float seconds);

@@ -67,6 +67,11 @@ void Build::Add(std::string_view kind, std::string_view address, std::string byt
   throw std::runtime_error(fmt::format("{} also makes the {} \"{}\"", entry->second.source.string(), kind, address));
 }
 
+void Build::Replace(const Output& output, std::string bytes) {
+  const std::scoped_lock lock(mutex);
+  outputs.at(engine::AssetKey(output.kind, output.address)).bytes = std::move(bytes);
+}
+
 const Output* Build::Find(std::string_view kind, std::string_view address) const {
   const std::scoped_lock lock(mutex);
   const auto found = outputs.find(engine::AssetKey(kind, address));

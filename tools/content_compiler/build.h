@@ -49,6 +49,7 @@ class Build {
   std::vector<Source> Sources(std::string_view folder, std::string_view extension) const;
 
   void Add(std::string_view kind, std::string_view address, std::string bytes, const fs::path& source);
+  void Replace(const Output& output, std::string bytes);
   const Output* Find(std::string_view kind, std::string_view address) const;
   /// Sorted by kind and address.
   std::vector<const Output*> Outputs() const;

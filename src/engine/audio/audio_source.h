@@ -54,6 +54,8 @@ class AudioSource : public Component {
 
   /// In samples, not wrapped.
   double ClockPosition() const;
+  /// Moves the mark up to now, ahead of a change to how the position runs on from it.
+  void Mark();
   void StartAt(int position);
   void ApplySettings() const;
 

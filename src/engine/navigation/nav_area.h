@@ -19,6 +19,9 @@ enum class NavAreaKind {
   Obstacle,
 };
 
+/// How the baked mesh labels polygons of that kind; 0 is the navigation library's own mark for a hole.
+constexpr unsigned char AreaIdOf(NavAreaKind kind) { return static_cast<unsigned char>(kind) + 1; }
+
 /// A rectangle on the floor, from which the content compiler bakes its scene's navigation mesh (docs/content.md).
 class NavArea final : public Component {
  public:
@@ -36,8 +39,9 @@ class NavArea final : public Component {
   Footprint GetFootprint() const;
 
  private:
-  void WhenEnabled() override;
-  void WhenDisabled() override;
+  void WhenEnabled() override { NoteSwitch(); }
+  void WhenDisabled() override { NoteSwitch(); }
+  void NoteSwitch() const;
 
   NavAreaKind kind = NavAreaKind::Obstacle;
   /// Along the node's x and z. Without it the area is that of the node's `BoxCollider`.

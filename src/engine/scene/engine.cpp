@@ -1,6 +1,7 @@
 #include "engine/scene/engine.h"
 
 #include "engine/assets/assets.h"
+#include "engine/assets/downloadable_content.h"
 #include "engine/core/files.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
@@ -25,6 +26,7 @@ Engine::Engine(const EngineConfig& config) {
   // Statics may have been used while no engine stood.
   RunShutdownActions();
   if (!config.contentFolder.empty()) Assets::Mount(Pack::Open(config.contentFolder / BuiltInPackName));
+  if (config.mountsBundles) DownloadableContent::MountLocalBundles(config.contentFolder);
   SetDataFolder(config.dataFolder);
   Time::SetWallClock(config.wallClock);
   Random::Seed(config.seed);

@@ -13,6 +13,8 @@ struct EngineConfig {
   std::filesystem::path dataFolder;
   /// Holds the built-in pack. Empty for none.
   std::filesystem::path contentFolder;
+  /// Reads the downloadable bundles from there too, so that all content loads without a back end.
+  bool mountsBundles = false;
   std::int32_t seed = 0;
   /// Empty for the system's clock.
   WallClock wallClock;

@@ -205,6 +205,11 @@ Ref<Node> Template::Instantiate(Ref<Node> parent) const {
 
 void Template::Check(const AssetTest& assetExists) const { TreeBuilder::Build(*root, &assetExists); }
 
+void Template::Inspect(const std::function<void(Node&)>& visit) const {
+  const AssetTest anyAsset = [](std::string_view, std::string_view) { return true; };
+  visit(*TreeBuilder::Build(*root, &anyAsset));
+}
+
 Ref<Node> Clone(Node& original, Ref<Node> parent) { return TreeBuilder::Plant(TreeBuilder::Copy(original), parent); }
 
 }  // namespace engine

@@ -24,6 +24,8 @@ class Template {
   /// Throws `JsonError` unless it could be instantiated, given which assets exist. No hook runs.
   using AssetTest = std::function<bool(std::string_view kind, std::string_view address)>;
   void Check(const AssetTest& assetExists) const;
+  /// Shows a copy that stands outside the world, without its assets. No hook runs.
+  void Inspect(const std::function<void(Node&)>& visit) const;
 
  private:
   std::string address;

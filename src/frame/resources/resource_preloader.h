@@ -30,7 +30,8 @@ class ResourcePreloader : public SingletonBehaviour<ResourcePreloader> {
                ResourceManagedLevel managedLevel) {
     Preload(ResourceType::Of<T>(), filePath, parent, std::move(onFinish), managedLevel);
   }
-  bool IsPreloaded(const std::string& filePath) const { return cachedResources.contains(filePath); }
+  /// Also false once its load was released with its whole lifetime level.
+  bool IsPreloaded(const std::string& filePath) const;
 
   /// The asset itself, or for a template a new copy. None unless preloaded as that type.
   template <Loadable T>
