@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/per_boot.h"
 #include "engine/render/camera.h"
+#include "engine/render/unlit_batch.h"
 
 namespace engine {
 namespace {
@@ -13,7 +14,7 @@ PerBoot<std::vector<Ref<Drawable>>> drawables;
 
 auto SortKey(const DrawOrder& order) {
   return std::tuple(order.queue, order.sortingOrder,
-                    order.queue == DrawQueue::Opaque ? order.distance : -order.distance);
+                    order.queue <= DrawQueue::Scenery ? order.distance : -order.distance);
 }
 
 }  // namespace
@@ -32,7 +33,11 @@ void DrawPass::Add(Drawable& drawable, DrawOrder order, int part) { items.push_b
 void DrawPass::Run() {
   std::stable_sort(items.begin(), items.end(),
                    [](const Item& a, const Item& b) { return SortKey(a.order) < SortKey(b.order); });
-  for (const Item& item : items) Guarded("drawing", [&] { item.drawable->Draw(*this, item.part); });
+  for (const Item& item : items) {
+    if (!item.order.isBatched) UnlitBatch::Flush();
+    Guarded("drawing", [&] { item.drawable->Draw(*this, item.part); });
+  }
+  UnlitBatch::Flush();
 }
 
 bool DrawPass::MaySee(Vector3 center, float radius) const {

@@ -10,14 +10,16 @@ namespace engine {
 class Camera;
 class Drawable;
 
-/// The runs of a camera's pass, in order. Opaque things are drawn nearest first, all others farthest first.
-enum class DrawQueue { Opaque, Ground, Transparent, Interface };
+/// The runs of a camera's pass, in order. The first two are drawn nearest first, the others farthest first.
+enum class DrawQueue { Opaque, Scenery, Ground, Transparent, Interface };
 
 struct DrawOrder {
   DrawQueue queue = DrawQueue::Transparent;
   /// Within a queue, a higher one is drawn later, whatever the distance.
   int sortingOrder = 0;
   float distance = 0;
+  /// Whether it draws through the `UnlitBatch`.
+  bool isBatched = false;
 };
 
 /// One camera's turn at drawing.

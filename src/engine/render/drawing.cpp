@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/gl.h"
+#include "engine/render/post_processing.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ void DrawCamera(const Camera& camera, RenderTexture& target) {
   DrawPass pass(camera);
   for (const auto& drawable : Drawable::All()) Guarded("drawing", [&] { drawable->Enqueue(pass); });
   pass.Run();
+  ApplyPostProcessing(camera, target);
 }
 
 struct DrawSystem {

@@ -1,0 +1,134 @@
+#include "engine/particles/particle_system.h"
+
+#include <random>
+
+#include "engine/core/per_boot.h"
+#include "engine/core/time.h"
+#include "engine/render/unlit_batch.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t MaxParticles = 256;
+
+PerBoot<std::minstd_rand> chance;
+
+}  // namespace
+
+REGISTER_COMPONENT(ParticleSystem)
+
+void ParticleSystem::WhenEnabled() {
+  Renderer::WhenEnabled();
+  Restart();
+  isEmitting = playOnEnable;
+}
+
+void ParticleSystem::Play() {
+  if (!isPaused && !isEmitting) {
+    time = owedParticles = 0;
+    burstsDone = 0;
+  }
+  isPaused = false;
+  isEmitting = true;
+}
+
+void ParticleSystem::Restart() {
+  particles.clear();
+  isPaused = isEmitting = false;
+  Play();
+}
+
+void ParticleSystem::AfterFrame() {
+  if (isPaused) return;
+  const float seconds = Time::Delta();
+  const float keptSpeed = std::exp(-drag * seconds);
+  for (Particle& particle : particles) {
+    particle.age += seconds;
+    particle.velocity = particle.velocity * keptSpeed + Vector3::Down * (gravity * seconds);
+    particle.position += particle.velocity * seconds;
+    particle.angle += particle.spin * seconds;
+  }
+  std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; });
+  if (isEmitting) Emit(seconds);
+}
+
+void ParticleSystem::Emit(float seconds) {
+  const float before = std::max(time - delay, 0.0f);
+  time += seconds;
+  const float elapsed = time - delay;
+  if (elapsed < 0) return;
+
+  const int rounds = loop && duration > 0 ? static_cast<int>(elapsed / duration) + 1 : 1;
+  if (std::exchange(burstsDone, rounds) < rounds) owedParticles += static_cast<float>(burst);
+  owedParticles += rate * std::max((loop ? elapsed : std::min(elapsed, duration)) - before, 0.0f);
+  for (; owedParticles >= 1; --owedParticles) AddParticle();
+  if (!loop && elapsed >= duration) isEmitting = false;
+}
+
+void ParticleSystem::AddParticle() {
+  if (particles.size() >= MaxParticles) return;
+  auto [position, direction] = PickStart();
+  if (inWorld) {
+    position = GetNode().TransformPoint(position);
+    direction = GetNode().LocalToWorld().TransformVector(direction);
+  }
+  particles.push_back({.position = position,
+                       .velocity = direction * (Pick(speed) * startSpeed),
+                       .life = Pick(life),
+                       .size = Pick(size),
+                       .angle = Pick(angle),
+                       .spin = Pick(spin)});
+}
+
+float ParticleSystem::Pick(Spread range) {
+  return Lerp(range.min, range.max, std::generate_canonical<float, 24>(*chance));
+}
+
+Vector3 ParticleSystem::PickDirection() {
+  const float height = Pick({shape == EmitterShape::Dome ? 0.0f : -1.0f, 1});
+  const Vector3 around = Quaternion::Euler(0, Pick({0, 360}), 0) * Vector3::Forward;
+  return (around * std::sqrt(1 - height * height)).WithY(height);
+}
+
+std::pair<Vector3, Vector3> ParticleSystem::PickStart() {
+  const Vector3 outward = PickDirection();
+  const Vector3 level = outward.WithY(0).Normalized();
+  const float reach = radius * std::sqrt(Pick({0, 1}));
+  switch (shape) {
+    case EmitterShape::Ring: return {level * radius, level};
+    case EmitterShape::Disc: return {level * reach, Vector3::Up};
+    case EmitterShape::Cone:
+      return {outward * reach, Quaternion::AngleAxis(Pick({0, spread}), {level.x, level.z, 0}) * Vector3::Forward};
+    default: return {outward * reach, outward};
+  }
+}
+
+void ParticleSystem::EnqueueSeen(DrawPass& pass) {
+  if (sprite && !particles.empty()) pass.Add(*this, OrderFor(pass, blending));
+}
+
+void ParticleSystem::Draw(const DrawPass& pass, int) {
+  const Matrix& toWorld = GetNode().LocalToWorld();
+  const Matrix place = inWorld ? Matrix() : toWorld;
+  const auto [right, up] = FacingAxes(facing, pass, toWorld);
+  UnlitBatch& batch = UnlitBatch::For(pass, sprite->GetTexture().get(), blending);
+
+  for (const Particle& particle : particles) {
+    const float share = particle.age / particle.life;
+    const float halfWidth = particle.size * grow.At(share) / 2;
+    float halfHeight = halfWidth * aspect;
+    float radians = particle.angle * DegreesToRadians;
+    if (stretch > 0) {
+      const Vector3 velocity = place.TransformVector(particle.velocity);
+      const Vector2 across{Dot(velocity, right), Dot(velocity, up)};
+      radians = std::atan2(across.x, across.y);
+      halfHeight += particle.velocity.Length() * stretch / 2;
+    }
+    const float sine = std::sin(radians), cosine = std::cos(radians);
+    const Color shown = color.At(share);
+    batch.AddQuad(place.TransformPoint(particle.position), (right * cosine - up * sine) * halfWidth,
+                  (up * cosine + right * sine) * halfHeight, sprite->Uv(), shown.WithAlpha(shown.a * fade.At(share)));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/render/lighting.h"
+
+#include "engine/core/per_boot.h"
+
+namespace engine {
+namespace {
+
+PerBoot<std::vector<Ref<Lighting>>> lightings;
+
+}  // namespace
+
+REGISTER_COMPONENT(Lighting)
+
+void Lighting::WhenEnabled() { lightings->emplace_back(this); }
+void Lighting::WhenDisabled() { std::erase(*lightings, this); }
+
+Light Lighting::Current() {
+  if (lightings->empty()) return {};
+  return *lightings->back();
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/render/material.h"
+
+#include "engine/core/per_boot.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view RimSwitchName = "_RimLight";
+constexpr std::string_view RimPowerName = "_RimLight_Power";
+
+PerBoot<std::map<std::string, std::shared_ptr<Texture>>> globalTextures;
+
+}  // namespace
+
+bool Material::HasProperty(std::string_view name) const {
+  return shading == Shading::Toon && (name == RimSwitchName || name == RimPowerName);
+}
+
+void Material::SetFloat(std::string_view name, float value) {
+  if (name == RimSwitchName) rimLight = value;
+  if (name == RimPowerName) rimPower = value;
+}
+
+const Texture* Material::ShownTexture() const {
+  return globalTexture.empty() ? texture.get() : (*globalTextures)[globalTexture].get();
+}
+
+void Material::SetGlobalTexture(std::string_view name, std::shared_ptr<Texture> texture) {
+  (*globalTextures)[std::string(name)] = std::move(texture);
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/color.h"
+
+namespace engine {
+
+namespace gl {
+class Geometry;
+}
+
+/// A colour as vertices hold it.
+struct PackedColor {
+  PackedColor() = default;
+  PackedColor(Color color);
+  Color Unpacked() const;
+
+  std::array<std::uint8_t, 4> channels{255, 255, 255, 255};
+};
+
+struct MeshVertex {
+  Vector3 position;
+  PackedColor color;
+  Vector2 uv;
+  Vector3 normal = Vector3::Up;
+  /// The model joint that carries it.
+  std::uint8_t joint = 0;
+  /// 255 keeps its full colour in any light.
+  std::uint8_t glow = 0;
+  /// 255 has the highlight of polished metal.
+  std::uint8_t gloss = 0;
+  /// 1 for the inside-out shell that, pushed out along its normals, draws an outline.
+  std::uint8_t isOutline = 0;
+};
+
+/// Triangles that do not change; a shape that does is a new mesh each time, which is cheap. Clockwise is the front,
+/// and unlit materials show both sides.
+class Mesh {
+ public:
+  /// Without indices, each three vertices make a triangle. Throws for an index out of range.
+  explicit Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices = {});
+  ~Mesh();
+
+  const std::vector<MeshVertex>& Vertices() const { return vertices; }
+  const std::vector<std::uint32_t>& Indices() const { return indices; }
+  int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+
+  /// With the program in use.
+  void Draw() const;
+
+ private:
+  std::vector<MeshVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  mutable std::unique_ptr<gl::Geometry> geometry;
+};
+
+}  // namespace engine

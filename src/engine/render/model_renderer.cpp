@@ -1,0 +1,124 @@
+#include "engine/render/model_renderer.h"
+
+#include "engine/animation/animator.h"
+#include "engine/render/shading.h"
+
+namespace engine {
+namespace {
+
+/// Below this many pixels to the unit, nobody can tell the coarse meshes from the fine ones.
+constexpr float FinePixelsPerUnit = 115;
+/// How far beyond its resting bounds a clip may take a model.
+constexpr float ReachOfMotion = 1.5f;
+
+float LargestScale(const Matrix& m) {
+  return std::sqrt(std::max({m.Column(0).SqrLength(), m.Column(1).SqrLength(), m.Column(2).SqrLength()}));
+}
+
+/// A mesh being joined from others.
+struct MeshJoiner {
+  void Add(const Mesh& mesh, const Matrix& toBatch, const std::vector<Matrix>& joints, Color tint) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    for (MeshVertex vertex : mesh.Vertices()) {
+      const Matrix& joint = joints.at(std::exchange(vertex.joint, 0));
+      vertex.position = toBatch.TransformPoint(joint.TransformPoint(vertex.position));
+      vertex.normal = toBatch.TransformVector(joint.TransformVector(vertex.normal));
+      if (tint != Color::White) vertex.color = vertex.color.Unpacked() * tint;
+      vertices.push_back(vertex);
+    }
+    for (const std::uint32_t index : mesh.Indices()) indices.push_back(first + index);
+  }
+
+  std::shared_ptr<const Mesh> Take() { return std::make_shared<Mesh>(std::move(vertices), std::move(indices)); }
+
+  std::vector<MeshVertex> vertices;
+  std::vector<std::uint32_t> indices;
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(ModelRenderer)
+REGISTER_COMPONENT(JointFollower)
+REGISTER_COMPONENT(StaticBatch)
+
+void ModelRenderer::SetModel(std::shared_ptr<const Model> value) {
+  model = std::move(value);
+  materials.clear();
+  if (!model) return;
+  for (const Model::Section& section : model->sections) {
+    materials.push_back(std::make_shared<Material>(MaterialOf(section.surface)));
+    materials.back()->color = tint;
+  }
+}
+
+const std::vector<Matrix>& ModelRenderer::JointMatrices() const {
+  joints.clear();
+  if (!model) return joints;
+  const auto animator = GetComponent<Animator>();
+  for (const Model::Joint& joint : model->joints) {
+    const Matrix local = animator ? animator->JointMatrix(joint) : joint.rest.ToMatrix();
+    joints.push_back(joints.empty() ? local : joints.at(joint.parent) * local);
+  }
+  return joints;
+}
+
+void ModelRenderer::EnqueueSeen(DrawPass& pass) {
+  const Matrix& toWorld = GetNode().LocalToWorld();
+  if (!model || !pass.MaySee(toWorld.Translation(), model->radius * ReachOfMotion * LargestScale(toWorld))) return;
+  worldJoints.clear();
+  for (const Matrix& joint : JointMatrices()) worldJoints.push_back(toWorld * joint);
+
+  for (std::size_t i = 0; i < model->sections.size(); ++i) {
+    const auto& material = materials.at(i);
+    if (!material || (!castsShadow && model->sections[i].surface == Surface::Shadow)) continue;
+    pass.Add(*this, OrderFor(pass, material->blending, material->shading), static_cast<int>(i));
+  }
+}
+
+void ModelRenderer::Draw(const DrawPass& pass, int part) {
+  const Model::Section& section = model->sections[part];
+  const Matrix& toWorld = GetNode().LocalToWorld();
+  const bool isLarge = pass.PixelsPerUnit(toWorld.Translation()) * LargestScale(toWorld) > FinePixelsPerUnit;
+  DrawMesh(pass, isLarge ? *section.fine : *section.coarse, *materials[part], worldJoints);
+}
+
+void JointFollower::Follow() {
+  const auto renderer = GetNode().Parent()->GetComponent<ModelRenderer>();
+  const auto index = renderer->GetModel()->FindJoint(joint);
+  if (!index) {
+    SetEnabled(false);
+    throw std::runtime_error("the model has no joint " + joint);
+  }
+  const Matrix& placed = renderer->JointMatrices()[*index];
+  GetNode().SetLocalPosition(placed.TransformPoint(offset));
+  GetNode().SetLocalRotation(Quaternion::LookRotation(placed.Column(2), placed.Column(1)));
+}
+
+void StaticBatch::WhenStarted() {
+  const Matrix fromWorld = GetNode().LocalToWorld().Inverse();
+  const auto joined = std::make_shared<Model>(Model{.joints = {{}}});
+  struct Joiners {
+    MeshJoiner fine, coarse;
+  };
+  std::map<Surface, Joiners> surfaces;
+
+  for (const auto& renderer : GetComponentsInChildren<ModelRenderer>()) {
+    const auto& model = renderer->GetModel();
+    if (!model || !renderer->IsEnabled() || renderer->GetComponent<Animator>()) continue;
+    const Matrix toBatch = fromWorld * renderer->GetNode().LocalToWorld();
+    const auto& joints = renderer->JointMatrices();
+    for (std::size_t i = 0; i < model->sections.size(); ++i) {
+      const Model::Section& section = model->sections[i];
+      const Color tint = renderer->Materials().at(i)->color;
+      surfaces[section.surface].fine.Add(*section.fine, toBatch, joints, tint);
+      surfaces[section.surface].coarse.Add(*section.coarse, toBatch, joints, tint);
+    }
+    joined->radius = std::max(joined->radius, toBatch.Translation().Length() + model->radius * LargestScale(toBatch));
+    renderer->SetEnabled(false);
+  }
+
+  for (auto& [surface, parts] : surfaces) joined->sections.push_back({surface, parts.fine.Take(), parts.coarse.Take()});
+  GetNode().AddComponent<ModelRenderer>()->SetModel(joined);
+}
+
+}  // namespace engine

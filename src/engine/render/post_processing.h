@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Camera;
+class RenderTexture;
+
+/// On a camera: how its bright parts bloom.
+class PostProcessVolume final : public Component {
+ public:
+  /// The brightness, from 0 to 1, above which a colour spreads.
+  float threshold = 0.82f;
+  float intensity = 0.5f;
+  FIELDS(threshold, intensity)
+};
+
+/// On a camera: applies its `PostProcessVolume` while both are enabled.
+class PostProcessLayer final : public Component {};
+
+/// Runs after the camera's pass.
+void ApplyPostProcessing(const Camera& camera, RenderTexture& target);
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/shading.h"
+#include "engine/render/unlit_batch.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(MeshRenderer)
+REGISTER_COMPONENT(SpriteRenderer)
+
+void Renderer::Enqueue(DrawPass& pass) {
+  if (pass.camera.Sees(GetNode().GetLayer())) EnqueueSeen(pass);
+}
+
+DrawOrder Renderer::OrderFor(const DrawPass& pass, Blending blending, Shading shading) const {
+  DrawOrder order{.sortingOrder = sortingOrder,
+                  .distance = pass.DistanceTo(GetNode().Position()),
+                  .isBatched = shading == Shading::Unlit};
+  if (blending == Blending::Ground) order.queue = DrawQueue::Ground;
+  if (blending == Blending::Opaque) order.queue = shading == Shading::Scenery ? DrawQueue::Scenery : DrawQueue::Opaque;
+  return order;
+}
+
+void MeshRenderer::EnqueueSeen(DrawPass& pass) {
+  if (mesh && material) pass.Add(*this, OrderFor(pass, material->blending, material->shading));
+}
+
+void MeshRenderer::Draw(const DrawPass& pass, int) { DrawMesh(pass, *mesh, *material, {&GetNode().LocalToWorld(), 1}); }
+
+void SpriteRenderer::EnqueueSeen(DrawPass& pass) {
+  if (sprite) pass.Add(*this, OrderFor(pass, blending));
+}
+
+void SpriteRenderer::Draw(const DrawPass& pass, int) {
+  const Matrix& toWorld = GetNode().LocalToWorld();
+  const auto [right, up] = FacingAxes(facing, pass, toWorld);
+  UnlitBatch::For(pass, sprite->GetTexture().get(), blending)
+      .AddQuad(toWorld.Translation(), right * (size.x / 2), up * (size.y / 2), sprite->Uv(), color);
+}
+
+}  // namespace engine
