@@ -1,5 +1,6 @@
 #include "engine/render/lighting.h"
 
+#include "engine/assets/loads.h"
 #include "engine/core/per_boot.h"
 
 namespace engine {
@@ -16,6 +17,10 @@ void Lighting::WhenDisabled() { std::erase(*lightings, this); }
 
 Light Lighting::Current() {
   if (lightings->empty()) return {};
+  const auto activeRoot = Scene::ActiveRoot();
+  for (const auto& lighting : *lightings) {
+    if (activeRoot && lighting->GetNode().IsWithin(*activeRoot)) return *lighting;
+  }
   return *lightings->back();
 }
 
