@@ -3,8 +3,9 @@
 #include "data/master/rows/all_rows.h"
 #include "data/master/rows/master_data_list.h"
 #include "data/master/rows/master_tables.h"
-#include "engine/assets/assets.h"
+#include "engine/assets/loads.h"
 #include "frame/core/debug_log.h"
+#include "frame/resources/resource_loader.h"
 
 namespace data {
 namespace {
@@ -26,7 +27,7 @@ REGISTER_COMPONENT(MasterLoader)
 
 Routine MasterLoader::BootIncludedMaster() {
   if (isBootIncludedMaster) co_return;
-  if (const auto list = Assets::Find<MasterDataList>(MasterDataList::IncludedAddress)) {
+  if (const auto list = co_await LoadAsync<MasterDataList>(std::string(MasterDataList::IncludedAddress))) {
     for (const auto& row : list->allMasterData) Cache(row);
   }
   isBootIncludedMaster = true;
@@ -34,11 +35,16 @@ Routine MasterLoader::BootIncludedMaster() {
 
 Routine MasterLoader::Load(Action<RowPtr<MasterDataList>> endCallback, Action<float> progressCallback) {
   DropRequest();
-  // TODO: request it through the resource loader.
+  const ResourceHandlePtr request = ResourceLoader::Instance()->Load<MasterDataList>(
+      std::string(MasterDataList::DownloadedAddress), nullptr, ResourceManagedLevel::NoneManaged);
+  masterLoadingRequestHandle = request;
   progressCallback(0);
+  while (!request->IsDone()) {
+    progressCallback(request->Progress());
+    co_await NextFrame();
+  }
   progressCallback(1);
-  endCallback(Assets::Find<MasterDataList>(MasterDataList::DownloadedAddress));
-  co_return;
+  endCallback(request->Asset<MasterDataList>());
 }
 
 Routine MasterLoader::Boot() {
@@ -53,7 +59,12 @@ void MasterLoader::Reset() {
   ClearCache();
 }
 
-void MasterLoader::DropRequest() { masterLoadingRequestHandle = nullptr; }
+void MasterLoader::DropRequest() {
+  const ResourceHandlePtr request = std::exchange(masterLoadingRequestHandle, nullptr);
+  if (!request) return;
+  ResourceLoader::Instance()->LoadCancel(request);
+  ResourceLoader::Instance()->Unload(request);
+}
 
 Routine MasterLoader::Cache(RowPtr<MasterDataList> dataList, Action<> endCallback, Action<float> progressCallback) {
   if (dataList && !dataList->allMasterData.empty()) {

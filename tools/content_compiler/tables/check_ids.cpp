@@ -63,12 +63,15 @@ void CheckRowFields(const TableCheck& check, const Json& entry) {
 /// Components have ids of their own too, so only the plainest names count.
 std::optional<TableKind> TableNamedByComponentField(std::string_view field) {
   const auto table = TableNamedBy(field);
-  const bool isPlain = table == TableKind::Text || table == TableKind::Sound || table == TableKind::Effect || table == TableKind::Icon || field.starts_with("master");
+  const bool isPlain = table == TableKind::Text || table == TableKind::Sound || table == TableKind::Effect ||
+                       table == TableKind::Icon || field.starts_with("master");
   return isPlain ? table : std::nullopt;
 }
 
-void ExpectRow(Build& build, const TableCheck& check, const fs::path& file, std::string_view name, TableKind table, int id) {
-  if (!check.Tables().Table(table).Find(id)) build.Fail(file, fmt::format("{}: there is no {} {}", name, engine::NameOf(table), id));
+void ExpectRow(Build& build, const TableCheck& check, const fs::path& file, std::string_view name, TableKind table,
+               int id) {
+  if (!check.Tables().Table(table).Find(id))
+    build.Fail(file, fmt::format("{}: there is no {} {}", name, engine::NameOf(table), id));
 }
 
 void CheckTemplateFields(Build& build, const TableCheck& check, const fs::path& file, const Json& json) {
@@ -100,7 +103,8 @@ void CheckNamedIds(Build& build, const TableCheck& check, const Source& header) 
 void CheckIds(Build& build, const TableCheck& check, const Output& list) {
   for (const Json& entry : engine::ParseJson(list.bytes)) CheckRowFields(check, entry);
   for (const Output* output : build.Outputs()) {
-    if (output->kind == engine::Template::AssetKind) CheckTemplateFields(build, check, output->source, engine::ParseJson(output->bytes));
+    if (output->kind == engine::Template::AssetKind)
+      CheckTemplateFields(build, check, output->source, engine::ParseJson(output->bytes));
   }
   for (const Source& header : build.Sources(NamedIdsFolder, ".h")) CheckNamedIds(build, check, header);
 }

@@ -34,7 +34,8 @@ Json ReadWithoutRepeats(const Source& source) {
 }
 
 /// Records an exception as an error of that row.
-void TryRow(Build& build, const fs::path& file, TableKind table, std::string_view key, const std::function<void()>& work) {
+void TryRow(Build& build, const fs::path& file, TableKind table, std::string_view key,
+            const std::function<void()>& work) {
   try {
     work();
   } catch (const std::exception& error) {
@@ -49,9 +50,12 @@ std::set<std::string> MarkersOf(const std::string& text) {
 
 Json TextFields(const Json& written) {
   if (!written.is_string() && (!written.is_array() || written.size() != LanguageColumns.size())) {
-    throw std::runtime_error("expected one text, or five: English, Japanese, Korean, traditional and simplified Chinese");
+    throw std::runtime_error(
+        "expected one text, or five: English, Japanese, Korean, traditional and simplified Chinese");
   }
-  const auto inLanguage = [&written](std::size_t i) { return (written.is_string() ? written : written[i]).get<std::string>(); };
+  const auto inLanguage = [&written](std::size_t i) {
+    return (written.is_string() ? written : written[i]).get<std::string>();
+  };
   Json fields;
   for (std::size_t i = 0; i < LanguageColumns.size(); ++i) {
     const std::string text = inLanguage(i);
@@ -67,7 +71,8 @@ Json TextFields(const Json& written) {
 void DefineTexts(Build& build, const Source& source, RowExpander& texts) {
   const Json file = ReadWithoutRepeats(source);
   for (const auto& text : file.items()) {
-    TryRow(build, source.file, TableKind::Text, text.key(), [&] { texts.Define(text.key(), TextFields(text.value()), source.file); });
+    TryRow(build, source.file, TableKind::Text, text.key(),
+           [&] { texts.Define(text.key(), TextFields(text.value()), source.file); });
   }
 }
 
@@ -78,7 +83,8 @@ void DefineRows(Build& build, const Source& source, Expanders& expanders) {
     if (!table) throw std::runtime_error(fmt::format("{}: unknown table", section.key()));
     if (table == TableKind::Text) throw std::runtime_error("texts belong in the folder \"texts\"");
     for (const auto& row : section.value().items()) {
-      TryRow(build, source.file, *table, row.key(), [&] { expanders[*table].Define(row.key(), row.value(), source.file); });
+      TryRow(build, source.file, *table, row.key(),
+             [&] { expanders[*table].Define(row.key(), row.value(), source.file); });
     }
   }
 }
@@ -106,7 +112,8 @@ void CompileTables(Build& build) {
   };
   for (const auto& table : expanders) {
     for (const auto& row : table.second.Rows()) {
-      TryRow(build, row.second.file, table.first, std::to_string(row.first), [&] { compile(table.first, row.first, row.second.file); });
+      TryRow(build, row.second.file, table.first, std::to_string(row.first),
+             [&] { compile(table.first, row.first, row.second.file); });
     }
   }
   const fs::path folder = build.SourceFolder() / "tables";

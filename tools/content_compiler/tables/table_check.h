@@ -19,7 +19,8 @@ class TableCheck {
   void Expect(const data::MasterDataModel& row, bool holds, std::string_view rule) const;
   void ExpectRow(const data::MasterDataModel& row, std::string_view field, data::TableKind table, int id) const;
   /// The asset is at `folder + name`. A blank name stands for none.
-  void ExpectAsset(const data::MasterDataModel& row, std::string_view field, std::string_view kind, std::string_view folder, std::string_view name) const;
+  void ExpectAsset(const data::MasterDataModel& row, std::string_view field, std::string_view kind,
+                   std::string_view folder, std::string_view name) const;
 
  private:
   Build& build;

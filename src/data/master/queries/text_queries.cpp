@@ -1,13 +1,22 @@
 #include "data/master/master_loader.h"
 #include "data/master/rows/texts.h"
+#include "data/save/player/local_game_settings.h"
+#include "data/save/store/local_model_loader.h"
 #include "engine/core/strings.h"
 
 namespace data {
 namespace {
 
 std::string_view InPlayersLanguage(const MasterText& text) {
-  // TODO: follow the game settings' language.
-  return text.japanease;
+  const LocalModelLoader& saves = LocalModelLoader::Instance();
+  switch (saves.Has<LocalGameSettings>() ? saves.GameSettings()->LocalizeMode() : LocalizeMode::Japanease) {
+    case LocalizeMode::Japanease: return text.japanease;
+    case LocalizeMode::Korean: return text.korean;
+    case LocalizeMode::ChineseTW: return text.chineseTW;
+    case LocalizeMode::ChineseCN: return text.chineseCN;
+    case LocalizeMode::English: return text.english;
+  }
+  return {};
 }
 
 /// Replaces each "<number>", which may have white space inside its brackets.

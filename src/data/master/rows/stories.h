@@ -31,7 +31,7 @@ struct MasterConversation : MasterDataModel {
   int textID0 = 0;
   int textID1 = 0;
   int textID2 = 0;
-  /// 1: once in a run. 2: on the floor numbered `variationParameter`. 3: from that floor on.
+  /// 0: on any floor. 1: once in a run. 2: on the floor numbered `variationParameter`. 3: from that floor on.
   int variation = 0;
   int variationParameter = 0;
   FIELDS_WITH(MasterDataModel, masterHeroID, textID0, textID1, textID2, variation, variationParameter)

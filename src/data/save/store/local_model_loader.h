@@ -47,6 +47,10 @@ class LocalModelLoader {
   void SetFieldData(std::shared_ptr<LocalField> field) { Set(std::move(field)); }
 
   bool IsLoaded() const { return isLoaded; }
+  template <class Model>
+  bool Has() const {
+    return std::get<std::shared_ptr<Model>>(models) != nullptr;
+  }
 
   /// Reads the ten files in its first step, unless they have been read already.
   Routine Load();
