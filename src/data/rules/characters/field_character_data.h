@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/master/rows/table_list.h"
 #include "data/save/run/local_field_character.h"
 
 namespace data {
@@ -194,7 +195,10 @@ class IFieldCharacterData {
  protected:
   explicit IFieldCharacterData(std::shared_ptr<LocalFieldCharacter> record) : record(std::move(record)) {}
 
+  /// The character's row as first looked up.
   virtual const MasterStatBlock& Stats() const = 0;
+  /// The row of its present id, which HP and attack powers grow from.
+  virtual RowPtr<MasterStatBlock> GrowingStats() const = 0;
   /// What the stats grow with: a party member's rarity, an enemy's level.
   virtual int GrowthStep() const { return CharacterRarity(); }
   virtual bool HasSkill(AttackUniqueSkill skill) const;
@@ -206,7 +210,7 @@ class IFieldCharacterData {
   using EquipAttack = int (ICollectiveEquipData::*)() const;
   using EquipFactor = float (ICollectiveEquipData::*)() const;
 
-  float AttackPower(int ownPower, EquipAttack added) const;
+  float AttackPower(int (MasterStatBlock::*own)(int) const, EquipAttack added) const;
   float Factor(float ownFactor, EquipFactor added) const;
   float Chance(float ownChance, EquipFactor added) const;
   void SetWholeHp(int hp);

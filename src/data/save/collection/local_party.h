@@ -8,6 +8,7 @@
 
 namespace data {
 
+class LocalCollectiveEquip;
 enum class MasterCollectiveEquipCategoryTypeId;
 
 class LocalPartyHero {
@@ -48,6 +49,8 @@ class LocalParty : public LocalModel<LocalParty> {
   const std::array<std::string, EquipSlotCount>& CollectiveEquipBoxIds() const { return collectiveEquipBoxIds; }
   /// The slots that are not empty, in order.
   std::vector<std::string> ValidateCollectiveEquipBoxIds() const;
+  /// Those of their pieces that are in the equipment box.
+  Records<LocalCollectiveEquip> EquippedPieces() const;
   /// Fills the slots from the first, and empties the rest.
   void ChangeCollectiveEquips(const std::vector<std::string>& equipBoxIds);
 

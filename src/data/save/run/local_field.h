@@ -7,8 +7,6 @@
 
 namespace data {
 
-enum class LotteryNextFloorElement;
-
 class LocalFieldCamera {
  public:
   Vector3 Position() const { return {posX, posY, posZ}; }

@@ -2,11 +2,10 @@
 
 #include <array>
 
+#include "data/master/rows/stages.h"
 #include "data/save/store/local_model.h"
 
 namespace data {
-
-enum class FloorElement;
 
 /// One value each for the easy, the normal and the hard portal.
 template <class T>

@@ -18,4 +18,12 @@ int RandomStream::Range(int min, int max) {
   return drawn;
 }
 
+std::optional<std::size_t> WeightedIndex(const std::vector<int>& weights, int roll) {
+  for (std::size_t i = weights.size(); i-- > 0;) {
+    roll -= weights[i];
+    if (roll < 0) return i;
+  }
+  return std::nullopt;
+}
+
 }  // namespace data

@@ -13,8 +13,8 @@ class RandomStream {
 
   /// Excludes `max`; gives `min` when the range is empty.
   int Range(int min, int max);
-  /// One of the entries, of which there is at least one.
-  int Pick(const std::vector<int>& entries) { return entries.at(Range(0, static_cast<int>(entries.size()))); }
+  /// One of the entries; 0, without a draw, when there are none.
+  int Pick(const std::vector<int>& entries) { return entries.empty() ? 0 : entries[Range(0, static_cast<int>(entries.size()))]; }
 
   void ReadJson(const JsonReader& json) { ReadValue(json, state); }
   void WriteJson(JsonWriter& writer) const { WriteValue(writer, state); }
@@ -22,5 +22,8 @@ class RandomStream {
  private:
   Random::State state;
 };
+
+/// The entry that a roll below the sum of the weights falls on, counting from the last. None when all weigh nothing.
+std::optional<std::size_t> WeightedIndex(const std::vector<int>& weights, int roll);
 
 }  // namespace data
