@@ -63,12 +63,12 @@ RowPtr<MasterMonster> MasterLoader::GetMasterMonsterByEnemyId(int masterEnemyId)
 }
 
 int MasterLoader::GetEnemyDropExpByLevel(int masterEnemyId, int level) {
-  const auto enemy = LoadEnemy(masterEnemyId);
+  const auto enemy = FindEnemy(masterEnemyId);
   return enemy ? Grown(enemy->additinalDropExpBase, enemy->additionalDropExpGrowthRate, level) : 0;
 }
 
 int MasterLoader::GetEnemyDropGoldByLevel(int masterEnemyId, int level) {
-  const auto enemy = LoadEnemy(masterEnemyId);
+  const auto enemy = FindEnemy(masterEnemyId);
   return enemy ? Grown(enemy->dropGoldBase, enemy->dropGoldGrowthRate, level) : 0;
 }
 

@@ -64,8 +64,7 @@ struct MasterField : MasterDataModel {
   int stageLoopCountMax = -1;
 
   bool IsEligibleInLoop(int stageLoopCount) const {
-    return (stageLoopCountMin == -1 || stageLoopCountMin <= stageLoopCount) &&
-           (stageLoopCountMax == -1 || stageLoopCount <= stageLoopCountMax);
+    return stageLoopCountMin <= stageLoopCount && (stageLoopCountMax < 0 || stageLoopCount <= stageLoopCountMax);
   }
 
   FIELDS_WITH(MasterDataModel, bgId, levelId, stageLoopCountMin, stageLoopCountMax)

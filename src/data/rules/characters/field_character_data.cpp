@@ -64,20 +64,30 @@ bool IFieldCharacterData::HasSkill(AttackUniqueSkill skill) const { return HasFl
 
 bool IFieldCharacterData::IsMotionEnhancement(int motionIndex) const {
   if (motionIndex < 0 || motionIndex >= MotionEnhancementCount) return false;
-  return HasSkill(static_cast<AttackUniqueSkill>(static_cast<int>(AttackUniqueSkill::MotionEnhancement1) << motionIndex));
+  return HasSkill(
+      static_cast<AttackUniqueSkill>(static_cast<int>(AttackUniqueSkill::MotionEnhancement1) << motionIndex));
 }
 
-float IFieldCharacterData::GetDefaultPoisonSlipDamage() const { return static_cast<float>(MasterLoader::GetDefaultSlipDamagePoison(GrowthStep())); }
+float IFieldCharacterData::GetDefaultPoisonSlipDamage() const {
+  return static_cast<float>(MasterLoader::GetDefaultSlipDamagePoison(GrowthStep()));
+}
 
-float IFieldCharacterData::GetDefaultFireSlipDamage() const { return static_cast<float>(MasterLoader::GetDefaultSlipDamageFire(GrowthStep())); }
+float IFieldCharacterData::GetDefaultFireSlipDamage() const {
+  return static_cast<float>(MasterLoader::GetDefaultSlipDamageFire(GrowthStep()));
+}
 
-float IFieldCharacterData::GetDefaultFreezeSlipDamage() const { return static_cast<float>(MasterLoader::GetDefaultSlipDamageFreeze(GrowthStep())); }
+float IFieldCharacterData::GetDefaultFreezeSlipDamage() const {
+  return static_cast<float>(MasterLoader::GetDefaultSlipDamageFreeze(GrowthStep()));
+}
 
-float IFieldCharacterData::GetDefaultThunderSlipDamage() const { return static_cast<float>(MasterLoader::GetDefaultSlipDamageThunder(GrowthStep())); }
+float IFieldCharacterData::GetDefaultThunderSlipDamage() const {
+  return static_cast<float>(MasterLoader::GetDefaultSlipDamageThunder(GrowthStep()));
+}
 
 float IFieldCharacterData::AttackPower(int (MasterStatBlock::*own)(int) const, EquipAttack added) const {
   const int power = std::invoke(own, *GrowingStats(), GrowthStep());
-  return static_cast<float>(collectiveEquipData ? std::max(0, power + std::invoke(added, *collectiveEquipData)) : power);
+  return static_cast<float>(collectiveEquipData ? std::max(0, power + std::invoke(added, *collectiveEquipData))
+                                                : power);
 }
 
 float IFieldCharacterData::Factor(float ownFactor, EquipFactor added) const {
@@ -99,45 +109,85 @@ float IFieldCharacterData::GetOriginKnockbackPower() const {
   return std::max(0.0f, (power + collectiveEquipData->AddKnockbackPower()) * KnockbackPowerBonusRatio());
 }
 
-float IFieldCharacterData::GetOriginRawAttackPower() const { return AttackPower(&MasterStatBlock::RawAttackAt, &Equip::AddRawAttack); }
+float IFieldCharacterData::GetOriginRawAttackPower() const {
+  return AttackPower(&MasterStatBlock::RawAttackAt, &Equip::AddRawAttack);
+}
 
-float IFieldCharacterData::GetOriginBeastAttackPower() const { return AttackPower(&MasterStatBlock::BeastAttackAt, &Equip::AddBeastAttack); }
+float IFieldCharacterData::GetOriginBeastAttackPower() const {
+  return AttackPower(&MasterStatBlock::BeastAttackAt, &Equip::AddBeastAttack);
+}
 
-float IFieldCharacterData::GetOriginDemonAttackPower() const { return AttackPower(&MasterStatBlock::DemonAttackAt, &Equip::AddDemonAttack); }
+float IFieldCharacterData::GetOriginDemonAttackPower() const {
+  return AttackPower(&MasterStatBlock::DemonAttackAt, &Equip::AddDemonAttack);
+}
 
-float IFieldCharacterData::GetOriginFairyAttackPower() const { return AttackPower(&MasterStatBlock::FairyAttackAt, &Equip::AddFairyAttack); }
+float IFieldCharacterData::GetOriginFairyAttackPower() const {
+  return AttackPower(&MasterStatBlock::FairyAttackAt, &Equip::AddFairyAttack);
+}
 
-float IFieldCharacterData::GetOriginFireAttackPower() const { return AttackPower(&MasterStatBlock::FireAttackAt, &Equip::AddFireAttack); }
+float IFieldCharacterData::GetOriginFireAttackPower() const {
+  return AttackPower(&MasterStatBlock::FireAttackAt, &Equip::AddFireAttack);
+}
 
-float IFieldCharacterData::GetOriginFreezeAttackPower() const { return AttackPower(&MasterStatBlock::FreezeAttackAt, &Equip::AddFreezeAttack); }
+float IFieldCharacterData::GetOriginFreezeAttackPower() const {
+  return AttackPower(&MasterStatBlock::FreezeAttackAt, &Equip::AddFreezeAttack);
+}
 
-float IFieldCharacterData::GetOriginThunderAttackPower() const { return AttackPower(&MasterStatBlock::ThunderAttackAt, &Equip::AddThunderAttack); }
+float IFieldCharacterData::GetOriginThunderAttackPower() const {
+  return AttackPower(&MasterStatBlock::ThunderAttackAt, &Equip::AddThunderAttack);
+}
 
-float IFieldCharacterData::GetOriginAttackCorrectionRate() const { return Factor(Stats().ResultAttackCorrectionRate(), &Equip::AddResultAttackCorrectionRate); }
+float IFieldCharacterData::GetOriginAttackCorrectionRate() const {
+  return Factor(Stats().ResultAttackCorrectionRate(), &Equip::AddResultAttackCorrectionRate);
+}
 
-float IFieldCharacterData::GetOriginCriticalRate() const { return Chance(Stats().CriticalRate(), &Equip::AddCriticalRate); }
+float IFieldCharacterData::GetOriginCriticalRate() const {
+  return Chance(Stats().CriticalRate(), &Equip::AddCriticalRate);
+}
 
-float IFieldCharacterData::GetOriginDefenseCorrectionResistance() const { return Factor(Stats().ResultDefenseResistance(), &Equip::AddResultDefenseResistance); }
+float IFieldCharacterData::GetOriginDefenseCorrectionResistance() const {
+  return Factor(Stats().ResultDefenseResistance(), &Equip::AddResultDefenseResistance);
+}
 
-float IFieldCharacterData::GetOriginRowDefenseResistance() const { return Factor(Stats().RawResistance(), &Equip::AddRawResistance); }
+float IFieldCharacterData::GetOriginRowDefenseResistance() const {
+  return Factor(Stats().RawResistance(), &Equip::AddRawResistance);
+}
 
-float IFieldCharacterData::GetOriginBeastDefenseResistance() const { return Factor(Stats().BeastResistance(), &Equip::AddBeastResistance); }
+float IFieldCharacterData::GetOriginBeastDefenseResistance() const {
+  return Factor(Stats().BeastResistance(), &Equip::AddBeastResistance);
+}
 
-float IFieldCharacterData::GetOriginDemonDefenseResistance() const { return Factor(Stats().DemonResistance(), &Equip::AddDemonResistance); }
+float IFieldCharacterData::GetOriginDemonDefenseResistance() const {
+  return Factor(Stats().DemonResistance(), &Equip::AddDemonResistance);
+}
 
-float IFieldCharacterData::GetOriginFairyDefenseResistance() const { return Factor(Stats().FairyResistance(), &Equip::AddFairyResistance); }
+float IFieldCharacterData::GetOriginFairyDefenseResistance() const {
+  return Factor(Stats().FairyResistance(), &Equip::AddFairyResistance);
+}
 
-float IFieldCharacterData::GetOriginFireDefenseResistance() const { return Factor(Stats().FireResistance(), &Equip::AddFireResistance); }
+float IFieldCharacterData::GetOriginFireDefenseResistance() const {
+  return Factor(Stats().FireResistance(), &Equip::AddFireResistance);
+}
 
-float IFieldCharacterData::GetOriginFreezeDefenseResistance() const { return Factor(Stats().FreezeResistance(), &Equip::AddFreezeResistance); }
+float IFieldCharacterData::GetOriginFreezeDefenseResistance() const {
+  return Factor(Stats().FreezeResistance(), &Equip::AddFreezeResistance);
+}
 
-float IFieldCharacterData::GetOriginThunderDefenseResistance() const { return Factor(Stats().ThunderResistance(), &Equip::AddThunderResistance); }
+float IFieldCharacterData::GetOriginThunderDefenseResistance() const {
+  return Factor(Stats().ThunderResistance(), &Equip::AddThunderResistance);
+}
 
-float IFieldCharacterData::GetOriginAvoidanceRate() const { return Chance(Stats().AvoidanceRate(), &Equip::AddAvoidanceRate); }
+float IFieldCharacterData::GetOriginAvoidanceRate() const {
+  return Chance(Stats().AvoidanceRate(), &Equip::AddAvoidanceRate);
+}
 
-float IFieldCharacterData::GetOriginKnockbackResistance() const { return Chance(Stats().KnockbackResistance(), &Equip::AddKnockbackResistance); }
+float IFieldCharacterData::GetOriginKnockbackResistance() const {
+  return Chance(Stats().KnockbackResistance(), &Equip::AddKnockbackResistance);
+}
 
-float IFieldCharacterData::GetOriginMovementSpeed() const { return Factor(Stats().MovementSpeed(), &Equip::AddMovementSpeed); }
+float IFieldCharacterData::GetOriginMovementSpeed() const {
+  return Factor(Stats().MovementSpeed(), &Equip::AddMovementSpeed);
+}
 
 const MasterStatBlock& IFieldAiCharacterData::Stats() const { return AiRow(); }
 
@@ -149,9 +199,13 @@ float IFieldAiCharacterData::GetAppropriateDistance() const { return AiRow().App
 
 float IFieldAiCharacterData::GetTrackingDistance() const { return AiRow().TrackingDistance(); }
 
-float IFieldAiCharacterData::GetAnimationDurationOfBeginningWarp() const { return AiRow().AnimationDurationOfBeginningWarp(); }
+float IFieldAiCharacterData::GetAnimationDurationOfBeginningWarp() const {
+  return AiRow().AnimationDurationOfBeginningWarp();
+}
 
-float IFieldAiCharacterData::GetAnimationDurationOfEndingWarp() const { return AiRow().AnimationDurationOfEndingWarp(); }
+float IFieldAiCharacterData::GetAnimationDurationOfEndingWarp() const {
+  return AiRow().AnimationDurationOfEndingWarp();
+}
 
 int IFieldAiCharacterData::GetMasterEffectIdOfBeginningWarp() const { return AiRow().masterEffectIdOfBeginningWarp; }
 

@@ -2,8 +2,8 @@
 
 #include "data/master/master_loader.h"
 #include "data/master/rows/characters.h"
-#include "data/rules/kept_row.h"
 #include "data/rules/characters/party_member.h"
+#include "data/rules/kept_row.h"
 
 namespace data {
 

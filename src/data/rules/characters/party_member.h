@@ -9,14 +9,17 @@ namespace data {
 template <class View, class Record, MasterSkillApplyTarget Target>
 class PartyMember : public View {
  public:
-  PartyMember(const std::shared_ptr<Record>& record, int partyLevel) : View(record), member(record), partyLevel(partyLevel) {}
+  PartyMember(const std::shared_ptr<Record>& record, int partyLevel)
+      : View(record), member(record), partyLevel(partyLevel) {}
 
   int PartyLevel() const { return partyLevel; }
   void SetPartyLevel(int level) { partyLevel = level; }
   void SetRarity(int rarity) { member->SetRarity(rarity); }
 
   /// The sum of what this member wears.
-  void InitCollectiveEquip(std::shared_ptr<const ICollectiveEquipData> sum) { this->collectiveEquipData = std::move(sum); }
+  void InitCollectiveEquip(std::shared_ptr<const ICollectiveEquipData> sum) {
+    this->collectiveEquipData = std::move(sum);
+  }
 
   /// Ignores a skill that is meant for someone else.
   void EquipSkill(const MasterSkill& master) {

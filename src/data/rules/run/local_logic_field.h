@@ -27,8 +27,12 @@ class LocalLogicFieldLotterySkillBox {
   std::shared_ptr<LocalFieldLotterySkillBox> CurrentFieldLotterySkillBoxData() const { return box; }
   void Init(int masterHeroId, int rarity, bool existAlly) { box->Init(masterHeroId, rarity, existAlly); }
   void EquipSkill(int masterSkillId) { box->EquipSkill(masterSkillId); }
-  std::optional<std::vector<int>> TryLineUpSkillOfNormalLottery(LocalLogicField& parent, int number) const { return box->TryLineUpSkillOfNormalLottery(parent, number); }
-  std::optional<std::vector<int>> TryLineUpSkillOfSpecialLottery(LocalLogicField& parent, int number) const { return box->TryLineUpSkillOfSpecialLottery(parent, number); }
+  std::optional<std::vector<int>> TryLineUpSkillOfNormalLottery(LocalLogicField& parent, int number) const {
+    return box->TryLineUpSkillOfNormalLottery(parent, number);
+  }
+  std::optional<std::vector<int>> TryLineUpSkillOfSpecialLottery(LocalLogicField& parent, int number) const {
+    return box->TryLineUpSkillOfSpecialLottery(parent, number);
+  }
   std::vector<int> GetDecorationDisplaySkill(int number) const { return box->GetDecorationDisplaySkill(number); }
 
  private:
@@ -61,7 +65,9 @@ class LocalLogicField {
   int GetRandomOfLotteryFloorSkipNormal(int min, int max) { return field->GetRandomOfLotteryFloorSkipNormal(min, max); }
   int GetRandomOfLotteryFloorSkipHard(int min, int max) { return field->GetRandomOfLotteryFloorSkipHard(min, max); }
 
-  int LotteryMasterFieldIdOfFirstFloor(int masterFloorId, FloorElement element) { return field->LotteryMasterFieldIdOfFirstFloor(masterFloorId, element); }
+  int LotteryMasterFieldIdOfFirstFloor(int masterFloorId, FloorElement element) {
+    return field->LotteryMasterFieldIdOfFirstFloor(masterFloorId, element);
+  }
   void LotterySkippingFloorCount(int masterFloorId) { field->LotterySkippingFloorCount(masterFloorId); }
   void LotteryNextFieldElement(int masterFloorId) { field->LotteryNextFieldElement(masterFloorId); }
   void LotteryNextField(int masterStageId) { field->LotteryNextField(masterStageId); }

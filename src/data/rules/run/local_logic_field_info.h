@@ -51,7 +51,9 @@ class LocalLogicFieldInfo {
   bool IsGodEventCompleted() const { return info->isGodEventCompleted; }
   bool IsCampEventCompleted() const { return info->isCampEventCompleted; }
   bool IsFloorEventCompleted() const { return info->isFloorEventCompleted; }
-  void CompleteBattleEvent(int timeScore, int damagedScore, int completeScore) { info->CompleteBattleEvent(timeScore, damagedScore, completeScore); }
+  void CompleteBattleEvent(int timeScore, int damagedScore, int completeScore) {
+    info->CompleteBattleEvent(timeScore, damagedScore, completeScore);
+  }
   void CompleteAngelEvent() { info->CompleteAngelEvent(); }
   void CompleteDevilEvent() { info->CompleteDevilEvent(); }
   void CompleteGodEvent() { info->CompleteGodEvent(); }

@@ -6,7 +6,8 @@
 
 namespace data {
 
-std::shared_ptr<LocalCollectiveEquip> LocalCollectiveEquipBox::TryGetCollectiveEquip(std::string_view equipBoxId) const {
+std::shared_ptr<LocalCollectiveEquip> LocalCollectiveEquipBox::TryGetCollectiveEquip(
+    std::string_view equipBoxId) const {
   return FindRecord(collectiveEquipList, &LocalCollectiveEquip::EquipBoxId, equipBoxId);
 }
 
@@ -14,7 +15,8 @@ bool LocalCollectiveEquipBox::TryRemoveCollectiveEquip(std::string_view equipBox
   return std::erase(collectiveEquipList, TryGetCollectiveEquip(equipBoxId)) > 0;
 }
 
-std::shared_ptr<LocalCollectiveEquip> LocalCollectiveEquipBox::AddCollectiveEquip(int masterCollectiveEquipId, int level) {
+std::shared_ptr<LocalCollectiveEquip> LocalCollectiveEquipBox::AddCollectiveEquip(int masterCollectiveEquipId,
+                                                                                  int level) {
   return collectiveEquipList.emplace_back(
       std::make_shared<LocalCollectiveEquip>(NewEquipBoxId(), masterCollectiveEquipId, level));
 }

@@ -36,8 +36,9 @@ void LocalField::ResetRandomSeed() {
 
 int LocalField::LotteryMasterFieldIdOfFirstFloor(int masterFloorId, FloorElement element) {
   std::vector<int> fieldIds = MasterLoader::RequireFloor(masterFloorId)->FieldIdsOf(element);
-  std::erase_if(fieldIds,
-                [this](int id) { return !MasterLoader::RequireField(id)->IsEligibleInLoop(fieldInfo->stageLoopCount); });
+  std::erase_if(fieldIds, [this](int id) {
+    return !MasterLoader::RequireField(id)->IsEligibleInLoop(fieldInfo->stageLoopCount);
+  });
   return lotteryFloorSeed.Pick(fieldIds);
 }
 
@@ -97,6 +98,8 @@ PerPortal<FloorElement> LocalField::DrawThreeDifferentElements() {
   return isSwapped ? PerPortal<FloorElement>{easy, higher, lower} : PerPortal<FloorElement>{easy, lower, higher};
 }
 
-FloorElement LocalField::DrawElement() { return static_cast<FloorElement>(GetRandomOfLotteryFloor(0, DrawnElementCount)); }
+FloorElement LocalField::DrawElement() {
+  return static_cast<FloorElement>(GetRandomOfLotteryFloor(0, DrawnElementCount));
+}
 
 }  // namespace data

@@ -72,8 +72,10 @@ void LocalFieldLotterySkillBox::Init(int masterHeroId, int rarity, bool existAll
     if (!existAlly && MasterLoader::RequireSkill(skillId)->applyTarget == MasterSkillApplyTarget::Allys) continue;
     allSkillIds.push_back(skillId);
     remainCounts.push_back(table->limitDuplicateCounts.at(i));
-    normalWeights.push_back(Grown(table->normalLotteryWeights.at(i), table->normalLotteryAdditionalWeights.at(i), rarity));
-    specialWeights.push_back(Grown(table->specialLotteryWeights.at(i), table->specialLotteryAdditionalWeights.at(i), rarity));
+    normalWeights.push_back(
+        Grown(table->normalLotteryWeights.at(i), table->normalLotteryAdditionalWeights.at(i), rarity));
+    specialWeights.push_back(
+        Grown(table->specialLotteryWeights.at(i), table->specialLotteryAdditionalWeights.at(i), rarity));
     if (table->normalLotteryWeights[i] >= 1) displaySkillIds.push_back(skillId);
   }
   displaySkillIds.insert(displaySkillIds.end(), FallbackSkillIds.begin(), FallbackSkillIds.end());

@@ -14,7 +14,9 @@ class RandomStream {
   /// Excludes `max`; gives `min` when the range is empty.
   int Range(int min, int max);
   /// One of the entries; 0, without a draw, when there are none.
-  int Pick(const std::vector<int>& entries) { return entries.empty() ? 0 : entries[Range(0, static_cast<int>(entries.size()))]; }
+  int Pick(const std::vector<int>& entries) {
+    return entries.empty() ? 0 : entries[Range(0, static_cast<int>(entries.size()))];
+  }
 
   void ReadJson(const JsonReader& json) { ReadValue(json, state); }
   void WriteJson(JsonWriter& writer) const { WriteValue(writer, state); }

@@ -5,7 +5,8 @@
 
 namespace data {
 
-// What a parameter skill does to a bonus. A skill of a ratio type changes only a float, one of a fixed type only an int.
+// What a parameter skill does to a bonus. A skill of a ratio type changes only a float, one of a fixed type only an
+// int.
 
 inline void ApplyParamterBonus(const MasterSkill& skill, float& ratioBonus) {
   SkillAdditionParameter::ApplyParamterBonusRatio(skill, ratioBonus);
