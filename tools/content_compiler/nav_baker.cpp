@@ -8,7 +8,6 @@
 
 #include "content_compiler/build.h"
 #include "engine/navigation/nav_mesh.h"
-#include "engine/scene/template.h"
 
 namespace content {
 namespace {
@@ -124,10 +123,7 @@ void BakeScenes(Build& build) {
   for (const Output* scene : build.Outputs()) {
     if (scene->kind != Template::AssetKind || !scene->address.starts_with("Scenes/")) continue;
     build.Try(scene->source, [&] {
-      std::vector<NavArea::Footprint> areas;
-      Template::Decode(scene->address, scene->bytes)->Inspect([&areas](Node& root) {
-        for (const auto& area : root.GetComponentsInChildren<NavArea>()) areas.push_back(area->GetFootprint());
-      });
+      const auto areas = NavAreasOf(*Template::Decode(scene->address, scene->bytes));
       if (areas.empty()) return;
 
       const std::string_view input(reinterpret_cast<const char*>(areas.data()), std::span(areas).size_bytes());
@@ -143,6 +139,14 @@ void BakeScenes(Build& build) {
 CONTENT_STEP(Derive, BakeScenes)
 
 }  // namespace
+
+std::vector<NavArea::Footprint> NavAreasOf(const Template& scene) {
+  std::vector<NavArea::Footprint> areas;
+  scene.Inspect([&areas](Node& root) {
+    for (const auto& area : root.GetComponentsInChildren<NavArea>()) areas.push_back(area->GetFootprint());
+  });
+  return areas;
+}
 
 std::string BakeNavMesh(Areas areas) {
   rcContext context(false);

@@ -13,11 +13,12 @@ PerBoot<Ref<Node>> activeSceneRoot;
 
 /// Waits until the address can be read from the mounted packs.
 Routine AwaitMounted(AsyncBase load, std::string_view kind, std::string address) {
-  if (Assets::Exists(kind, address)) co_return;
-  const auto bundles = DownloadableContent::MountDependencies(address);
-  load.SetProgress([bundles] { return bundles.Progress(); });
-  co_await bundles;
-  bundles.ResultOrThrow();
+  if (!Assets::Exists(kind, address) && DownloadableContent::Locate(address)) {
+    const auto bundles = DownloadableContent::MountDependencies(address);
+    load.SetProgress([bundles] { return bundles.Progress(); });
+    co_await bundles;
+    bundles.ResultOrThrow();
+  }
   if (!Assets::Exists(kind, address)) throw std::runtime_error(fmt::format("there is no {} \"{}\"", kind, address));
 }
 

@@ -13,6 +13,9 @@ namespace {
 constexpr int MaxSearchNodes = 1024;
 constexpr int MaxPathPolygons = 256;
 constexpr int MaxCorners = 64;
+/// Given a longer move, the library would find its way round an obstacle instead of stopping at it.
+constexpr float MaxSlideStep = 0.25f;
+constexpr int MaxSlideSteps = 400;
 constexpr float OnMeshTolerance = 0.01f;
 /// A goal is sought close by first, which is much the cheaper.
 constexpr std::array GoalReaches = {0.5f, 20.0f};
@@ -113,11 +116,17 @@ std::optional<NavPoint> NavMeshSurface::FindNearest(Vector3 point, float reach, 
 NavPoint NavMeshSurface::Slide(const NavPoint& from, Vector3 target, int areaMask) {
   const dtQueryFilter filter = FilterOf(areaMask);
   std::array<dtPolyRef, MaxPathPolygons> crossed;
-  int count = 0;
-  Vector3 reached;
-  Current().query.moveAlongSurface(from.polygon, Floats(from.position), Floats(target.WithY(0)), &filter,
-                                   Floats(reached), crossed.data(), &count, MaxPathPolygons);
-  return count > 0 ? NavPoint{reached, crossed[count - 1]} : from;
+  const Vector3 offset = (target - from.position).WithY(0);
+  const int steps = static_cast<int>(std::fmin(std::ceil(offset.Length() / MaxSlideStep), MaxSlideSteps));
+  NavPoint place = from;
+  for (int i = 0; i < steps; ++i) {
+    int count = 0;
+    Vector3 reached;
+    Current().query.moveAlongSurface(place.polygon, Floats(place.position), Floats(place.position + offset / steps),
+                                     &filter, Floats(reached), crossed.data(), &count, MaxPathPolygons);
+    if (count > 0) place = {reached, crossed[count - 1]};
+  }
+  return place;
 }
 
 std::vector<Vector3> NavMeshSurface::FindPath(const NavPoint& from, Vector3 goal, int areaMask) {

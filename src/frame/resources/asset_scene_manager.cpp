@@ -1,5 +1,9 @@
 #include "frame/resources/asset_scene_manager.h"
 
+#include "data/master/master_loader.h"
+#include "data/master/rows/stages.h"
+#include "data/save/run/local_field.h"
+#include "data/save/store/local_model_loader.h"
 #include "frame/resources/resource_loader.h"
 
 namespace frame {
@@ -35,9 +39,17 @@ void AssetSceneManager::LoadHomeScene(bool activateOnLoad, SceneCallback onFinis
 
 void AssetSceneManager::UnloadHomeScene(Action<> onFinished) { UnloadScene(HomeSceneAddress, std::move(onFinished)); }
 
-BattleSceneAddresses AssetSceneManager::GetBattleSceneAddressByMasterStageId(int, int, data::FloorElement) {
-  // TODO: choose the field from the tables and the saved run.
-  return cachedAddresses.value();
+BattleSceneAddresses AssetSceneManager::GetBattleSceneAddressByMasterStageId(int masterStageId, int floorIndex,
+                                                                             data::FloorElement floorElement) {
+  const auto stage = data::MasterLoader::RequireStage(masterStageId);
+  const auto run = data::LocalModelLoader::Instance().Field();
+  const int fieldId = run->FieldInfo()->IsComebackField()
+                          ? run->FieldInfo()->masterFieldId.Get()
+                          : run->LotteryMasterFieldIdOfFirstFloor(stage->floorIds.at(floorIndex), floorElement);
+  const auto field = data::MasterLoader::RequireField(fieldId);
+  cachedMasterFieldId = fieldId;
+  cachedAddresses = {LevelSceneAddress(field->levelId), BGSceneAddress(field->bgId)};
+  return *cachedAddresses;
 }
 
 void AssetSceneManager::LoadBattleScene(int masterStageId, int floorIndex, data::FloorElement floorElement,

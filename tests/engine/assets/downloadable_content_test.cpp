@@ -1,0 +1,194 @@
+#include "engine/assets/downloadable_content.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
+#include "engine/assets/content_cache.h"
+#include "engine/assets/http.h"
+#include "engine/assets/loads.h"
+#include "engine/core/files.h"
+#include "support/engine_test.h"
+#include "support/packs.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// Publishes one bundle, which holds the template "Remote/Chest", on a web server of its own.
+class Downloads : public test::EngineTest {
+ protected:
+  Downloads() {
+    server.Get("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+      ++requests;
+      const auto bytes = ReadFile(site.Path() / request.matches[1].str());
+      bytes ? response.set_content(*bytes, "application/octet-stream") : void(response.status = 404);
+    });
+    port = server.bind_to_any_port("127.0.0.1");
+    listener = std::jthread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+    Publish("Chest");
+    Start();
+  }
+  ~Downloads() override { server.stop(); }
+
+  ResourceLocation At(const std::string& file, std::string_view provider) const {
+    return {file, fmt::format("http://127.0.0.1:{}/{}", port, file), std::string(provider)};
+  }
+
+  void Publish(std::string_view chestName) {
+    const std::string chest = fmt::format(R"({{"name": "{}"}})", chestName);
+    const std::string bundle = Pack::Encode({{{Template::AssetKind, "Remote/Chest", chest}}});
+    ContentCatalog catalog{.bundles = {At("bundle", AssetBundleProvider::Id)}, .addresses = {"remote/chest"}};
+    catalog.bundles[0].data = {Hash128::Of(bundle).Text(), "props", std::ssize(bundle)};
+    ReplaceFile(site.Path() / "bundle", bundle);
+    ReplaceFile(site.Path() / "catalog", ToJsonText(catalog));
+    ReplaceFile(site.Path() / "hash", Hash128::Of(ToJsonText(catalog)).Text());
+  }
+
+  void Start() {
+    Reboot(Bundles::ToBeDownloaded);
+    const ContentSettings settings{At("catalog", JsonAssetProvider::Id), At("hash", TextDataProvider::Id)};
+    test::MountAssets({{ContentSettings::AssetKind, ContentSettings::Address, ToJsonText(settings)}});
+    Finish(DownloadableContent::Initialize());
+  }
+
+  template <class T>
+  Async<T> Finish(Async<T> work) {
+    EXPECT_FALSE(work.IsDone());
+    EXPECT_TRUE(RunUntil([&] { return work.IsDone(); }));
+    return work;
+  }
+
+  /// Updates the catalog if need be and loads the chest. Gives its name, or what went wrong.
+  std::string UpdateAndLoad() {
+    const auto check = Finish(DownloadableContent::CheckForCatalogUpdates());
+    if (check.IsFailed()) return check.Error();
+    if (!check.Result().empty()) {
+      if (const auto update = Finish(DownloadableContent::UpdateCatalogs()); update.IsFailed()) return update.Error();
+    }
+    return Load();
+  }
+
+  std::string Load() {
+    const auto load = Finish(InstantiateAsync("Remote/Chest"));
+    return load.IsFailed() ? load.Error() : load.Result()->Name();
+  }
+
+  std::vector<fs::path> CachedFiles() const {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dataFolder.Path())) {
+      if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    return files;
+  }
+
+  test::TempFolder site;
+  std::atomic<int> requests = 0;
+  httplib::Server server;
+  int port = 0;
+  std::jthread listener;
+};
+
+TEST_F(Downloads, ABundleComesOnceAndThenLoadsWithTheServerGone) {
+  EXPECT_THAT(Load(), HasSubstr("there is no template"));
+  EXPECT_EQ(UpdateAndLoad(), "Chest");
+  Start();
+  requests = 0;
+  EXPECT_EQ(UpdateAndLoad(), "Chest");
+  EXPECT_EQ(requests, 1) << "only the hash is asked for";
+
+  server.stop();
+  Start();
+  EXPECT_TRUE(Finish(DownloadableContent::CheckForCatalogUpdates()).IsFailed());
+  EXPECT_EQ(Load(), "Chest");
+}
+
+TEST_F(Downloads, ANewVersionReplacesTheOld) {
+  UpdateAndLoad();
+  const auto fileCount = CachedFiles().size();
+  Publish("GoldenChest");
+  EXPECT_EQ(UpdateAndLoad(), "GoldenChest");
+  EXPECT_EQ(CachedFiles().size(), fileCount);
+}
+
+TEST_F(Downloads, ABadFileFailsWithAReasonIsNotCachedAndCanBeFetchedAgain) {
+  const auto cut = [](const fs::path& file) { fs::resize_file(file, 20); };
+  const auto remove = [](const fs::path& file) { fs::remove(file); };
+  const auto alter = [](const fs::path& file) {
+    std::string bytes = *ReadFile(file);
+    bytes[bytes.rfind("hest")] = 'x';
+    ReplaceFile(file, bytes);
+  };
+  const struct {
+    const char* file;
+    void (*damage)(const fs::path&);
+    const char* reason;
+    std::size_t cachedFiles;
+  } cases[] = {
+      {"bundle", cut, "20 bytes instead of", 2},
+      {"bundle", alter, "does not match its hash", 2},
+      {"bundle", remove, "404", 2},
+      {"catalog", cut, "catalog: ", 0},
+      {"catalog", remove, "404", 0},
+      {"catalog", alter, "does not match its hash", 0},
+      {"hash", remove, "404", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.file << ": " << c.reason);
+    ContentCache::Clear();
+    Finish(DownloadableContent::Initialize());
+    c.damage(site.Path() / c.file);
+    EXPECT_THAT(UpdateAndLoad(), HasSubstr(c.reason));
+    EXPECT_EQ(CachedFiles().size(), c.cachedFiles);
+    Publish("Chest");
+    EXPECT_EQ(UpdateAndLoad(), "Chest");
+  }
+}
+
+TEST_F(Downloads, ADamagedCacheIsFetchedAnew) {
+  UpdateAndLoad();
+  for (const auto& file : CachedFiles()) fs::resize_file(file, 10);
+  Start();
+  EXPECT_EQ(UpdateAndLoad(), "Chest");
+}
+
+TEST_F(Downloads, NoNameLeavesTheCache) {
+  for (const char* name : {"..", "../../../up", "/tmp/root", "a/b", ".", ""}) {
+    ContentCache::StoreBundle(name, name);
+    ReplaceFile(ContentCache::CatalogFile(name), name);
+    EXPECT_EQ(ContentCache::ReadBundle(name, {}), name);
+  }
+  EXPECT_EQ(CachedFiles().size(), 12);
+  ContentCache::Clear();
+  EXPECT_THAT(CachedFiles(), testing::IsEmpty());
+}
+
+TEST_F(Downloads, ARestartAbandonsOpenRequests) {
+  const auto check = DownloadableContent::CheckForCatalogUpdates();
+  const auto fetch = DownloadableContent::Provide(At("hash", TextDataProvider::Id));
+  Finish(DownloadableContent::Initialize());
+  EXPECT_TRUE(check.IsFailed() && fetch.IsFailed());
+  EXPECT_EQ(Http::OpenCount(), 0);
+  EXPECT_EQ(AsyncBase::WaitingCount(), 0);
+}
+
+TEST_F(Downloads, HttpRefusesOtherSchemesAndOverlongReplies) {
+  for (const HttpRequest& request : {HttpRequest{.url = "file://" + (site.Path() / "hash").string()},
+                                     HttpRequest{.url = At("hash", "").internalId, .maxReplyBytes = 5}}) {
+    std::optional<HttpResponse> response;
+    Http::Send(request, [&response](const HttpResponse& received) { response = received; });
+    ASSERT_TRUE(RunUntil([&] { return response.has_value(); }));
+    EXPECT_EQ(response->status, 0);
+    EXPECT_EQ(response->body, "");
+    EXPECT_NE(response->error, "");
+  }
+}
+
+}  // namespace
+}  // namespace engine
