@@ -9,7 +9,6 @@ class IFieldAllyData;
 namespace field {
 
 class FieldAlly;
-class FieldElementBallController;
 
 /// Drives the ally: it fights while there are enemies and the hero is near, and otherwise keeps to the hero's side.
 class FieldAllyController : public FieldNonPlayerController {
@@ -35,23 +34,17 @@ class FieldAllyController : public FieldNonPlayerController {
 
   FieldPartyCategory GetPartyCategory() const override { return FieldPartyCategory::Ally; }
   Ref<FieldCharacter> SearchTargetAtRandom(const CharacterList& units) const override;
-  void TryGetElementBallAttackAreaDataList(AttackAreaList& areas) override;
-  void UpdatePartyInfo() override;
-  void Destroy() override;
 
  protected:
   void InitInternal(Ref<FieldObjectUIContainer> uiContainer) override;
   void OnUpdateState(float delta, const CharacterList& units) override;
   void SearchTarget(const CharacterList& units) override;
-  void UpdateElementBall(float delta) override;
-  bool IsTargetCharacterType(const FieldCharacter& character) const override;
 
  private:
   bool KeepsToPlayer() const;
   void FollowPlayer(float delta);
 
   Ref<FieldCharacter> defaultFollowingTarget;
-  Ref<FieldElementBallController> elementBallController;
   float waitTimeFollowingPlayer = 0;
 };
 

@@ -174,6 +174,8 @@ class FieldCharacter : public Component {
   /// Whether it can be hit, touch triggers and walk.
   void SetPresent(bool present);
   Node& ModelNode() const;
+  /// The model's scale before any flash or warp changed it.
+  Vector3 RestScale();
   void UpdateRotation();
   void FinishRotation();
   void UpdateDamageFlash(float delta);
@@ -206,14 +208,15 @@ class FieldCharacter : public Component {
   Quaternion targetRotation;
   Action<> onRotationFinishedCallback;
 
-  float damagingTime = 0;
-  std::optional<Vector3> damageDefaultScale;
+  std::optional<Vector3> restScale;
+
+  /// What is left of the hit flash, while there is one.
+  std::optional<float> damagingTime;
   bool isDenyDamageTween = false;
   Tween damageTween;
 
   WarpState warpState = WarpState::None;
   Vector3 warpPos;
-  std::optional<Vector3> originScale;
   float beginningWarpRemaining = 0;
   float endingWarpRemaining = 0;
   Ref<EffectObject> startWarpEffect;

@@ -19,6 +19,7 @@ namespace field {
 
 class FieldCharacterActionDirector;
 class FieldCharacterUIController;
+class FieldElementBallController;
 class FieldFloorParameter;
 class FieldObjectUIContainer;
 class IFieldLandmarkController;
@@ -121,7 +122,7 @@ class FieldCharacterController : public Tracked {
   void ChangeActionSequenceLimitCount(int count);
   void UpdateAttackSpeedRatio();
   void TryGetMeleeAttackAreaDataList(AttackAreaList& areas);
-  virtual void TryGetElementBallAttackAreaDataList(AttackAreaList&) {}
+  void TryGetElementBallAttackAreaDataList(AttackAreaList& areas);
   void TryGetAttackSignShapeList(AttackShapeList& shapes);
   void DoActionSelfHarm(const SelfHarmFunc& func);
 
@@ -160,17 +161,38 @@ class FieldCharacterController : public Tracked {
   /// Decides and moves, and steps the body.
   virtual void OnUpdateState(float delta, const CharacterList& postTargets) = 0;
   virtual void SearchTarget(const CharacterList& units) = 0;
-  virtual void UpdateElementBall(float) {}
   /// After a hit that the character survived.
   virtual void Damage() {}
 
   /// Takes a UI controller that was just added to the body's node, and points it at the body.
   void InitUIController(Ref<FieldCharacterUIController> controller, Ref<FieldObjectUIContainer> uiContainer);
   void CreateHpGauge();
+  /// For the party's characters, whose skills can give them some.
+  void CreateElementBalls();
   /// Turns toward the target, if there is one.
   void LookAtTarget(float duration = LookAtTargetSeconds);
   /// Clears all conditions and grants the short invincibility of the revived.
   void RecoverFromDefeat();
+
+  static bool IsLiving(const Ref<FieldCharacter>& unit) { return unit && !unit->IsDead(); }
+  /// Whether that character is of the other side.
+  bool IsTargetCharacterType(const FieldCharacter& character) const;
+  float DistanceTo(const FieldCharacter& character) const;
+
+  /// The living opponent with the lowest score; among equals the later one.
+  template <class Score>
+  Ref<FieldCharacter> SearchLowest(const CharacterList& units, Score score) const {
+    Ref<FieldCharacter> found;
+    std::invoke_result_t<Score, const FieldCharacter&> lowest{};
+    for (const auto& unit : units) {
+      if (!IsLiving(unit) || !IsTargetCharacterType(*unit)) continue;
+      const auto value = score(*unit);
+      if (found && value > lowest) continue;
+      found = unit;
+      lowest = value;
+    }
+    return found;
+  }
 
   Ref<FieldCharacter> controlCharacter;
   Ref<FieldCharacter> target;
@@ -198,6 +220,7 @@ class FieldCharacterController : public Tracked {
   void UpdateAttackState(float delta, const CharacterList& postTargets);
   void FollowAction(float delta);
   void OnCurrentActionSequenceFinished();
+  void OnDeathMotionCompleted();
   void DropActionDirector();
   void ShowScrollText(const OptionalText& uiParam);
   void RefreshHpGauge();
@@ -205,6 +228,7 @@ class FieldCharacterController : public Tracked {
   std::shared_ptr<const FieldFloorParameter> floorParameter;
   std::shared_ptr<IFieldCharacterData> characterData;
   Ref<IFieldLandmarkController> landmarkController;
+  Ref<FieldElementBallController> elementBallController;
   Vector3 patrolGoal;
 
   std::map<FieldCharacterStatusCondition, FieldCharacterStatusConditionInfo> statusConditionInfo;

@@ -28,7 +28,6 @@ class FieldEnemyController : public FieldNonPlayerController {
 
  protected:
   void InitInternal(Ref<FieldObjectUIContainer> uiContainer) override;
-  bool IsTargetCharacterType(const FieldCharacter& character) const override;
   void Damage() override { controlCharacter->Damage(); }
 
  private:

@@ -31,7 +31,8 @@ class FieldNonPlayerController : public FieldCharacterController {
   void Attack();
 
  protected:
-  virtual bool IsTargetCharacterType(const FieldCharacter& character) const = 0;
+  /// None of an empty list.
+  static Ref<FieldCharacter> DrawOneOf(const CharacterList& units);
 
   void OnCurrentActionStart(const MasterAction& action) override;
   void OnUpdateState(float delta, const CharacterList& units) override;
@@ -46,8 +47,6 @@ class FieldNonPlayerController : public FieldCharacterController {
   void Decide(float delta, const CharacterList& units);
   void ReturnToIdle();
   void OnAttackCompleted();
-  template <class Score>
-  Ref<FieldCharacter> SearchLowest(const CharacterList& units, Score score) const;
 
   // The movement modes (field_non_player_movement.cpp) answer whether it is time to act.
   bool UpdateMovement(float delta);

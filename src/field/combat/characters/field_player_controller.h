@@ -6,7 +6,6 @@
 
 namespace field {
 
-class FieldElementBallController;
 class FieldHero;
 
 /// Drives the hero: it walks while the stick is held, and otherwise attacks the nearest enemy by itself.
@@ -36,20 +35,16 @@ class FieldPlayerController : public FieldCharacterController {
 
   FieldPartyCategory GetPartyCategory() const override { return FieldPartyCategory::Ally; }
   bool IsPlayer() const override { return true; }
-  void TryGetElementBallAttackAreaDataList(AttackAreaList& areas) override;
   void UpdatePartyInfo() override;
   void Die() override;
-  void Destroy() override;
 
  protected:
   void InitInternal(Ref<FieldObjectUIContainer> uiContainer) override;
   void AlreadyDeadProcess() override;
   void OnUpdateState(float delta, const CharacterList& units) override;
   void SearchTarget(const CharacterList&) override { target = postTargetCharacter; }
-  void UpdateElementBall(float delta) override;
 
  private:
-  void SearchPostTarget(const CharacterList& units);
   void ChooseTarget(const CharacterList& units);
   void EngageTarget();
   void StandDownFrom(State ended);
@@ -57,7 +52,6 @@ class FieldPlayerController : public FieldCharacterController {
   Ref<FieldCharacter> postTargetCharacter;
   std::function<bool()> onPlayerDiedCallback;
   Action<> onAnnihilatedCallback;
-  Ref<FieldElementBallController> elementBallController;
 };
 
 }  // namespace field

@@ -6,7 +6,7 @@
 namespace field {
 
 /// The body of the party's ally.
-class FieldAlly final : public WarpingBody<FieldPartyBody, IFieldAllyData> {
+class FieldAlly final : public FieldPartyBody {
  public:
   std::shared_ptr<IFieldAllyData> AllyData() const {
     return std::dynamic_pointer_cast<IFieldAllyData>(CharacterData());

@@ -6,7 +6,7 @@
 namespace field {
 
 /// The body of an enemy.
-class FieldEnemy final : public WarpingBody<FieldMonster, IFieldEnemyData> {
+class FieldEnemy final : public FieldMonster {
  public:
   std::shared_ptr<IFieldEnemyData> EnemyData() const {
     return std::dynamic_pointer_cast<IFieldEnemyData>(CharacterData());

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Collider;
-}
+class Renderer;
+}  // namespace engine
 
 namespace field {
 
@@ -27,12 +28,15 @@ class BaseModel : public Component {
 
   bool IsInitialized() const { return isInitialized; }
   Ref<Node> SceneObjectRef() const { return GetNode(); }
+  Ref<Renderer> ModelRenderer() const { return modelRenderer; }
   Ref<AssetModelActionPoint> ActionPoint() const { return actionPoint; }
   /// The model's own node when it has no such point.
   Ref<Node> GetActionPoint(AssetModelActionPointType type) const;
   virtual bool IsMatchCollision(const Ref<Collider>& collider) const { return hitCollider && hitCollider == collider; }
   /// The frame time at its own game speed; 0 while paused.
   float GetDeltaTime() const { return isPaused ? 0 : Time::Delta() * gameSpeed; }
+  void DisableRealtimeShadow() { ShowShadow(false); }
+  void EnableRealtimeShadow() { ShowShadow(true); }
 
  protected:
   virtual void OnInit() = 0;
@@ -42,7 +46,10 @@ class BaseModel : public Component {
   Ref<Collider> hitCollider;
 
  private:
+  void ShowShadow(bool shown);
+
   bool isInitialized = false;
+  Ref<Renderer> modelRenderer;
   Ref<AssetModelActionPoint> actionPoint;
 };
 

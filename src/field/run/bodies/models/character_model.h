@@ -7,7 +7,7 @@
 
 namespace engine {
 class Animator;
-class Material;
+struct Material;
 }  // namespace engine
 namespace frame {
 class SimpleAnimationController;
