@@ -240,6 +240,13 @@ void Node::MarkMoved() {
 
 Ref<RectTransform> Node::GetRect() const { return rect; }
 
+Ref<Component> Node::AddComponent(const ComponentType& type) {
+  auto component = type.create();
+  const Ref<Component> added = component.get();
+  Attach(std::move(component));
+  return added;
+}
+
 void Node::Attach(std::unique_ptr<Component> component) {
   Component& attached = *components.emplace_back(std::move(component));
   attached.node = this;

@@ -14,6 +14,7 @@ namespace engine {
 
 class Component;
 class RectTransform;
+struct ComponentType;
 
 /// Which pose a node keeps when it gets a new parent.
 enum class Keep { World, Local };
@@ -131,6 +132,7 @@ class Node final : public Tracked {
     Attach(std::move(component));
     return added;
   }
+  Ref<Component> AddComponent(const ComponentType& type);
 
   template <class T>
   Ref<T> GetComponent() const {

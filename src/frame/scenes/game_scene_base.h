@@ -10,6 +10,8 @@ enum class GameSceneType { Title, Home, Field };
 /// manager and drives it. The scene manager steps its routines.
 class GameSceneBase : public Component {
  public:
+  static constexpr std::string_view GetNameSpace() { return "App.GameLoop."; }
+
   GameSceneType SceneType() const { return sceneType; }
   void SetSceneType(GameSceneType type) { sceneType = type; }
 

@@ -1,0 +1,132 @@
+#include "app/app_main.h"
+
+#include "data/master/master_loader.h"
+#include "data/master/rows/sounds.h"
+#include "data/save/player/local_game_settings.h"
+#include "data/save/store/local_model_loader.h"
+#include "engine/assets/content_cache.h"
+#include "engine/assets/downloadable_content.h"
+#include "frame/boot/app_splash.h"
+#include "frame/camera/camera_effect.h"
+#include "frame/effects/effect_pools.h"
+#include "frame/graphics/game_settings.h"
+#include "frame/graphics/screen_manager.h"
+#include "frame/localize/atlas_manager.h"
+#include "frame/localize/language.h"
+#include "frame/resources/addressable_initializer.h"
+#include "frame/resources/asset_scene_manager.h"
+#include "frame/resources/resource_manager.h"
+#include "frame/resources/resource_preloader.h"
+#include "frame/scenes/game_scene_manager.h"
+#include "frame/sound/sound_manager.h"
+#include "frame/waiting/loading_animation_manager.h"
+#include "frame/waiting/touch_block_manager.h"
+#include "frame/widgets/ui_manager.h"
+
+namespace app {
+
+REGISTER_COMPONENT(AppMain)
+
+namespace {
+
+constexpr int TitleMusicId = 1;
+
+/// Calls a manager's member functions in turn, if the manager exists.
+template <class Manager, class... Results>
+void IfExists(Results (Manager::*... steps)()) {
+  if (const auto manager = Manager::Instance()) (((*manager).*steps)(), ...);
+}
+
+}  // namespace
+
+Routine AppMain::OnStart() {
+  const Pending<> splashEnded;
+  AppSplash::Create()->Play(splashEnded);
+  co_await splashEnded;
+  co_await StartContentSystem(/*isRestart=*/false);
+  co_await StartCommon();
+}
+
+Routine AppMain::OnRestart() {
+  if (const auto scenes = GameSceneManager::Instance()) co_await scenes->Shutdown();
+  ResetManagers();
+  if (doClearCache) co_await ClearDownloads();
+  co_await StartContentSystem(/*isRestart=*/true);
+  co_await StartCommon();
+}
+
+Routine AppMain::StartContentSystem(bool isRestart) {
+  const Pending<> started;
+  AddressableInitializer::Init(isRestart, started);
+  co_await started;
+}
+
+Routine AppMain::StartCommon() {
+  co_await LocalModelLoader::Instance().Load();
+  ApplyLanguageOption();
+  GameSettings::Boot();
+  co_await MasterLoader::Instance()->BootIncludedMaster();
+  // TODO: PlayFabSettingControl::Instance().SetTitleIdProduct().
+  co_await AtlasManager::Instance()->LoadCommonAtlas();
+  co_await AtlasManager::Instance()->LoadLocalizeAtlas(CurrentLanguage());
+  co_await StartSound();
+  LoadingAnimationManager::Instance()->Initialize();
+  TouchBlockManager::Instance()->Initialize();
+  GameSceneManager::Instance()->Boot(GameSceneType::Title);
+}
+
+void AppMain::ApplyLanguageOption() {
+  // Only once: a restart keeps what the player has chosen since.
+  const auto language = ParseLanguageTag(std::exchange(options.language, {}));
+  if (!language) return;
+  const auto settings = LocalModelLoader::Instance().GameSettings();
+  settings->ChangeLocalizeMode(*language);
+  settings->Save();
+}
+
+Routine AppMain::StartSound() {
+  const auto sound = SoundManager::Instance();
+  const auto settings = LocalModelLoader::Instance().GameSettings();
+  sound->Init();
+  sound->SetAllowedBGMMode(settings->BgmEnable());
+  sound->SetAllowedSEMode(settings->SeEnable());
+  co_await sound->Preload(TitleMusicId);
+  if (!sound->IsPreloaded(TitleMusicId)) co_return;
+  sound->Play(TitleMusicId, /*fadeout=*/true);
+  co_await ResourcePreloader::Instance()->PreloadSounds(MasterSoundCategory::SE, MasterSoundUseCase::Common);
+}
+
+void AppMain::ResetManagers() {
+  IfExists(&AssetSceneManager::Reset);
+  IfExists(&AtlasManager::Reset);
+  // TODO: CommunicationManager::CommandClear.
+  IfExists(&EffectPools::Reset);
+  IfExists(&TouchBlockManager::Destroy);
+  IfExists(&CameraEffect::ResetShake);
+  // TODO: CommunicationLocalStorage::Instance().Reset().
+  IfExists(&LoadingAnimationManager::EndAll);
+  // TODO: HomeManager::ResetHome().
+  IfExists(&SoundManager::Reset);
+  // TODO: UIIconPool::Reset.
+  IfExists(&ScreenManager::Reset);
+  // TODO: SnsContributor::Reset.
+  IfExists(&MasterLoader::Reset);
+  IfExists(&ResourcePreloader::LoadCancelAll, &ResourcePreloader::ForceUnloadAll);
+  IfExists(&ResourceManager::LoadCancelAll, &ResourceManager::UnloadAll);
+  AddressableInitializer::Reset();
+  IfExists(&UIManager::Reset);
+  LocalModelLoader::Instance().Unload();
+  // TODO: PurchaseManager::Reset.
+  // TODO: ReviewManager::Reset.
+}
+
+Routine AppMain::ClearDownloads() {
+  co_await NextFrame();
+  ContentCache::Clear();
+  doClearCache = false;
+  co_await NextFrame();
+  DownloadableContent::Reset();
+  co_await NextFrame();
+}
+
+}  // namespace app

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+namespace app {
+
+/// Keeps a second copy of the game out of a data folder, for as long as it lives or the process does.
+class DataFolderLock {
+ public:
+  /// Makes the folder if need be. Throws with a message for the player when it is in use or cannot be written.
+  explicit DataFolderLock(const std::filesystem::path& folder);
+  DataFolderLock(const DataFolderLock&) = delete;
+  ~DataFolderLock();
+
+ private:
+  int descriptor = -1;
+};
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#include "app/game.h"
+
+#include "app/app_main.h"
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_output.h"
+#include "engine/core/files.h"
+#include "engine/scene/template.h"
+
+namespace app {
+
+Game::Game(const Options& options, const Surroundings& surroundings)
+    : lock(options.dataFolder),
+      engine({.dataFolder = options.dataFolder,
+              .contentFolder = DefaultContentFolder(),
+              .seed = surroundings.seed,
+              .wallClock = surroundings.wallClock}),
+      window({.title = "Three Gates", .size = options.size, .offScreen = surroundings.offScreen}) {
+  if (!surroundings.offScreen) AudioOutput::OpenDevice();
+  Assets::Get<Template>("Scenes/Startup")->Instantiate()->GetComponentInChildren<AppMain>()->SetOptions(options);
+}
+
+}  // namespace app

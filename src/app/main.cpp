@@ -1,0 +1,21 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/game.h"
+
+int main(int argc, char** argv) {
+  CLI::App commandLine("Three Gates, an action role-playing game.");
+  app::Options options{.dataFolder = app::DefaultDataFolder()};
+  app::AddOptions(commandLine, options);
+  CLI11_PARSE(commandLine, argc, argv);
+
+  try {
+    app::Game(options, {.seed = static_cast<std::int32_t>(std::random_device()())}).RunUntilQuit();
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "threegates: {}\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,8 @@
+#include "platform/app_info.h"
+
+namespace platform {
+
+std::string_view AppInfo::Version() { return THREEGATES_VERSION; }
+int AppInfo::VersionCode() { return THREEGATES_VERSION_CODE; }
+
+}  // namespace platform

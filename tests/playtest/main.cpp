@@ -1,0 +1,68 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "engine/core/log.h"
+#include "engine/device/screen.h"
+#include "playtest/preview.h"
+#include "playtest/script.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+struct Request {
+  playtest::PlayerConfig config;
+  std::string script;
+  std::filesystem::path shotFolder = ".";
+  std::string previewedTemplate;
+};
+
+/// Gives what went wrong, a line each.
+std::vector<std::string> Play(const Request& request) {
+  playtest::Player player(request.config);
+  playtest::Script script(player, request.shotFolder);
+  try {
+    if (!request.previewedTemplate.empty()) playtest::Preview(player, request.previewedTemplate);
+    if (request.script == "-") {
+      script.Play(std::string(std::istreambuf_iterator<char>(std::cin), {}), "stdin");
+    } else {
+      script.PlayFile(request.script);
+    }
+  } catch (const std::exception& error) {
+    const auto picture = request.shotFolder / "failure.png";
+    engine::Guarded("the failure's screenshot", [&picture] { engine::Screen::SaveScreenshot(picture); });
+    return {fmt::format("{}\n  the screen is in {}", error.what(), picture.string())};
+  }
+  std::vector<std::string> problems;
+  for (const std::string& text : script.Overflows()) problems.push_back("a text overflows its box in " + text);
+  return problems;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const test::TempFolder emptyDataFolder;
+  Request request{.config = {.game = {.dataFolder = emptyDataFolder.Path()}, .draws = true}};
+
+  CLI::App commandLine("Plays Three Gates from a script, off screen. Without --data it starts from an empty folder.");
+  app::AddOptions(commandLine, request.config.game);
+  commandLine.add_option("--seed", request.config.seed, "Seeds the game and the monkey");
+  commandLine.add_flag("!--no-draw", request.config.draws, "Draws only for screenshots, which is much faster");
+  commandLine.add_option("--shots", request.shotFolder, "The folder for screenshots")->type_name("DIR");
+  commandLine.add_option("--template", request.previewedTemplate, "Shows this template alone once the game has booted")
+      ->type_name("ADDRESS");
+  commandLine.add_option("script", request.script, "A file, or - for standard input")->required();
+  commandLine.footer(playtest::Script::CommandHelp());
+  CLI11_PARSE(commandLine, argc, argv);
+
+  std::vector<std::string> problems;
+  try {
+    problems = Play(request);
+  } catch (const std::exception& error) {
+    problems.emplace_back(error.what());
+  }
+  for (const std::string& error : engine::CaughtErrors::Take()) problems.push_back("caught: " + error);
+  for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
+  return problems.empty() ? 0 : 1;
+}

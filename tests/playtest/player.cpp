@@ -1,0 +1,103 @@
+#include "playtest/player.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/render/drawing.h"
+#include "playtest/screen_view.h"
+
+namespace playtest {
+
+using namespace engine;
+using Kind = InputEvent::Kind;
+
+namespace {
+
+constexpr float SecondsBetweenTaps = 0.35f;
+constexpr float StillSeconds = 0.15f;
+/// Something that never stands still, such as a pulsing button, is tapped after this long.
+constexpr float LongestSettling = 1.5f;
+
+/// A morning, so that no script runs into the next day by itself. The seed shifts it, since runs are seeded from it.
+std::int64_t StartOfPlay(int seed) {
+  using namespace std::chrono;
+  return (sys_days(2027y / January / 4) + 8h).time_since_epoch() / 1ms + std::int64_t{seed % 1000} * 1009;
+}
+
+}  // namespace
+
+Player::Player(PlayerConfig playerConfig)
+    : config(std::move(playerConfig)), dice(config.seed), wallMilliseconds(StartOfPlay(config.seed)) {
+  Launch();
+}
+
+void Player::Launch() {
+  const auto wallClock = [this] { return WallTime(std::chrono::milliseconds(wallMilliseconds)); };
+  game.emplace(config.game, app::Surroundings{.offScreen = true, .seed = config.seed, .wallClock = wallClock});
+  Drawing::SetEnabled(config.draws);
+}
+
+void Player::Relaunch(bool kill) {
+  if (kill) Engine::OnQuit().Clear();
+  game.reset();
+  config.game.language.clear();
+  Launch();
+}
+
+void Player::RunFrame() {
+  wallMilliseconds += std::lround(FrameSeconds * 1000);
+  game->RunFrame(FrameSeconds);
+  if (CaughtErrors::Count() > 0) throw std::runtime_error("caught: " + CaughtErrors::Take().front());
+}
+
+void Player::Wait(float seconds) {
+  for (long frames = std::lround(seconds / FrameSeconds); frames > 0; --frames) RunFrame();
+}
+
+void Player::WaitUntil(const std::function<bool()>& condition, float seconds, std::string_view failure) {
+  for (long frames = std::lround(seconds / FrameSeconds); !condition(); --frames) {
+    if (frames <= 0) throw std::runtime_error(fmt::format("{} after {} s", failure, seconds));
+    RunFrame();
+  }
+}
+
+Vector2 Player::Aim(std::string_view name, float seconds) {
+  std::optional<Vector2> point;
+  float reachableFor = 0, stillFor = 0;
+  const auto hasSettled = [&] {
+    const auto previous = std::exchange(point, ReachablePoint(name));
+    reachableFor = point ? reachableFor + FrameSeconds : 0;
+    stillFor = point && point == previous ? stillFor + FrameSeconds : 0;
+    return stillFor >= StillSeconds || reachableFor >= LongestSettling;
+  };
+  WaitUntil(hasSettled, seconds, fmt::format("{} is not there or is covered", name));
+  return *point;
+}
+
+void Player::Point(Kind kind, Vector2 point) { Input::Inject({.kind = kind, .position = point}); }
+
+void Player::Drag(Vector2 from, Vector2 to, float seconds) {
+  Point(Kind::PointerDown, from);
+  RunFrame();
+  const long frames = std::max(std::lround(seconds / FrameSeconds), 1L);
+  for (long frame = 1; frame <= frames; ++frame) {
+    if (from != to) Point(Kind::PointerMove, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    RunFrame();
+  }
+  Point(Kind::PointerUp, to);
+  Wait(SecondsBetweenTaps);
+}
+
+void Player::Type(std::string_view text) {
+  Input::Inject({.kind = Kind::Text, .text = std::string(text)});
+  RunFrame();
+}
+
+void Player::PressKey(Key key, float seconds) {
+  Input::Inject({.kind = Kind::KeyDown, .key = key});
+  Wait(std::max(seconds, FrameSeconds));
+  Input::Inject({.kind = Kind::KeyUp, .key = key});
+  RunFrame();
+}
+
+}  // namespace playtest

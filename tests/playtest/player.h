@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string_view>
+
+#include "app/game.h"
+#include "engine/device/input.h"
+
+namespace playtest {
+
+struct PlayerConfig {
+  app::Options game;
+  int seed = 1;
+  /// Off, frames are drawn only for screenshots.
+  bool draws = false;
+};
+
+/// Starts the real game off screen, at a fixed step, and acts on it only through pointer and key events.
+/// Whatever does not happen in time, and any error that the engine catches, throws `std::runtime_error`.
+class Player {
+ public:
+  static constexpr float FrameSeconds = 1.0f / 60;
+  static constexpr float DefaultPatience = 30;
+
+  explicit Player(PlayerConfig config);
+
+  /// Starts the game again on the same data folder. A kill skips what the game does when it is closed.
+  void Relaunch(bool kill);
+  /// Moves the wall clock alone, as time spent away from the game does.
+  void SkipWallTime(std::chrono::hours time) { wallMilliseconds += time / std::chrono::milliseconds(1); }
+
+  void RunFrame();
+  void Wait(float seconds);
+  void WaitUntil(const std::function<bool()>& condition, float seconds, std::string_view failure);
+  /// Waits until a press would reach the node and it has stopped moving, and gives the screen point.
+  engine::Vector2 Aim(std::string_view name, float seconds = DefaultPatience);
+
+  // Points are screen points.
+  void Point(engine::InputEvent::Kind kind, engine::Vector2 point);
+  /// Presses, releases, and waits until the tap rules would accept the next tap.
+  void Tap(engine::Vector2 point) { Drag(point, point, 0); }
+  void Drag(engine::Vector2 from, engine::Vector2 to, float seconds);
+  void Type(std::string_view text);
+  void PressKey(engine::Key key, float seconds);
+
+  /// The player's own dice, which leave the game's alone.
+  std::mt19937& Dice() { return dice; }
+
+ private:
+  void Launch();
+
+  PlayerConfig config;
+  std::mt19937 dice;
+  std::atomic<std::int64_t> wallMilliseconds;
+  std::optional<app::Game> game;
+};
+
+}  // namespace playtest

@@ -1,0 +1,120 @@
+#include "playtest/screen_view.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/strings.h"
+#include "engine/device/screen.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
+
+namespace playtest {
+
+using namespace engine;
+
+namespace {
+
+constexpr float LayoutWidth = 720;
+
+float PixelsPerUnit() { return static_cast<float>(Screen::Width()) / LayoutWidth; }
+
+bool IsVisible(const Node& node) {
+  return node.IsActiveInHierarchy() && (!node.GetRect() || EventSystem::VisibleRect(node));
+}
+
+template <class Test>
+std::vector<Ref<Node>> VisibleNodes(Node& root, Test test) {
+  std::vector<Ref<Node>> found;
+  root.Walk(Inactive::Skip, [&](Node& node) {
+    if (test(node) && IsVisible(node)) found.emplace_back(node);
+  });
+  return found;
+}
+
+std::vector<Ref<Text>> VisibleTexts(Node& root) {
+  auto texts = root.GetComponentsInChildren<Text>();
+  std::erase_if(texts, [](const Ref<Text>& text) { return !text->IsEnabled() || !IsVisible(text->GetNode()); });
+  return texts;
+}
+
+/// Leaves out the containers and canvases, which every path starts with.
+std::string ShortPath(const Node& node) {
+  const std::string path = node.Path();
+  constexpr std::string_view Canvas = "Canvas/";
+  const auto canvas = path.find(Canvas);
+  return canvas == path.npos ? path : path.substr(canvas + Canvas.size());
+}
+
+}  // namespace
+
+Vector2 LayoutToScreen(Vector2 point) {
+  return {point.x * PixelsPerUnit(), static_cast<float>(Screen::Height()) - point.y * PixelsPerUnit()};
+}
+
+std::vector<Ref<Node>> FindVisible(std::string_view name) {
+  return VisibleNodes(World::Get().Root(), [name](const Node& node) { return node.PathEndsWith(name); });
+}
+
+std::optional<Vector2> ReachablePoint(const Node& node) {
+  const auto rect = EventSystem::VisibleRect(node);
+  if (!rect) return std::nullopt;
+  for (const Vector2 share : {Vector2{0.5f, 0.5f}, {0.5f, 0.1f}, {0.5f, 0.9f}, {0.1f, 0.5f}, {0.9f, 0.5f}}) {
+    const Vector2 point = rect->Min() + rect->Size() * share;
+    const auto pressed = EventSystem::PressTargetAt(point);
+    const auto hit = EventSystem::HitTest(point);
+    if ((hit && hit->IsWithin(node)) || (pressed && node.IsWithin(*pressed))) return point;
+  }
+  return std::nullopt;
+}
+
+std::optional<Vector2> ReachablePoint(std::string_view name) {
+  for (const auto& node : FindVisible(name)) {
+    if (const auto point = ReachablePoint(*node)) return point;
+  }
+  return std::nullopt;
+}
+
+std::vector<Vector2> ReachableControls() {
+  std::vector<Vector2> points;
+  for (const auto& control : VisibleNodes(World::Get().Root(), EventSystem::TakesPresses)) {
+    if (const auto point = ReachablePoint(*control)) points.push_back(*point);
+  }
+  return points;
+}
+
+std::string VisibleText(std::string_view name) {
+  std::string lines;
+  for (const auto& node : FindVisible(name)) {
+    for (const auto& text : VisibleTexts(*node)) lines += text->GetText() + '\n';
+  }
+  return lines;
+}
+
+std::vector<std::string> OverflowingTexts() {
+  std::vector<std::string> found;
+  for (const auto& text : VisibleTexts(World::Get().Root())) {
+    if (text->Overflows()) found.push_back(fmt::format("{} \"{}\"", ShortPath(text->GetNode()), text->GetText()));
+  }
+  return found;
+}
+
+std::string DescribeScreen() {
+  const auto isShown = [](const Node& node) {
+    const auto graphic = node.GetComponent<Graphic>();
+    return (graphic && graphic->IsEnabled()) || EventSystem::TakesPresses(node);
+  };
+  std::string lines;
+  for (const auto& node : VisibleNodes(World::Get().Root(), isShown)) {
+    const Rect rect = EventSystem::VisibleRect(*node).value_or(Rect());
+    const Vector2 corner = Vector2{rect.x, static_cast<float>(Screen::Height()) - rect.Max().y} / PixelsPerUnit();
+    const Vector2 size = rect.Size() / PixelsPerUnit();
+    lines += fmt::format("{} [{:.0f} {:.0f} {:.0f}x{:.0f}]", ShortPath(*node), corner.x, corner.y, size.x, size.y);
+    if (const auto text = node->GetComponent<Text>()) lines += " \"" + ReplaceAll(text->GetText(), "\n", "\\n") + '"';
+    if (EventSystem::TakesPresses(*node)) lines += ReachablePoint(*node) ? " takes taps" : " covered";
+    lines += '\n';
+  }
+  return lines;
+}
+
+}  // namespace playtest

@@ -1,0 +1,200 @@
+#include "playtest/script.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+#include "engine/core/enum_names.h"
+#include "engine/core/files.h"
+#include "engine/core/strings.h"
+#include "engine/device/screen.h"
+#include "playtest/screen_view.h"
+
+namespace playtest {
+
+using namespace engine;
+
+/// The words of one line, taken from the front.
+class Script::Line {
+ public:
+  Line(std::string_view text, std::filesystem::path folder) : folder(std::move(folder)), rest(Trim(text)) {}
+
+  bool IsEmpty() const { return rest.empty() || rest.starts_with('#'); }
+  bool StartsWithNumber() const { return !rest.empty() && rest.front() >= '0' && rest.front() <= '9'; }
+
+  std::string_view Word() {
+    if (IsEmpty()) throw std::runtime_error("the line ends too early");
+    const std::string_view word = rest.substr(0, rest.find(' '));
+    rest = Trim(rest.substr(word.size()));
+    return word;
+  }
+
+  float Number() {
+    const std::string_view word = Word();
+    float number = 0;
+    if (std::from_chars(word.begin(), word.end(), number).ptr == word.end()) return number;
+    throw std::runtime_error(fmt::format("\"{}\" is not a number", word));
+  }
+
+  float NumberOr(float fallback) { return IsEmpty() ? fallback : Number(); }
+  Vector2 Point() { return LayoutToScreen({Number(), Number()}); }
+  std::string_view Rest() { return std::exchange(rest, {}); }
+
+  const std::filesystem::path folder;
+
+ private:
+  std::string_view rest;
+};
+
+struct Script::Command {
+  std::string_view name;
+  std::string_view arguments;
+  std::string_view effect;
+  void (Script::*run)(Line&);
+};
+
+const std::vector<Script::Command>& Script::Commands() {
+  static const std::vector<Command> commands = {
+      {"wait", "SECONDS", "lets game time pass", &Script::Wait},
+      {"until", "NAME [SECONDS]", "waits until it is visible", &Script::Until},
+      {"until-gone", "NAME [SECONDS]", "waits until it is not", &Script::UntilGone},
+      {"tap", "NAME | X Y", "waits until it can be reached and stands still, then taps", &Script::Tap},
+      {"tap-until", "NAME [SECONDS]", "taps the screen's middle until it can be reached", &Script::TapUntil},
+      {"hold", "NAME | X Y SECONDS", "a long press", &Script::Hold},
+      {"drag", "X1 Y1 X2 Y2 SECONDS", "presses, moves and releases", &Script::Drag},
+      {"type", "TEXT", "types into the selected field", &Script::Type},
+      {"key", "NAME [SECONDS]", "presses a key: Enter, Backspace, F4...", &Script::PressKey},
+      {"expect", "NAME TEXT", "waits until a text at or below it contains TEXT", &Script::Expect},
+      {"shot", "FILE.png", "saves a screenshot, in which every text must fit its box", &Script::Shot},
+      {"tree", "[TEXT]", "prints the visible nodes, or those lines that contain TEXT", &Script::Tree},
+      {"include", "FILE", "plays another script, named from this one's folder", &Script::Include},
+      {"monkey", "SECONDS", "taps and drags at random", &Script::Monkey},
+      {"relaunch", "", "closes the game and starts it again on the same data", &Script::Relaunch},
+      {"kill", "", "the same without a chance to save", &Script::Kill},
+      {"skip-hours", "HOURS", "moves the wall clock on", &Script::SkipHours},
+  };
+  return commands;
+}
+
+std::string Script::CommandHelp() {
+  std::string help =
+      "Commands. NAME is a node's name or the end of its path; X and Y are in the 720 x 1280 layout, from the top "
+      "left.\n";
+  for (const Command& command : Commands()) {
+    help += fmt::format("  {:<32}{}\n", fmt::format("{} {}", command.name, command.arguments), command.effect);
+  }
+  return help;
+}
+
+void Script::PlayFile(const std::filesystem::path& file) {
+  const auto lines = ReadFile(file);
+  if (!lines) throw std::runtime_error("cannot read " + file.string());
+  Play(*lines, file);
+}
+
+void Script::Play(std::string_view lines, const std::filesystem::path& origin) {
+  int number = 0;
+  for (const std::string_view text : Split(lines, '\n')) {
+    ++number;
+    Line line(text, origin.parent_path());
+    if (line.IsEmpty()) continue;
+    try {
+      const auto isNamed = [name = line.Word()](const Command& command) { return command.name == name; };
+      const auto command = std::find_if(Commands().begin(), Commands().end(), isNamed);
+      if (command == Commands().end()) throw std::runtime_error("unknown command");
+      (this->*command->run)(line);
+      if (!line.IsEmpty()) throw std::runtime_error("the line goes on too long");
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("{}:{}: {}\n  {}", origin.string(), number, Trim(text), error.what()));
+    }
+  }
+}
+
+Vector2 Script::Target(Line& line) { return line.StartsWithNumber() ? line.Point() : player.Aim(line.Word()); }
+
+void Script::Wait(Line& line) { player.Wait(line.Number()); }
+
+void Script::Until(Line& line) {
+  const auto isThere = [name = line.Word()] { return !FindVisible(name).empty(); };
+  player.WaitUntil(isThere, line.NumberOr(Player::DefaultPatience), "it has not appeared");
+}
+
+void Script::UntilGone(Line& line) {
+  const auto isGone = [name = line.Word()] { return FindVisible(name).empty(); };
+  player.WaitUntil(isGone, line.NumberOr(Player::DefaultPatience), "it is still there");
+}
+
+void Script::Tap(Line& line) { player.Tap(Target(line)); }
+
+void Script::TapUntil(Line& line) {
+  const std::string_view name = line.Word();
+  const float deadline = Time::Now() + line.NumberOr(2 * Player::DefaultPatience);
+  while (!ReachablePoint(name)) {
+    if (Time::Now() > deadline) throw std::runtime_error("it has not come within reach");
+    player.Tap(LayoutToScreen({360, 640}));
+  }
+}
+
+void Script::Hold(Line& line) {
+  const Vector2 point = Target(line);
+  player.Drag(point, point, line.Number());
+}
+
+void Script::Drag(Line& line) {
+  const Vector2 from = line.Point();
+  const Vector2 to = line.Point();
+  player.Drag(from, to, line.Number());
+}
+
+void Script::Type(Line& line) { player.Type(line.Rest()); }
+
+void Script::PressKey(Line& line) {
+  const auto key = ParseEnum<Key>(line.Word());
+  if (!key) throw std::runtime_error("unknown key");
+  player.PressKey(*key, line.NumberOr(0));
+}
+
+void Script::Expect(Line& line) {
+  constexpr float Patience = 10;
+  const std::string_view name = line.Word();
+  const auto isShown = [name, text = line.Rest()] { return VisibleText(name).find(text) != std::string::npos; };
+  try {
+    player.WaitUntil(isShown, Patience, "it does not say so");
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format("{}; it says \"{}\"", error.what(), Trim(VisibleText(name))));
+  }
+}
+
+void Script::Shot(Line& line) {
+  const std::string_view file = line.Word();
+  Screen::SaveScreenshot(shotFolder / file);
+  for (const std::string& text : OverflowingTexts()) overflows.push_back(fmt::format("{}: {}", file, text));
+}
+
+void Script::Tree(Line& line) {
+  const std::string_view filter = line.Rest();
+  const std::string description = DescribeScreen();
+  for (const std::string_view entry : Split(Trim(description), '\n')) {
+    if (entry.find(filter) != entry.npos) fmt::print("{}\n", entry);
+  }
+}
+
+void Script::Include(Line& line) { PlayFile(line.folder / line.Word()); }
+
+void Script::Monkey(Line& line) {
+  const auto roll = [this](float limit) { return std::uniform_real_distribution<float>(0, limit)(player.Dice()); };
+  const auto anywhere = [&roll] { return LayoutToScreen({roll(720), roll(1280)}); };
+  for (const float end = Time::Now() + line.Number(); Time::Now() < end;) {
+    const std::vector<Vector2> controls = ReachableControls();
+    const float mood = roll(1);
+    const Vector2 from = mood < 0.7f && !controls.empty() ? controls[player.Dice()() % controls.size()] : anywhere();
+    const Vector2 to = mood > 0.85f ? anywhere() : from;
+    player.Drag(from, to, mood < 0.05f || mood > 0.85f ? roll(1.2f) : 0);
+  }
+}
+
+void Script::Relaunch(Line&) { player.Relaunch(/*kill=*/false); }
+void Script::Kill(Line&) { player.Relaunch(/*kill=*/true); }
+void Script::SkipHours(Line& line) { player.SkipWallTime(std::chrono::hours(std::lround(line.Number()))); }
+
+}  // namespace playtest

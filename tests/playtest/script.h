@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "playtest/player.h"
+
+namespace playtest {
+
+/// Plays scripts, a command a line; `CommandHelp` lists them. A line that fails throws, naming its file and number.
+class Script {
+ public:
+  static std::string CommandHelp();
+
+  /// Screenshots go into `shotFolder`.
+  Script(Player& player, std::filesystem::path shotFolder) : player(player), shotFolder(std::move(shotFolder)) {}
+
+  void PlayFile(const std::filesystem::path& file);
+  /// `origin` names the lines in errors, and is what their includes are relative to.
+  void Play(std::string_view lines, const std::filesystem::path& origin);
+
+  /// The texts that did not fit their boxes in a screenshot.
+  const std::vector<std::string>& Overflows() const { return overflows; }
+
+ private:
+  class Line;
+  struct Command;
+
+  static const std::vector<Command>& Commands();
+
+  /// Reads NAME or X Y.
+  engine::Vector2 Target(Line& line);
+
+  void Wait(Line& line);
+  void Until(Line& line);
+  void UntilGone(Line& line);
+  void Tap(Line& line);
+  void TapUntil(Line& line);
+  void Hold(Line& line);
+  void Drag(Line& line);
+  void Type(Line& line);
+  void PressKey(Line& line);
+  void Expect(Line& line);
+  void Shot(Line& line);
+  void Tree(Line& line);
+  void Include(Line& line);
+  void Monkey(Line& line);
+  void Relaunch(Line& line);
+  void Kill(Line& line);
+  void SkipHours(Line& line);
+
+  Player& player;
+  std::filesystem::path shotFolder;
+  std::vector<std::string> overflows;
+};
+
+}  // namespace playtest
