@@ -68,6 +68,16 @@ std::vector<Json> Repetitions(Json child) {
   return copies;
 }
 
+/// A new anchor gives the old numbers another meaning, except for the size between two anchors that are points.
+Json Reanchored(const Json& old, Json rect) {
+  if (rect.is_string()) rect = Json{{"anchor", rect}};
+  const auto isPoint = [](const Json& r) {
+    return !r.value("anchor", "").starts_with("fill") && !r.contains("anchorMin");
+  };
+  if (old.contains("size") && !rect.contains("size") && isPoint(old) && isPoint(rect)) rect["size"] = old["size"];
+  return rect;
+}
+
 /// Lays one expanded node over another.
 void MergeExpanded(Json& target, const Json& overlay) {
   for (const auto& member : overlay.items()) {
@@ -136,8 +146,7 @@ void TemplateExpander::Apply(Json& target, const Json& written, int depth) const
     } else if (member.value().is_null()) {
       target.erase(key);
     } else if (key == "rect" && (member.value().is_string() || member.value().contains("anchor"))) {
-      // A new anchor gives the old numbers another meaning.
-      target[key] = member.value();
+      target[key] = Reanchored(target[key], member.value());
     } else {
       if (key == "rect" && target[key].is_string()) target[key] = Json{{"anchor", target[key]}};
       Merge(target[key], member.value());

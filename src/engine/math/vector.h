@@ -59,6 +59,8 @@ constexpr Vector2& operator+=(Vector2& a, Vector2 b) { return a = a + b; }
 constexpr Vector2& operator-=(Vector2& a, Vector2 b) { return a = a - b; }
 constexpr Vector2& operator*=(Vector2& a, float s) { return a = a * s; }
 constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+constexpr Vector2 Min(Vector2 a, Vector2 b) { return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y}; }
+constexpr Vector2 Max(Vector2 a, Vector2 b) { return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y}; }
 inline float Distance(Vector2 a, Vector2 b) { return (a - b).Length(); }
 
 constexpr Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
@@ -92,12 +94,30 @@ Vector3 Slerp(Vector3 from, Vector3 to, float share);
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
 
+  static constexpr Rect Between(Vector2 min, Vector2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+
   constexpr Vector2 Min() const { return {x, y}; }
   constexpr Vector2 Max() const { return {x + width, y + height}; }
   constexpr Vector2 Size() const { return {width, height}; }
   constexpr Vector2 Center() const { return {x + width / 2, y + height / 2}; }
   constexpr bool Contains(Vector2 point) const {
     return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
+  }
+  constexpr bool IsEmpty() const { return width <= 0 || height <= 0; }
+  constexpr bool Overlaps(const Rect& other) const {
+    return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
+  }
+  /// Empty when they do not overlap.
+  constexpr Rect Intersection(const Rect& other) const {
+    return Between(engine::Max(Min(), other.Min()), engine::Min(Max(), other.Max()));
+  }
+  constexpr Rect Union(const Rect& other) const {
+    return Between(engine::Min(Min(), other.Min()), engine::Max(Max(), other.Max()));
+  }
+  /// Shares run from (0, 0) at the lower left corner to (1, 1) at the upper right one.
+  constexpr Vector2 PointAt(Vector2 share) const { return {x + width * share.x, y + height * share.y}; }
+  constexpr Vector2 ShareOf(Vector2 point) const {
+    return {width == 0 ? 0 : (point.x - x) / width, height == 0 ? 0 : (point.y - y) / height};
   }
 
   constexpr bool operator==(const Rect&) const = default;

@@ -56,6 +56,8 @@ struct DrawSystem {
       DrawCamera(*camera, camera->targetTexture ? *camera->targetTexture : *picture);
       if (camera->targetTexture) camera->targetTexture->EndDrawing();
     }
+    picture->BeginDrawing();
+    Guarded("drawing", onOverlay);
     picture->EndDrawing();
     drawCalls = gl::TakeDrawCallCount();
   }
@@ -73,6 +75,7 @@ struct DrawSystem {
 
   std::unique_ptr<Window> windowForCaptures;
   std::unique_ptr<RenderTexture> picture;
+  Event<> onOverlay;
   bool isEnabled = false;
   int drawCalls = 0;
 };
@@ -83,6 +86,7 @@ PerBoot<DrawSystem> drawSystem;
 
 void Drawing::SetEnabled(bool enabled) { drawSystem->isEnabled = enabled; }
 bool Drawing::IsEnabled() { return drawSystem->isEnabled; }
+Event<>& Drawing::OnOverlay() { return drawSystem->onOverlay; }
 int Drawing::DrawCallCount() { return drawSystem->drawCalls; }
 
 Bitmap Drawing::Capture() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/action.h"
 #include "engine/device/bitmap.h"
 
 namespace engine {
@@ -13,6 +14,9 @@ class Drawing {
 
   /// Draws the scene now and reads the picture back. Without a window it makes one off screen.
   static Bitmap Capture();
+
+  /// Raised after the last camera, with the screen's picture as the target of draws.
+  static Event<>& OnOverlay();
 
   /// Of the last picture drawn.
   static int DrawCallCount();

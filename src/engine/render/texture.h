@@ -17,6 +17,9 @@ class Object;
 class Texture {
  public:
   static constexpr std::string_view AssetKind = "texture";
+  /// How many ever smaller copies keep a picture smooth when it is drawn small.
+  static constexpr int Halvings = 2;
+
   static std::shared_ptr<Texture> Decode(std::string_view address, std::string_view png);
   static std::shared_ptr<Texture> White();
 

@@ -2,15 +2,16 @@
 
 #include <optional>
 
+#include "engine/render/drawable.h"
 #include "engine/scene/rect_transform.h"
 
 namespace engine {
 
-class Camera;
+class CanvasContent;
 
 /// Shows the graphics below it, in sibling order, and lets pointers reach them. A canvas inside another is a part of
 /// the outermost one, the root, and matters only for its own sort order and for being switched off.
-class Canvas final : public Component {
+class Canvas final : public Drawable {
  public:
   enum class Mode {
     /// Sizes and places its node to fill its camera's view. Without a camera it lies over everything, and its world
@@ -19,6 +20,9 @@ class Canvas final : public Component {
     /// Stays where its node is, and is drawn by the cameras that see its layer. Takes no pointers.
     World,
   };
+
+  Canvas();
+  ~Canvas() override;
 
   Canvas& RootCanvas();
   Mode GetMode() const { return mode; }
@@ -34,17 +38,25 @@ class Canvas final : public Component {
 
   /// Screen pixels per layout unit.
   float ScaleFactor();
-  Vector2 WorldToScreen(Vector3 world);
+  /// The box around a rectangle of this canvas, in screen pixels.
+  Rect ScreenRectOf(const RectTransform& rect);
   /// Where a screen point meets the plane of a node of this canvas, in that node's space. None when it is seen edge on.
   std::optional<Vector2> ScreenToLocal(const Node& node, Vector2 screenPoint);
 
   /// Follows the screen and the camera now. The engine does so each frame, before layout.
   void FitToView();
 
+  void Enqueue(DrawPass& pass) override;
+  void Draw(const DrawPass& pass, int part) override;
+
  private:
+  friend class CanvasSystem;
+
   void WhenCreated() override;
   void WhenEnabled() override;
   Vector2 ViewSize() const;
+  /// The camera through which it is seen, or none for an overlay.
+  Ref<Camera> Viewer() const;
 
   Mode mode = Mode::Screen;
   OptionalRef<Camera> camera;
@@ -53,6 +65,9 @@ class Canvas final : public Component {
   int sortOrder = 0;
   bool overrideSorting = false;
   FIELDS(mode, camera, planeDistance, sortOrder, overrideSorting)
+
+  /// Only a root has any.
+  std::unique_ptr<CanvasContent> content;
 };
 
 /// Beside a root canvas: scales it, so that layouts are written for one resolution.

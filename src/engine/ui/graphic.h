@@ -11,6 +11,8 @@ class GraphicMesh;
 /// Something seen in a node's rectangle, below a canvas.
 class Graphic : public Component {
  public:
+  ~Graphic() override;
+
   Color GetColor() const { return color; }
   void SetColor(Color value) { color = value; }
   float Alpha() const { return color.a; }
@@ -27,14 +29,15 @@ class Graphic : public Component {
   /// The nearest canvas at or above it, or none.
   Ref<Canvas> GetCanvas() const;
 
-  /// Changes whenever `BuildMesh` would give something else for the same rectangle.
-  virtual std::uint32_t MeshStamp() const { return meshStamp; }
-  /// Adds its shapes, in the node's space and before its colour is applied.
-  virtual void BuildMesh(GraphicMesh& mesh) = 0;
+  /// Its shapes, in the node's space and before its colour is applied. Built again only after a change.
+  const GraphicMesh& Shapes();
 
  protected:
-  explicit Graphic(bool hitTarget) : hitTarget(hitTarget) {}
+  explicit Graphic(bool hitTarget);
 
+  virtual void BuildMesh(GraphicMesh& mesh) = 0;
+  /// Changes whenever `BuildMesh` would give something else for the same rectangle.
+  virtual std::uint32_t MeshStamp() const { return meshStamp; }
   void NoteMeshChange() { ++meshStamp; }
 
   /// Sets a field that the mesh depends on.
@@ -52,6 +55,9 @@ class Graphic : public Component {
 
   Color tint;
   std::uint32_t meshStamp = 0;
+  std::unique_ptr<GraphicMesh> shapes;
+  std::uint32_t builtStamp = 0;
+  Rect builtRect;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ class Image : public Graphic {
 
   const std::shared_ptr<Sprite>& GetSprite() const { return sprite; }
   void SetSprite(const std::shared_ptr<Sprite>& value) { Change(sprite, value); }
+  Fill GetFill() const { return fill; }
   void SetFill(Fill value) { Change(fill, value); }
   float FillAmount() const { return fillAmount; }
   void SetFillAmount(float value) { Change(fillAmount, Clamp01(value)); }
@@ -23,9 +24,9 @@ class Image : public Graphic {
   /// Gives the node the sprite's own size.
   void SetNativeSize();
 
+ private:
   void BuildMesh(GraphicMesh& mesh) override;
 
- private:
   std::shared_ptr<Sprite> sprite;
   Fill fill = Fill::None;
   float fillAmount = 1;
@@ -45,9 +46,9 @@ class RawImage : public Graphic {
   /// The part that is shown, from (0, 0) at the lower left to (1, 1).
   void SetUvRect(const Rect& value) { Change(uvRect, value); }
 
+ private:
   void BuildMesh(GraphicMesh& mesh) override;
 
- private:
   Rect uvRect{0, 0, 1, 1};
   FIELDS_WITH(Graphic, uvRect)
 

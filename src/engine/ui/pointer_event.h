@@ -56,6 +56,8 @@ class DragHandler {
   virtual void OnEndDrag(const PointerEvent&) {}
   /// At the press, even when a control further down takes it.
   virtual void OnDragPossible(const PointerEvent&) {}
+  /// False to follow the pointer from its first pixel.
+  virtual bool WaitsForThreshold() const { return true; }
 
  protected:
   ~DragHandler() = default;

@@ -49,11 +49,19 @@ class Text : public Graphic, public HasPreferredSize {
   /// Where a caret before that byte of the text stands, from the start of its line.
   float CaretOffset(std::size_t byteIndex);
 
+ private:
   std::uint32_t MeshStamp() const override;
   void BuildMesh(GraphicMesh& mesh) override;
+  void AddGlyphs(GraphicMesh& mesh, Vector2 offset, std::optional<float> outline);
+  void AddIcons(GraphicMesh& mesh);
 
- private:
-  TextLayout& LaidOut();
+  const TextLayout& LaidOut();
+  /// Breaks the lines for a font size, and answers whether they fit with every word whole.
+  bool WrapAt(float size);
+  bool IsTooLarge() const;
+  float BlockHeight(float size) const;
+  /// Where a character's baseline starts, in the node's space.
+  Vector2 PenOf(std::size_t character) const;
 
   std::string text;
   float fontSize = 28;
@@ -72,8 +80,9 @@ class Text : public Graphic, public HasPreferredSize {
               outlineWidth, shadow)
 
   std::unique_ptr<TextLayout> layout;
-  std::optional<std::uint32_t> laidOutStamp;
-  Vector2 laidOutSize;
+  std::optional<std::uint32_t> shapedStamp;
+  std::optional<Vector2> wrappedSize;
+  float fittedSize = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 namespace engine {
 
 class Text;
+struct InputEvent;
 
 /// One line of text that the player can edit. It has the keyboard while it is the event system's selection.
 class InputField : public Selectable {
@@ -39,12 +40,12 @@ class InputField : public Selectable {
  private:
   void EachFrame() override;
   void EndEdit();
-  void ReadKeyboard();
+  void Handle(const InputEvent& event);
   void Insert(std::string_view typed);
   void Erase(std::size_t from, std::size_t to);
-  bool Accepts(std::string_view character, std::string_view before) const;
+  bool Accepts(std::string_view character) const;
   void ShowText();
-  void ShowCaret();
+  void MoveCaret(std::size_t index);
 
   std::string text;
   bool readOnly = false;
@@ -61,6 +62,7 @@ class InputField : public Selectable {
   /// In bytes.
   std::size_t caretIndex = 0;
   float blinkStart = 0;
+  Event<const InputEvent&>::ListenerId keyboardListener = 0;
 };
 
 }  // namespace engine

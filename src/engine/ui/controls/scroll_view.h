@@ -14,6 +14,7 @@ class ScrollBar final : public Component, public PointerDownHandler, public Drag
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
+  bool WaitsForThreshold() const override { return false; }
 
  private:
   float Along(Vector2 vector) const { return vertical ? vector.y : vector.x; }

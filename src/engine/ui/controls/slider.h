@@ -24,6 +24,7 @@ class Slider : public Selectable, public DragHandler {
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
+  bool WaitsForThreshold() const override { return false; }
 
  protected:
   void WhenCreated() override { ShowValue(); }

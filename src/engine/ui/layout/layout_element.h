@@ -18,6 +18,10 @@ class HasPreferredSize {
 /// A component that places or sizes nodes, once a frame before drawing, after all those below it.
 class LayoutController {
  public:
+  /// A new width changes a text's height, which changes its parent: layouts run again until all is still, or this
+  /// often.
+  static constexpr int MaxPasses = 6;
+
   /// Does nothing and answers false while nothing that it depends on has changed.
   virtual bool UpdateLayout() = 0;
 

@@ -1,0 +1,163 @@
+#include "engine/text/text_layout.h"
+
+#include <linebreak.h>
+
+#include <limits>
+#include <utility>
+
+#include "engine/text/utf8.h"
+
+namespace engine {
+namespace {
+
+/// Stands for an icon: it wraps like a word of its own.
+constexpr char32_t ObjectCharacter = U'\uFFFC';
+
+constexpr std::pair<std::string_view, Color> NamedColors[] = {
+    {"white", {1, 1, 1}},
+    {"black", {0, 0, 0}},
+    {"grey", {0.5f, 0.5f, 0.5f}},
+    {"red", {1, 0, 0}},
+    {"green", {0, 1, 0}},
+    {"blue", {0, 0, 1}},
+    {"yellow", {1, 0.92f, 0.02f}},
+    {"cyan", {0, 1, 1}},
+    {"purple", {0.63f, 0.13f, 0.94f}},
+    {"orange", {1, 0.5f, 0}},
+};
+
+std::optional<Color> ParseColor(std::string_view text) {
+  for (const auto& [name, color] : NamedColors) {
+    if (name == text) return color;
+  }
+  return Color::Parse(text);
+}
+
+/// What follows `prefix` in a tag, without quotes.
+std::optional<std::string_view> ValueOf(std::string_view tag, std::string_view prefix) {
+  if (!tag.starts_with(prefix)) return {};
+  tag.remove_prefix(prefix.size());
+  const bool isQuoted = tag.size() >= 2 && tag.starts_with('"') && tag.ends_with('"');
+  return isQuoted ? tag.substr(1, tag.size() - 2) : tag;
+}
+
+bool IsBlank(char32_t code) { return code == ' ' || code == '\n' || code == U'\u3000'; }
+bool IsHangul(char32_t code) { return code >= U'\uAC00' && code <= U'\uD7A3'; }
+
+}  // namespace
+
+void TextLayout::Shape(std::string_view text, bool readTags, FontWeight weight, std::string_view language) {
+  Read(text, readTags);
+  glyphs.clear();
+  if (!codes.empty()) {
+    Font::Get(weight).Shape(codes, language, glyphs);
+    MeasureCharacters();
+    FindBreaks(language);
+  }
+  Wrap(std::numeric_limits<float>::infinity());
+  unwrappedWidth = Width();
+}
+
+void TextLayout::Read(std::string_view text, bool readTags) {
+  characters.clear();
+  codes.clear();
+  openColors.clear();
+  for (std::size_t index = 0; index < text.size();) {
+    const std::size_t start = index;
+    const char32_t code = ReadUtf8(text, index);
+    const std::size_t tagEnd = readTags && code == '<' ? text.find_first_of("<>", index) : text.npos;
+    if (tagEnd != text.npos && text[tagEnd] == '>' && ReadTag(text.substr(index, tagEnd - index), start)) {
+      index = tagEnd + 1;
+    } else if (code != '\r') {
+      Append(code == '\t' ? ' ' : code, start);
+    }
+  }
+}
+
+bool TextLayout::ReadTag(std::string_view tag, std::size_t byteIndex) {
+  if (tag == "br") {
+    Append('\n', byteIndex);
+  } else if (tag == "/color") {
+    if (!openColors.empty()) openColors.pop_back();
+  } else if (const auto icon = ValueOf(tag, "sprite=")) {
+    Append(ObjectCharacter, byteIndex, *icon);
+  } else if (const auto color = ParseColor(ValueOf(tag, "color=").value_or(""))) {
+    openColors.push_back(*color);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void TextLayout::Append(char32_t code, std::size_t byteIndex, std::string_view icon) {
+  codes.push_back(code);
+  characters.push_back({byteIndex, openColors.empty() ? std::nullopt : std::optional(openColors.back()), icon,
+                        code == ObjectCharacter ? IconWidth : 0});
+}
+
+void TextLayout::MeasureCharacters() {
+  std::erase_if(glyphs, [this](const Font::ShapedGlyph& glyph) {
+    return codes[glyph.character] == '\n' || codes[glyph.character] == ObjectCharacter;
+  });
+  for (Font::ShapedGlyph& glyph : glyphs) {
+    float& advance = characters[glyph.character].advance;
+    glyph.offset.x += advance;
+    advance += glyph.advance;
+  }
+}
+
+void TextLayout::FindBreaks(std::string_view language) {
+  breaks.resize(codes.size());
+  // The "strict" rules keep small kana and long-vowel marks off the start of a line.
+  const char* rules = language == "ja" ? "ja-strict" : language.starts_with("zh") ? "zh" : "en";
+  set_linebreaks_utf32(codes.data(), codes.size(), rules, breaks.data());
+  // Korean is written with spaces, and reads better when its words stay whole.
+  for (std::size_t i = 0; i + 1 < codes.size(); ++i) {
+    if (!IsBlank(codes[i]) && (IsHangul(codes[i]) || IsHangul(codes[i + 1]))) breaks[i] = LINEBREAK_NOBREAK;
+  }
+}
+
+bool TextLayout::Wrap(float width) {
+  // Keeps a text that was given exactly its preferred width on one line.
+  constexpr float Tolerance = 0.002f;
+
+  lineWidths.clear();
+  bool wordsAreWhole = true;
+  std::size_t lineStart = 0;
+  std::size_t wordStart = 0;
+  float x = 0;
+  for (std::size_t i = 0; i < codes.size();) {
+    x += characters[i].advance;
+    if (codes[i] == '\n') {
+      wordStart = ++i;
+    } else if (x > width + Tolerance && i > lineStart && !IsBlank(codes[i])) {
+      wordsAreWhole &= wordStart > lineStart;
+      i = wordStart = wordStart > lineStart ? wordStart : i;
+    } else {
+      if (breaks[i++] == LINEBREAK_ALLOWBREAK) wordStart = i;
+      continue;
+    }
+    AddLine(std::exchange(lineStart, i), i);
+    x = 0;
+  }
+  if (lineStart < codes.size()) AddLine(lineStart, codes.size());
+  return wordsAreWhole;
+}
+
+void TextLayout::AddLine(std::size_t begin, std::size_t end) {
+  float x = 0;
+  float width = 0;
+  for (std::size_t i = begin; i < end; ++i) {
+    characters[i].line = static_cast<int>(lineWidths.size());
+    characters[i].x = x;
+    x += characters[i].advance;
+    if (!IsBlank(codes[i])) width = x;
+  }
+  lineWidths.push_back(width);
+}
+
+float TextLayout::Width() const {
+  return lineWidths.empty() ? 0 : *std::max_element(lineWidths.begin(), lineWidths.end());
+}
+
+}  // namespace engine

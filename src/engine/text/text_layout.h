@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/math/color.h"
+#include "engine/text/font.h"
+
+namespace engine {
+
+/// A text with its tags read, its glyphs chosen and its lines broken. Lengths are in ems, so one shaping serves every
+/// font size. It keeps its buffers from one text to the next.
+class TextLayout {
+ public:
+  struct Character {
+    std::size_t byteIndex = 0;
+    /// None outside colour tags.
+    std::optional<Color> color;
+    /// The address of the sprite that stands in its place; it points into the text.
+    std::string_view icon;
+    float advance = 0;
+    /// Set by `Wrap`.
+    int line = 0;
+    float x = 0;
+  };
+
+  static constexpr float IconWidth = 1.25f;
+
+  /// The text must stay as it is for as long as the characters' icons are read.
+  void Shape(std::string_view text, bool readTags, FontWeight weight, std::string_view language);
+  /// Answers false when a word was longer than the width and had to be cut.
+  bool Wrap(float width);
+
+  std::span<const Character> Characters() const { return characters; }
+  /// Offsets are from the glyph's character. Line breaks and icons have none.
+  std::span<const Font::ShapedGlyph> Glyphs() const { return glyphs; }
+  /// Without the spaces at their ends. An empty text has no lines.
+  std::span<const float> LineWidths() const { return lineWidths; }
+  float Width() const;
+  /// The width if only explicit breaks ended lines.
+  float UnwrappedWidth() const { return unwrappedWidth; }
+
+ private:
+  void Read(std::string_view text, bool readTags);
+  /// Answers false for what is not one of our tags.
+  bool ReadTag(std::string_view tag, std::size_t byteIndex);
+  void Append(char32_t code, std::size_t byteIndex, std::string_view icon = {});
+  void MeasureCharacters();
+  void FindBreaks(std::string_view language);
+  void AddLine(std::size_t begin, std::size_t end);
+
+  std::vector<Character> characters;
+  std::vector<std::uint32_t> codes;
+  /// Whether a line may end after each character.
+  std::string breaks;
+  std::vector<Color> openColors;
+  std::vector<Font::ShapedGlyph> glyphs;
+  std::vector<float> lineWidths;
+  float unwrappedWidth = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "engine/ui/controls/button.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Button)
+
+void Button::OnPointerClick(const PointerEvent&) {
+  if (IsInteractable()) onClick();
+}
+
+}  // namespace engine

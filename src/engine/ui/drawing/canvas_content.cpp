@@ -1,0 +1,117 @@
+#include "engine/ui/drawing/canvas_content.h"
+
+#include "engine/text/glyph_atlas.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/layout/layout_element.h"
+
+namespace engine {
+namespace {
+
+/// A pressed control shrinks by this share, but by no more than so many units.
+constexpr float SinkShare = 0.06f, MaxSinkUnits = 14;
+
+void Sink(InheritedLook& look, const RectTransform& rect, float depth) {
+  const float length = std::max({rect.Size().x, rect.Size().y, 1.0f});
+  const float shrink = std::min(SinkShare, MaxSinkUnits / length) * depth;
+  const Vector2 centre = rect.LocalRect().Center();
+  look.shift += rect.GetNode().TransformPoint({centre.x, centre.y}) * (shrink * look.scale);
+  look.scale *= 1 - shrink;
+}
+
+}  // namespace
+
+void CanvasContent::Collect() {
+  sheetCount = 0;
+  scopes.assign(1, Scope());
+  layouts.clear();
+  Visit(root.GetNode(), AddSheet(root.SortOrder()), 0);
+}
+
+std::size_t CanvasContent::AddSheet(int sortOrder) {
+  if (sheetCount == sheets.size()) sheets.emplace_back();
+  sheets[sheetCount].sortOrder = sortOrder;
+  sheets[sheetCount].entries.clear();
+  return sheetCount++;
+}
+
+void CanvasContent::Visit(const Node& node, std::size_t sheet, std::size_t scope) {
+  const auto canvas = node.GetComponent<Canvas>();
+  if (canvas && !canvas->IsEnabled()) return;
+  Scope own{.parent = scope, .leavesMasks = canvas && canvas != &root && canvas->OverridesSorting()};
+  if (own.leavesMasks) sheet = AddSheet(canvas->SortOrder());
+
+  std::vector<Entry>& entries = sheets[sheet].entries;
+  const std::size_t firstEntry = entries.size();
+  std::vector<Layout> ownLayouts;
+  const Ref<RectTransform> rect = node.GetRect();
+  for (const auto& owned : node.ComponentSpan()) {
+    Component* component = owned.get();
+    if (rect.Get() == component || !component->IsEnabled()) continue;
+    if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+      own.group = group;
+    } else if (!rect) {
+      continue;
+    } else if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+      entries.push_back({graphic});
+    } else if (auto* control = dynamic_cast<Selectable*>(component)) {
+      own.control = control;
+    } else if (auto* mask = dynamic_cast<RectMask*>(component)) {
+      own.mask = mask;
+    } else if (auto* controller = dynamic_cast<LayoutController*>(component)) {
+      ownLayouts.push_back({component, controller});
+    }
+  }
+  if (own.group || own.mask || own.control || own.leavesMasks) {
+    scope = scopes.size();
+    scopes.push_back(own);
+  }
+  for (Entry& entry : std::span(entries).subspan(firstEntry)) entry.scope = scope;
+
+  for (const auto& child : node.ChildSpan()) {
+    if (child->IsActiveSelf()) Visit(*child, sheet, scope);
+  }
+  layouts.insert(layouts.end(), ownLayouts.begin(), ownLayouts.end());
+}
+
+bool CanvasContent::UpdateLayouts() {
+  bool changed = false;
+  for (const Layout& layout : layouts) changed |= layout.component && layout.controller->UpdateLayout();
+  return changed;
+}
+
+void CanvasContent::UpdateControls(float seconds) {
+  for (Scope& scope : scopes) {
+    scope.isInteractable = scopes[scope.parent].isInteractable && (!scope.group || scope.group->IsInteractable());
+    if (scope.control) scope.control->UpdateLook(seconds, scope.isInteractable);
+  }
+}
+
+void CanvasContent::UpdateLooks() {
+  for (Scope& scope : scopes) {
+    InheritedLook& look = scope.look = scopes[scope.parent].look;
+    if (scope.group) look.alpha *= scope.group->Alpha();
+    if (scope.leavesMasks) look = {.alpha = look.alpha};
+    if (scope.mask) {
+      const Rect area = root.ScreenRectOf(scope.mask->GetRect());
+      look.clip = area.Intersection(look.clip.value_or(area));
+    }
+    if (!scope.control) continue;
+    look.greyness = std::max(look.greyness, scope.control->Greyness());
+    if (scope.control->PressDepth() > 0) Sink(look, scope.control->GetRect(), scope.control->PressDepth());
+  }
+}
+
+void CanvasContent::Paint(Sheet& sheet, const CanvasView& view) {
+  UpdateLooks();
+  const auto list = [&] {
+    sheet.painter.Discard();
+    for (const Entry& entry : sheet.entries) sheet.painter.Add(*entry.graphic, scopes[entry.scope].look);
+  };
+  const std::uint32_t generation = GlyphAtlas::Generation();
+  list();
+  // The glyph atlas filled up halfway, and dropped the glyphs of the texts that came before.
+  if (generation != GlyphAtlas::Generation()) list();
+  sheet.painter.Paint(view);
+}
+
+}  // namespace engine

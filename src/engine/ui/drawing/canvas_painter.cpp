@@ -1,0 +1,183 @@
+#include "engine/ui/drawing/canvas_painter.h"
+
+#include "engine/core/per_boot.h"
+#include "engine/render/texture.h"
+#include "engine/text/glyph_atlas.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* VertexShader = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec2 texturePoint;
+layout(location = 2) in vec4 vertexColor;
+layout(location = 3) in vec2 greynessAndEdge;
+out vec2 uv;
+flat out vec4 color;
+flat out vec2 effect;
+void main() {
+  gl_Position = position;
+  uv = texturePoint;
+  color = vertexColor;
+  effect = greynessAndEdge;
+})";
+
+std::string FragmentShader(std::string_view paint) {
+  return R"(
+uniform sampler2D picture;
+in vec2 uv;
+flat in vec4 color;
+flat in vec2 effect;
+out vec4 result;
+void main() {)" +
+         std::string(paint) + R"(
+  result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11))), effect.x);
+})";
+}
+
+struct Programs {
+  // The bias keeps the full-size picture in use down to half its size.
+  gl::Program picture{VertexShader, FragmentShader("result = texture(picture, uv, -0.5) * color;")};
+  gl::Program text{VertexShader, FragmentShader(R"(
+  float field = texture(picture, uv).r;
+  float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 0.001);
+  result = color * clamp((field - effect.y) / perPixel + 0.5, 0.0, 1.0);)")};
+};
+
+PerBoot<Programs> programs;
+
+/// Takes the points of one node's plane to clip space.
+class PlaneProjection {
+ public:
+  PlaneProjection(const Matrix& toWorld, const InheritedLook& look, const CanvasView& view) : screenSize(view.size) {
+    const auto& m = view.viewProjection.m;
+    const auto project = [&m](Vector3 v, float w, int row) {
+      return m[row] * v.x + m[row + 4] * v.y + m[row + 8] * v.z + m[row + 12] * w;
+    };
+    for (int row = 0; row < 4; ++row) {
+      // A screen canvas is flattened, so that a turning card never leaves the camera's range.
+      if (row == 2 && !view.isInWorld) continue;
+      rows[row] = {project(toWorld.Column(0) * look.scale, 0, row), project(toWorld.Column(1) * look.scale, 0, row),
+                   project(toWorld.Translation() * look.scale + look.shift, 1, row)};
+    }
+  }
+
+  std::array<float, 4> operator()(Vector2 point) const {
+    const Vector3 p{point.x, point.y, 1};
+    return {Dot(rows[0], p), Dot(rows[1], p), Dot(rows[2], p), Dot(rows[3], p)};
+  }
+
+  /// The whole screen for a box that reaches behind the camera.
+  Rect ScreenBounds(Vector2 min, Vector2 max) const {
+    std::optional<Rect> bounds;
+    for (const Vector2 corner : {min, max, Vector2{min.x, max.y}, Vector2{max.x, min.y}}) {
+      const auto [x, y, z, w] = (*this)(corner);
+      if (w <= 0) return Rect::Between({}, screenSize);
+      const Rect pixel{(x / w + 1) / 2 * screenSize.x, (y / w + 1) / 2 * screenSize.y};
+      bounds = bounds ? bounds->Union(pixel) : pixel;
+    }
+    return *bounds;
+  }
+
+ private:
+  std::array<Vector3, 4> rows;
+  Vector2 screenSize;
+};
+
+void SetScissor(const std::optional<Rect>& clip) {
+  if (!clip) return glDisable(GL_SCISSOR_TEST);
+  const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(whole(clip->x), whole(clip->y), whole(clip->Max().x) - whole(clip->x),
+            whole(clip->Max().y) - whole(clip->y));
+}
+
+}  // namespace
+
+CanvasPainter::CanvasPainter()
+    : geometry(sizeof(Vertex), {{4, GL_FLOAT, offsetof(Vertex, position)},
+                                {2, GL_FLOAT, offsetof(Vertex, uv)},
+                                {4, GL_FLOAT, offsetof(Vertex, color)},
+                                {2, GL_FLOAT, offsetof(Vertex, greyness)}}) {}
+
+void CanvasPainter::Add(Graphic& graphic, const InheritedLook& look) {
+  if (graphic.Alpha() * look.alpha <= 0 || (look.clip && look.clip->IsEmpty())) return;
+  items.push_back({graphic, graphic.Shapes().Stamp(), graphic.GetNode().PoseStamp(), graphic.GetColor(), look});
+  items.back().color = items.back().color * graphic.Tint();
+}
+
+void CanvasPainter::Paint(const CanvasView& view) {
+  if (items != builtItems || view != builtView || !geometry.IsUploaded()) {
+    std::swap(items, builtItems);
+    builtView = view;
+    Rebuild();
+  }
+  items.clear();
+  DrawBatches();
+}
+
+void CanvasPainter::Rebuild() {
+  batches.clear();
+  vertices.clear();
+  indices.clear();
+  for (const Item& item : builtItems) AddItem(item);
+  for (const Batch& batch : batches) indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+  geometry.Upload(vertices, indices);
+}
+
+void CanvasPainter::AddItem(const Item& item) {
+  const PlaneProjection project(item.graphic->GetNode().LocalToWorld(), item.look, builtView);
+  const Rect screen = Rect::Between({}, builtView.size);
+  const GraphicMesh& mesh = item.graphic->Shapes();
+  for (const GraphicMesh::Run& run : mesh.Runs()) {
+    const Rect area = project.ScreenBounds(run.min, run.max).Intersection(item.look.clip.value_or(screen));
+    if (run.count == 0 || area.IsEmpty()) continue;
+
+    Batch& batch = BatchFor(run, item.look.clip, area);
+    for (const GraphicMesh::Quad& quad : mesh.QuadsOf(run)) {
+      const float alpha = Clamp01(item.color.a * item.look.alpha * (quad.ownColor ? quad.ownColor->a : 1));
+      const Color color =
+          (quad.ownColor.value_or(item.color) * alpha).WithAlpha(run.paint == GraphicMesh::Paint::Glow ? 0 : alpha);
+      const auto first = static_cast<std::uint32_t>(vertices.size());
+      for (const GraphicMesh::Corner& corner : quad.corners) {
+        vertices.push_back({project(corner.position), corner.uv, color, item.look.greyness, quad.edge});
+      }
+      batch.indices.insert(batch.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+  }
+}
+
+bool CanvasPainter::Batch::Covers(const Rect& area) const {
+  const auto overlaps = [&area](const Rect& covered) { return covered.Overlaps(area); };
+  return overlaps(bounds) && std::any_of(areas.begin(), areas.end(), overlaps);
+}
+
+// A shape may join an earlier batch of its kind as long as nothing that is drawn in between touches it.
+CanvasPainter::Batch& CanvasPainter::BatchFor(const GraphicMesh::Run& run, const std::optional<Rect>& clip,
+                                              const Rect& area) {
+  const bool isText = run.paint == GraphicMesh::Paint::Glyph;
+  for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+    if (batch->isText == isText && batch->texture == run.texture && batch->clip == clip) {
+      batch->bounds = batch->bounds.Union(area);
+      batch->areas.push_back(area);
+      return *batch;
+    }
+    if (batch->Covers(area)) break;
+  }
+  return batches.emplace_back(Batch{isText, run.texture, clip, area, {area}});
+}
+
+void CanvasPainter::DrawBatches() {
+  gl::SetState(gl::Blend::Premultiplied, builtView.isInWorld ? gl::Depth::Test : gl::Depth::Off);
+  std::size_t first = 0;
+  for (const Batch& batch : batches) {
+    (batch.isText ? programs->text : programs->picture).Use();
+    batch.isText ? GlyphAtlas::Bind() : (batch.texture ? batch.texture : Texture::White())->Bind();
+    SetScissor(batch.clip);
+    geometry.Draw(first, batch.indices.size());
+    first += batch.indices.size();
+  }
+  SetScissor(std::nullopt);
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/ui/drawing/canvas_system.h"
+
+#include <limits>
+
+#include "engine/core/frame_loop.h"
+#include "engine/core/per_boot.h"
+#include "engine/core/time.h"
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawing.h"
+#include "engine/scene/world.h"
+#include "engine/ui/layout/layout_element.h"
+
+namespace engine {
+namespace {
+
+PerBoot<CanvasSystem> canvasSystem;
+
+/// The sibling indices that lead to a node.
+std::vector<int> PlaceInTree(const Node& node) {
+  std::vector<int> place = node.Parent() ? PlaceInTree(*node.Parent()) : std::vector<int>();
+  place.push_back(node.SiblingIndex());
+  return place;
+}
+
+}  // namespace
+
+CanvasSystem& CanvasSystem::Get() { return *canvasSystem; }
+
+CanvasSystem::CanvasSystem() {
+  FrameLoop::Add(Phase::Layout, [this] { Update(); });
+  Drawing::OnOverlay().Add([this] { DrawOverlays(); });
+}
+
+void CanvasSystem::Add(Canvas& canvas) {
+  canvases.emplace_back(canvas);
+  NoteChange();
+}
+
+void CanvasSystem::Refresh() {
+  if (collectedAt == World::Get().TreeStamp()) return;
+  collectedAt = World::Get().TreeStamp();
+
+  std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
+  std::vector<std::pair<std::vector<int>, Ref<Canvas>>> placed;
+  for (const auto& canvas : canvases) {
+    if (canvas->IsActiveAndEnabled() && canvas == &canvas->RootCanvas()) {
+      placed.emplace_back(PlaceInTree(canvas->GetNode()), canvas);
+    } else {
+      canvas->content.reset();
+    }
+  }
+  std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+  roots.clear();
+  sheets.clear();
+  for (const auto& entry : placed) {
+    const Ref<Canvas>& root = roots.emplace_back(entry.second);
+    if (!root->content) root->content = std::make_unique<CanvasContent>(*root);
+    root->content->Collect();
+    for (std::size_t index = 0; index < root->content->SheetCount(); ++index) sheets.push_back({root, index});
+  }
+  std::stable_sort(sheets.begin(), sheets.end(),
+                   [](const RankedSheet& a, const RankedSheet& b) { return a.Get().sortOrder < b.Get().sortOrder; });
+  for (int rank = 0; const RankedSheet& sheet : sheets) sheet.Get().rank = rank++;
+}
+
+std::vector<CanvasSystem::RankedSheet> CanvasSystem::ScreenSheets() {
+  Refresh();
+  std::vector<RankedSheet> seen = sheets;
+  std::erase_if(seen, [](const RankedSheet& sheet) {
+    const Ref<Camera>& camera = sheet.root->GetCamera();
+    return sheet.root->GetMode() == Canvas::Mode::World ||
+           (camera && (!camera->IsActiveAndEnabled() || camera->targetTexture));
+  });
+  const auto depthOf = [](const RankedSheet& sheet) {
+    return sheet.root->GetCamera() ? sheet.root->GetCamera()->depth : std::numeric_limits<float>::max();
+  };
+  std::stable_sort(seen.begin(), seen.end(), [&](const auto& a, const auto& b) { return depthOf(a) < depthOf(b); });
+  return seen;
+}
+
+void CanvasSystem::Update() {
+  Refresh();
+  for (const auto& root : roots) {
+    root->FitToView();
+    for (int pass = 0; pass < LayoutController::MaxPasses && root->content->UpdateLayouts(); ++pass) {
+    }
+    root->content->UpdateControls(Time::Delta());
+  }
+}
+
+void CanvasSystem::DrawOverlays() {
+  Refresh();
+  const Vector2 size = Screen::Size().AsVector();
+  const CanvasView view{Matrix::Compose({-1, -1, 0}, Quaternion::Identity, {2 / size.x, 2 / size.y, 0}), size};
+  for (const RankedSheet& sheet : sheets) {
+    if (sheet.root->GetMode() == Canvas::Mode::Screen && !sheet.root->GetCamera()) {
+      sheet.root->content->Paint(sheet.Get(), view);
+    }
+  }
+}
+
+}  // namespace engine

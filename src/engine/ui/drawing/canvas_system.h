@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/ui/drawing/canvas_content.h"
+
+namespace engine {
+
+/// Keeps the root canvases' contents up to date and in order, lays them out each frame, and draws the overlays.
+class CanvasSystem {
+ public:
+  struct RankedSheet {
+    Ref<Canvas> root;
+    std::size_t index;
+
+    CanvasContent::Sheet& Get() const { return root->content->SheetAt(index); }
+  };
+
+  static CanvasSystem& Get();
+
+  CanvasSystem();
+
+  void Add(Canvas& canvas);
+  /// For changes that the tree's own stamp does not show.
+  void NoteChange() { collectedAt.reset(); }
+  /// Brings the contents up to date with the tree.
+  void Refresh();
+
+  /// The sheets that are now seen on the screen, world canvases aside, from back to front.
+  std::vector<RankedSheet> ScreenSheets();
+
+ private:
+  void Update();
+  void DrawOverlays();
+
+  /// All that have been active, nested or not.
+  std::vector<Ref<Canvas>> canvases;
+  std::vector<Ref<Canvas>> roots;
+  /// By sort order, and then as they stand in the tree.
+  std::vector<RankedSheet> sheets;
+  std::optional<std::uint64_t> collectedAt;
+};
+
+}  // namespace engine
