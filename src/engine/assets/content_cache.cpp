@@ -1,5 +1,6 @@
 #include "engine/assets/content_cache.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 

@@ -1,3 +1,7 @@
+#include "data/master/master_loader.h"
+#include "data/master/rows/effects.h"
+#include "data/master/rows/stages.h"
+#include "data/save/models.h"
 #include "engine/assets/content_cache.h"
 #include "engine/assets/downloadable_content.h"
 #include "engine/core/files.h"
@@ -14,6 +18,13 @@ namespace frame {
 namespace {
 
 using enum ResourceManagedLevel;
+
+template <class Row>
+void AddRow(int id, std::string_view json) {
+  const auto row = std::make_shared<Row>(FromJsonText<Row>(json));
+  row->name = std::to_string(id);
+  data::MasterLoader::Cache(row);
+}
 
 class Resources : public test::EngineTest {
  protected:
@@ -172,6 +183,46 @@ TEST_F(Resources, AFailedSceneIsReportedAndCanBeTriedAgainButAnUnloadedOneIsSile
   RunFrames(2);
   EXPECT_TRUE(given->GetScene().Root());
   EXPECT_EQ(failures, std::vector<std::string>{"Late"});
+}
+
+TEST_F(Resources, AnEffectsPreloadEndsAtOnceWhenItIsCached) {
+  test::MountAssets({{"template", "Prefab/Effect/Puff", "{}"}});
+  AddRow<data::MasterEffect>(1, R"({"assetName": "Puff"})");
+  const Routine first = preloader->PreloadEffectAndSound(1);
+  EXPECT_TRUE(first.Step());
+  RunFrames(2);
+  EXPECT_FALSE(first.Step());
+  EXPECT_FALSE(preloader->PreloadEffectAndSound(1).Step());
+
+  preloader->UnloadPreloadedEffectAndSound(1);
+  EXPECT_TRUE(preloader->IsPreloaded("Prefab/Effect/Puff"));
+  preloader->UnloadPreloadedEffectAndSound(1);
+  EXPECT_FALSE(preloader->IsPreloaded("Prefab/Effect/Puff"));
+}
+
+TEST_F(Resources, ARunTakesOverTheScenesOfTheDrawnOrTheSavedField) {
+  AddRow<data::MasterStage>(1, R"({"floorIds": [10]})");
+  AddRow<data::MasterFloor>(10, R"({"frozenFieldIds": [100]})");
+  AddRow<data::MasterField>(100, R"({"levelId": "Drawn", "bgId": "Ice"})");
+  AddRow<data::MasterField>(200, R"({"levelId": "Saved", "bgId": "Ice"})");
+  test::MountAssets({{"template", "Scenes/Level/Drawn", "{}"}, {"template", "Scenes/BG/Ice", "{}"}});
+  auto& saves = data::LocalModelLoader::Instance();
+  saves.Load().Step();
+
+  scenes->LoadBattleScene(1, 0, data::FloorElement::Frozen, false, nullptr, nullptr);
+  const BattleSceneHandles taken = scenes->MoveBattleSceneResourceHandle();
+  EXPECT_EQ(taken.masterFieldId, 100);
+  EXPECT_FALSE(scenes->TryGetCachedBattleSceneAddress() || scenes->MoveBattleSceneResourceHandle().level);
+  scenes->Reset();
+  RunFrames(2);
+  ASSERT_TRUE(taken.level && taken.bg);
+  EXPECT_TRUE(taken.level->GetScene() && taken.bg->GetScene());
+
+  const auto run = saves.Field()->FieldInfo();
+  run->masterStageId = 1;
+  run->currentFloorIndex = 0;
+  run->masterFieldId = 200;
+  EXPECT_EQ(scenes->GetBattleSceneAddressByMasterStageId(1, 7, data::FloorElement::Frozen).level, "Scenes/Level/Saved");
 }
 
 TEST_F(Resources, StorageKeysFollowTheVersion) {
