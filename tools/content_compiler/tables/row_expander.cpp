@@ -38,6 +38,15 @@ Json Resolve(const Json& value, int id, int index) {
   throw std::runtime_error(fmt::format("{} is none of \"id\", \"from\" and \"each\"", value.dump()));
 }
 
+/// Each line has one value for each of the lists that `names` joins with commas.
+void AppendToLists(Json& fields, std::string_view names, const Json& lines) {
+  const auto lists = engine::Split(names, ',');
+  for (const Json& line : lines) {
+    if (!line.is_array() || line.size() != lists.size()) throw std::runtime_error(fmt::format("{}: expected one value for each of {}", line.dump(), names));
+    for (std::size_t i = 0; i < lists.size(); ++i) fields[std::string(engine::Trim(lists[i]))].push_back(line[i]);
+  }
+}
+
 }  // namespace
 
 void RowExpander::Define(const std::string& key, Json fields, const fs::path& file) {
@@ -70,8 +79,13 @@ Json RowExpander::Merge(const std::string& key, int depth) const {
   for (const Json& base : used.is_array() ? used : Json::array({used})) {
     merged.update(Merge(base.is_string() ? base.get<std::string>() : base.dump(), depth + 1));
   }
-  merged.update(own);
-  merged.erase("use");
+  for (const auto& field : own.items()) {
+    if (field.key().find(',') != std::string::npos) {
+      AppendToLists(merged, field.key(), field.value());
+    } else if (field.key() != "use") {
+      merged[field.key()] = field.value();
+    }
+  }
   return merged;
 }
 
