@@ -42,7 +42,8 @@ Json Resolve(const Json& value, int id, int index) {
 void AppendToLists(Json& fields, std::string_view names, const Json& lines) {
   const auto lists = engine::Split(names, ',');
   for (const Json& line : lines) {
-    if (!line.is_array() || line.size() != lists.size()) throw std::runtime_error(fmt::format("{}: expected one value for each of {}", line.dump(), names));
+    if (!line.is_array() || line.size() != lists.size())
+      throw std::runtime_error(fmt::format("{}: expected one value for each of {}", line.dump(), names));
     for (std::size_t i = 0; i < lists.size(); ++i) fields[std::string(engine::Trim(lists[i]))].push_back(line[i]);
   }
 }
