@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content_compiler/build.h"
 #include "engine/core/strings.h"
 
 namespace content {
@@ -173,6 +174,21 @@ void TemplateExpander::ApplyChildren(Json& target, const Json& children, int dep
       }
       target["children"].push_back(std::move(expanded));
     }
+  }
+}
+
+void DefineSheets(Build& build, std::string_view folder, TemplateExpander& expander) {
+  for (const Source& source : build.Sources(folder, ".json")) {
+    build.Try(source.file, [&] {
+      const engine::Json sheet = source.ReadJson();
+      for (const auto& entry : sheet.items()) {
+        if (entry.key().starts_with('@')) {
+          expander.DefineConstant(entry.key().substr(1), entry.value());
+        } else {
+          expander.Define(entry.key(), entry.value());
+        }
+      }
+    });
   }
 }
 

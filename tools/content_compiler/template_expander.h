@@ -9,6 +9,8 @@
 
 namespace content {
 
+class Build;
+
 /// Turns a node as written, with "use", "with", "set" and "repeat", into the plain tree that the engine reads
 /// (docs/content.md). Mistakes throw `JsonError`.
 class TemplateExpander {
@@ -31,5 +33,8 @@ class TemplateExpander {
   std::map<std::string, Json> definitions;
   Json constants = Json::object();
 };
+
+/// Defines the named nodes and the constants of every file in a folder of the sources.
+void DefineSheets(Build& build, std::string_view folder, TemplateExpander& expander);
 
 }  // namespace content

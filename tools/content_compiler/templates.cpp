@@ -7,21 +7,6 @@ namespace {
 
 using engine::Template;
 
-void DefineStyles(Build& build, TemplateExpander& expander) {
-  for (const Source& source : build.Sources("styles", ".json")) {
-    build.Try(source.file, [&] {
-      const engine::Json sheet = source.ReadJson();
-      for (const auto& entry : sheet.items()) {
-        if (entry.key().starts_with('@')) {
-          expander.DefineConstant(entry.key().substr(1), entry.value());
-        } else {
-          expander.Define(entry.key(), entry.value());
-        }
-      }
-    });
-  }
-}
-
 /// A scene is a template like any other, whose address starts with "Scenes/".
 std::vector<Source> TemplateSources(const Build& build) {
   std::vector<Source> sources = build.Sources("templates", ".json");
@@ -31,7 +16,7 @@ std::vector<Source> TemplateSources(const Build& build) {
 
 void CompileTemplates(Build& build) {
   TemplateExpander expander;
-  DefineStyles(build, expander);
+  DefineSheets(build, "styles", expander);
   const std::vector<Source> sources = TemplateSources(build);
   for (const Source& source : sources) {
     build.Try(source.file, [&] {
