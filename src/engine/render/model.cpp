@@ -27,6 +27,7 @@ Material MaterialOf(Surface surface) {
 std::string Model::Encode(std::string_view clipsJson) const {
   BinaryWriter writer;
   writer.Value(radius);
+  writer.Value(leans);
   writer.Text(clipsJson);
   writer.Value(static_cast<int>(joints.size()));
   for (const Joint& joint : joints) {
@@ -48,6 +49,7 @@ std::shared_ptr<Model> Model::Decode(std::string_view, std::string_view bytes) {
   BinaryReader reader(bytes);
   auto model = std::make_shared<Model>();
   model->radius = reader.Value<float>();
+  model->leans = reader.Value<bool>();
   model->clips = FromJsonText<std::map<std::string, Clip>>(reader.Text());
   const int jointCount = reader.Value<int>();
   if (jointCount < 1 || jointCount > MaxJoints) throw std::runtime_error("a model has too many joints or none");

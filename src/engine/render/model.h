@@ -47,6 +47,8 @@ struct Model {
   std::map<std::string, Clip> clips;
   /// Of a sphere about the origin that holds it at rest.
   float radius = 0;
+  /// Whether it is drawn leaning back from a steep camera, so that its face shows.
+  bool leans = false;
 };
 
 }  // namespace engine

@@ -7,12 +7,32 @@ namespace engine {
 namespace {
 
 /// Below this many pixels to the unit, nobody can tell the coarse meshes from the fine ones.
-constexpr float FinePixelsPerUnit = 115;
+constexpr float FinePixelsPerUnit = 90;
 /// How far beyond its resting bounds a clip may take a model.
 constexpr float ReachOfMotion = 1.5f;
 
 float LargestScale(const Matrix& m) {
   return std::sqrt(std::max({m.Column(0).SqrLength(), m.Column(1).SqrLength(), m.Column(2).SqrLength()}));
+}
+
+/// Slants what stands at `foot` so that a steeper camera sees it as from `LeanPitch`. Heights stay as they are.
+Matrix LeanFrom(const DrawPass& pass, Vector3 foot) {
+  constexpr float LeanPitch = 42 * DegreesToRadians;
+  const Vector3 away = Cross(pass.right, Vector3::Up).Normalized();
+  const Vector3 sight = pass.camera.orthographic ? pass.forward : foot - pass.eye;
+  const float pitch = std::atan2(-sight.y, Dot(sight, away));
+  if (pitch <= LeanPitch || pass.forward.y > -std::sin(LeanPitch)) return {};
+
+  const float squeeze = std::sin(LeanPitch) / std::sin(pitch) - 1;
+  const float slant = (std::cos(LeanPitch) - std::cos(pitch)) / std::sin(pitch);
+  const Vector3 gain = away * squeeze + Vector3::Up * slant;
+  Matrix lean;
+  const float shifts[] = {gain.x, gain.y, gain.z, -Dot(gain, foot)};
+  for (int column = 0; column < 4; ++column) {
+    lean.m[column * 4] += away.x * shifts[column];
+    lean.m[column * 4 + 2] += away.z * shifts[column];
+  }
+  return lean;
 }
 
 /// A mesh being joined from others.
@@ -66,7 +86,8 @@ void ModelRenderer::EnqueueSeen(DrawPass& pass) {
   const Matrix& toWorld = GetNode().LocalToWorld();
   if (!model || !pass.MaySee(toWorld.Translation(), model->radius * ReachOfMotion * LargestScale(toWorld))) return;
   worldJoints.clear();
-  for (const Matrix& joint : JointMatrices()) worldJoints.push_back(toWorld * joint);
+  const Matrix shown = model->leans ? LeanFrom(pass, toWorld.Translation()) * toWorld : toWorld;
+  for (const Matrix& joint : JointMatrices()) worldJoints.push_back(shown * joint);
 
   for (std::size_t i = 0; i < model->sections.size(); ++i) {
     const auto& material = materials.at(i);

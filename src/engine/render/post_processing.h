@@ -11,8 +11,8 @@ class RenderTexture;
 class PostProcessVolume final : public Component {
  public:
   /// The brightness, from 0 to 1, above which a colour spreads.
-  float threshold = 0.82f;
-  float intensity = 0.5f;
+  float threshold = 0.9f;
+  float intensity = 0.35f;
   FIELDS(threshold, intensity)
 };
 

@@ -30,7 +30,8 @@ void TakeFields(Json& json, T& record, ReadContext& context) {
 struct Rig {
   JointSources joints;
   std::map<std::string, Clip> clips;
-  FIELDS(joints, clips)
+  bool leans = false;
+  FIELDS(joints, clips, leans)
 };
 
 JointSources WithTwins(const JointSources& written) {
@@ -95,7 +96,7 @@ std::string CompileModel(Json json) {
   Rig rig;
   TakeFields(json, rig, context);
 
-  Model model{.joints = OrderJoints(WithTwins(rig.joints))};
+  Model model{.joints = OrderJoints(WithTwins(rig.joints)), .leans = rig.leans};
   CheckClips(rig, model);
   AddMeshes(FromJson<Part>(json, ReadContext::Mode::Strict), model);
   return model.Encode(clips);
