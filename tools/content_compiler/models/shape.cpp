@@ -63,7 +63,8 @@ std::vector<Ring> Turned(const Profile& profile, int sides) {
 
 /// Appends part of a circle, cut as finely as a whole one of that many sides.
 void AddArc(Profile& profile, Vector2 center, float radius, Vector2 degrees, int sides) {
-  const int steps = std::max(static_cast<int>(std::lround(static_cast<float>(sides) * (degrees.y - degrees.x) / 360)), 1);
+  const int steps =
+      std::max(static_cast<int>(std::lround(static_cast<float>(sides) * (degrees.y - degrees.x) / 360)), 1);
   for (int i = 0; i <= steps; ++i) {
     profile.push_back(center + OnCircle(Lerp(degrees.x, degrees.y, Share(i, steps))) * radius);
   }
@@ -96,7 +97,8 @@ Faces RoundedBox(Vector3 size, float round, int steps) {
 Faces Slab(Vector3 size, float bevel) {
   const Vector2 half = size.XZ() / 2;
   const Ring top = RoundedRectangle(half - Vector2::One * bevel, 0, size.y, 1);
-  Faces faces = Walls({RoundedRectangle(half, 0, 0, 1), RoundedRectangle(half, 0, std::max(size.y - bevel, 0.0f), 1), top});
+  Faces faces =
+      Walls({RoundedRectangle(half, 0, 0, 1), RoundedRectangle(half, 0, std::max(size.y - bevel, 0.0f), 1), top});
   AddFace(faces, top);
   return faces;
 }
