@@ -1,6 +1,7 @@
 #include "engine/render/model_renderer.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/shading.h"
 
 namespace engine {
