@@ -15,7 +15,8 @@ class EnemyData : public SaveTest {
 
 TEST_F(EnemyData, StatsAndRewardsGrowWithTheLevel) {
   Row<MasterMonster>(3, R"({"baseHp": 40, "growthRateHp": 5, "criticalRate": 1500, "canMoveOnWater": true})");
-  Row<MasterEnemy>(8, R"({"masterMonsterId": 3, "dropGoldBase": 10, "dropGoldGrowthRate": 3, "additinalDropExpBase": 2})");
+  Row<MasterEnemy>(8,
+                   R"({"masterMonsterId": 3, "dropGoldBase": 10, "dropGoldGrowthRate": 3, "additinalDropExpBase": 2})");
   enemy.SetEnemyId(8);
   enemy.SetDropExp(30);
   EXPECT_EQ(enemy.GetHp(), 60);
@@ -52,7 +53,7 @@ TEST_F(EnemyData, TheLastLotteryIsRolledFirstAndTheHealingItemLast) {
   }
 
   Row<MasterDropItemTable>(2, R"({"dropPercents": [1000, 1000], "masterDropItemIds": [5], "lotteryWeights": [1]})");
-  for (const auto [tableId, isDrop] : {std::pair{1, false}, {2, true}, {404, true}}) {
+  for (const auto& [tableId, isDrop] : {std::pair{1, false}, {2, true}, {404, true}}) {
     enemy.InitDrop(tableId, isDrop);
     EXPECT_THAT(enemy.GetDropMasterDropItemIdList(), testing::IsEmpty());
     EXPECT_EQ(enemy.GetDropRandomOfHealItem(), twin.Range(0, 1000));

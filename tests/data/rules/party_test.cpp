@@ -50,7 +50,8 @@ TEST_F(RunParty, EquipmentCountsForThoseWhomItIsMeantFor) {
   EXPECT_THAT(party.GetEquipmentMasterSkillId(), ElementsAre(5));
 
   // A resumed run has the same numbers, and does not take the equipment's skills again.
-  for (const auto& ally : {party.TryGetAlly(), LocalLogicFieldParty(DeepCopy(Saves().Field()->FieldParty())).TryGetAlly()}) {
+  for (const auto& ally :
+       {party.TryGetAlly(), LocalLogicFieldParty(DeepCopy(Saves().Field()->FieldParty())).TryGetAlly()}) {
     EXPECT_EQ(ally->CharacterRarity(), 3);
     EXPECT_EQ(ally->GetOriginMaxHp(), 1);
     EXPECT_EQ(ally->GetOriginRawAttackPower(), 0);
@@ -61,7 +62,7 @@ TEST_F(RunParty, EquipmentCountsForThoseWhomItIsMeantFor) {
 }
 
 TEST_F(RunParty, HpIsExactlyTheWholeNumberMeant) {
-  for (const auto [baseHp, bonusRatio] : {std::pair{100, 1.0f}, {97, 0.75f}, {1234, 0.9f}, {3, 1.0f}}) {
+  for (const auto& [baseHp, bonusRatio] : {std::pair{100, 1.0f}, {97, 0.75f}, {1234, 0.9f}, {3, 1.0f}}) {
     heroRow->baseHp = baseHp;
     hero.SetHpBonusRatio(bonusRatio);
     const int maxHp = hero.GetMaxHp();
@@ -117,7 +118,7 @@ TEST_F(RunParty, ParameterSkillsAddUp) {
 }
 
 TEST_F(RunParty, OtherSkillsShowAsFlags) {
-  for (const auto [direction, flags] :
+  for (const auto& [direction, flags] :
        {std::pair{"Side", 5}, {"Side", 69}, {"Backward", 77}, {"Forward", 93}, {"Forward", 93}}) {
     Take(fmt::format(R"({{"mainCategory": "AttackDirection", "attackDirectionCategory": "{}"}})", direction));
     EXPECT_EQ(static_cast<int>(hero.AttackDirections()), flags);

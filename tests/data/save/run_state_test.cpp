@@ -115,8 +115,9 @@ TEST_F(RunState, ScoresAreTenfoldAndEndInTheContinues) {
 
 TEST_F(RunState, FloorNumbersRunOnThroughEveryPass) {
   Row<MasterStage>(1, R"({"floorIds": [1, 2, 3, 4, 5]})");
-  const struct { int stage, loop, prevIndex, index, prevNumber, number; } cases[] = {
-      {0, 0, -1, -1, 0, 0}, {1, 0, 1, 3, 2, 4}, {1, 1, 4, 0, 5, 6}, {1, 2, 0, 2, 11, 13}, {9, 1, 0, 2, 1, 3}};
+  const struct {
+    int stage, loop, prevIndex, index, prevNumber, number;
+  } cases[] = {{0, 0, -1, -1, 0, 0}, {1, 0, 1, 3, 2, 4}, {1, 1, 4, 0, 5, 6}, {1, 2, 0, 2, 11, 13}, {9, 1, 0, 2, 1, 3}};
   for (const auto& c : cases) {
     LocalFieldInfo info;
     info.stageLoopCount = c.loop;

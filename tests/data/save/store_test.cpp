@@ -79,8 +79,9 @@ TEST_F(SaveStore, FilesAreWhatTheOpensslCommandDecrypts) {
   ASSERT_TRUE(Saves().Save());
   const auto decrypted = [this](std::string_view fileName) {
     const auto plain = dataFolder.Path() / "plain";
-    const auto command = fmt::format("openssl enc -d -aes-128-cbc -K {} -iv {} -in '{}' -out '{}'", ToHex(XryptoDat::XKey),
-                                     ToHex(XryptoDat::XIv), (dataFolder.Path() / fileName).string(), plain.string());
+    const auto command =
+        fmt::format("openssl enc -d -aes-128-cbc -K {} -iv {} -in '{}' -out '{}'", ToHex(XryptoDat::XKey),
+                    ToHex(XryptoDat::XIv), (dataFolder.Path() / fileName).string(), plain.string());
     EXPECT_EQ(std::system(command.c_str()), 0);
     return ReadFile(plain);
   };

@@ -29,7 +29,7 @@ TEST(Masked, IsWrittenAsItIsHeld) {
 }
 
 TEST(XryptoDat, PadsToWholeBlocksAndRefusesPartialOnes) {
-  for (const auto [size, padded] : {std::pair{0, 16u}, {15, 16u}, {16, 32u}}) {
+  for (const auto& [size, padded] : {std::pair{0, 16u}, {15, 16u}, {16, 32u}}) {
     const std::string plain(size, 'x');
     EXPECT_EQ(XryptoDat::Enc(plain).size(), padded);
     EXPECT_EQ(XryptoDat::Dec(XryptoDat::Enc(plain)), plain);
