@@ -1,5 +1,7 @@
 #include "ui/toolkit/transitions/switch_field_transition.h"
 
+#include "engine/ui/image.h"
+
 namespace ui {
 
 REGISTER_COMPONENT(SwitchFieldTransition)
