@@ -32,6 +32,7 @@ void SimpleAnimationController::PlayAnimation(std::string_view stateName, int la
   Info& layer = stateInfos.at(layerIndex);
   layer.motionCompletedCallback = std::move(completeFunc);
   if (IsAnimatorReady()) {
+    layer.nextStateName.clear();
     PlayAnimationInternal(stateName, layer);
   } else {
     layer.nextStateName = stateName;

@@ -36,6 +36,11 @@ class FieldCharacterActionDirector {
   void TryGetMeleeActionAttackAreaDataList(Vector3 ownerPos, Vector3 targetPos, AttackAreaList& areas);
   void TryGetActionSignShapeList(Vector3 ownerPos, Vector3 targetPos, AttackShapeList& shapes);
   bool TryDoActionSelfHarm(const Action<FieldCharacterController&, const MasterAction&>& func);
+
+ private:
+  Action<> onActionSequenceFinished;
+  std::vector<RowPtr<MasterActionSequence>> sequences;
+  std::optional<float> timeLeft;
 };
 
 }  // namespace field
