@@ -5,13 +5,17 @@
 // TODO: a stand-in that only waits out one action.
 namespace field {
 
-FieldCharacterActionDirector::FieldCharacterActionDirector(
-    Ref<FieldCharacterController>, Ref<IFieldLandmarkController>, const std::vector<RowPtr<MasterActionSequence>>& sequences, int,
-    Action<const MasterAction&>, Action<> onActionSequenceFinished, FireBulletFunc, Action<MasterActionMotion>, SpawnDamageFloorFunc, RegisterIndependentActionFunc)
+FieldCharacterActionDirector::FieldCharacterActionDirector(Ref<FieldCharacterController>, Ref<IFieldLandmarkController>,
+                                                           const std::vector<RowPtr<MasterActionSequence>>& sequences,
+                                                           int, Action<const MasterAction&>,
+                                                           Action<> onActionSequenceFinished, FireBulletFunc,
+                                                           Action<MasterActionMotion>, SpawnDamageFloorFunc,
+                                                           RegisterIndependentActionFunc)
     : onActionSequenceFinished(std::move(onActionSequenceFinished)), sequences(sequences) {}
 
 void FieldCharacterActionDirector::Play(int playingSequenceIndex, int actionIndex) {
-  timeLeft = MasterLoader::RequireAction(sequences.at(playingSequenceIndex)->masterActionIds.at(actionIndex))->ActionDuration();
+  timeLeft = MasterLoader::RequireAction(sequences.at(playingSequenceIndex)->masterActionIds.at(actionIndex))
+                 ->ActionDuration();
 }
 
 void FieldCharacterActionDirector::Stop() {
@@ -19,7 +23,8 @@ void FieldCharacterActionDirector::Stop() {
   onActionSequenceFinished();
 }
 
-void FieldCharacterActionDirector::OnUpdate(float delta, const CharacterList&, const std::function<void(const CharacterList&)>&) {
+void FieldCharacterActionDirector::OnUpdate(float delta, const CharacterList&,
+                                            const std::function<void(const CharacterList&)>&) {
   if (timeLeft && (*timeLeft -= delta) <= 0) Stop();
 }
 

@@ -70,7 +70,9 @@ void FieldCharacterController::ShowScrollText(const OptionalText& uiParam) {
   if (uiParam && characterUIController) characterUIController->ShowTextScroll(*uiParam);
 }
 
-void FieldCharacterController::CreateElementBalls() { elementBallController = FieldElementBallController::Create(*this); }
+void FieldCharacterController::CreateElementBalls() {
+  elementBallController = FieldElementBallController::Create(*this);
+}
 
 void FieldCharacterController::SetUp() {
   actionSequenceList.clear();

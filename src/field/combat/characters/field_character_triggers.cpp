@@ -18,7 +18,8 @@ std::vector<Ref<Collider>> FindOverlaps(const Ref<Collider>& collider) {
   if (const auto box = collider.As<BoxCollider>()) {
     return Physics::OverlapBox(center, box->Size() * scale / 2, node.Rotation());
   }
-  if (const auto sphere = collider.As<SphereCollider>()) return Physics::OverlapSphere(center, scale * sphere->Radius());
+  if (const auto sphere = collider.As<SphereCollider>())
+    return Physics::OverlapSphere(center, scale * sphere->Radius());
   return {};
 }
 

@@ -8,8 +8,8 @@ namespace {
 constexpr int AttackCount = 6;
 
 const std::string& StateName(HumanoidMotion motion) {
-  static const std::array<std::string, 11> names = {"Idle",     "Run",      "Attack01", "Attack02", "Attack03", "Attack04",
-                                                    "Attack05", "Attack06", "GetHit",   "Die",      "Appeal"};
+  static const std::array<std::string, 11> names = {
+      "Idle", "Run", "Attack01", "Attack02", "Attack03", "Attack04", "Attack05", "Attack06", "GetHit", "Die", "Appeal"};
   return names.at(static_cast<std::size_t>(motion));
 }
 

@@ -7,7 +7,19 @@
 namespace field {
 
 /// The states that the animator of every hero, ally and monster has, under these names.
-enum class HumanoidMotion { Idle, Run, Attack01, Attack02, Attack03, Attack04, Attack05, Attack06, GetHit, Die, Appeal };
+enum class HumanoidMotion {
+  Idle,
+  Run,
+  Attack01,
+  Attack02,
+  Attack03,
+  Attack04,
+  Attack05,
+  Attack06,
+  GetHit,
+  Die,
+  Appeal
+};
 
 /// Plays a humanoid's motions on its one layer.
 class HumanoidAnimationController final : public SimpleAnimationController {

@@ -5,7 +5,9 @@
 
 namespace field {
 
-std::string FieldMonster::GetModelAssetPath() const { return CharacterModel::GetMonsterAssetPath(GetMonsterAssetName()); }
+std::string FieldMonster::GetModelAssetPath() const {
+  return CharacterModel::GetMonsterAssetPath(GetMonsterAssetName());
+}
 
 Ref<CapsuleCollider> FieldMonster::InitModel(Ref<Node> agentObj, Ref<Node> body) {
   bodyModel = HumanoidModel::Mount(agentObj, body);

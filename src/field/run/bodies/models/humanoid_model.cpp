@@ -67,17 +67,25 @@ bool HumanoidModel::IsDying() const { return GetHumanoidModelAnimator().IsPlayin
 
 bool HumanoidModel::IsAppealing() const { return GetHumanoidModelAnimator().IsPlaying(HumanoidMotion::Appeal); }
 
-bool HumanoidModel::IsPlayingGetHitAnimation() const { return GetHumanoidModelAnimator().IsPlaying(HumanoidMotion::GetHit); }
+bool HumanoidModel::IsPlayingGetHitAnimation() const {
+  return GetHumanoidModelAnimator().IsPlaying(HumanoidMotion::GetHit);
+}
 
 bool HumanoidModel::IsDieFinished() const { return GetHumanoidModelAnimator().IsFinished(HumanoidMotion::Die); }
 
 bool HumanoidModel::IsAppealFinished() const { return GetHumanoidModelAnimator().IsFinished(HumanoidMotion::Appeal); }
 
-bool HumanoidModel::IsIdleAnimationFinished() const { return GetHumanoidModelAnimator().IsFinished(HumanoidMotion::Idle); }
+bool HumanoidModel::IsIdleAnimationFinished() const {
+  return GetHumanoidModelAnimator().IsFinished(HumanoidMotion::Idle);
+}
 
-bool HumanoidModel::IsRunAnimationFinished() const { return GetHumanoidModelAnimator().IsFinished(HumanoidMotion::Run); }
+bool HumanoidModel::IsRunAnimationFinished() const {
+  return GetHumanoidModelAnimator().IsFinished(HumanoidMotion::Run);
+}
 
-bool HumanoidModel::IsGetHitAnimationFinished() const { return GetHumanoidModelAnimator().IsFinished(HumanoidMotion::GetHit); }
+bool HumanoidModel::IsGetHitAnimationFinished() const {
+  return GetHumanoidModelAnimator().IsFinished(HumanoidMotion::GetHit);
+}
 
 void HumanoidModel::SetMoveSpeedRatio(float speed) { GetHumanoidModelAnimator().SetMoveSpeedParameter(speed); }
 
