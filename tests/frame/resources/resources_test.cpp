@@ -13,18 +13,14 @@
 #include "frame/resources/storage_providers.h"
 #include "support/engine_test.h"
 #include "support/packs.h"
+#include "support/rows.h"
 
 namespace frame {
 namespace {
 
 using enum ResourceManagedLevel;
 
-template <class Row>
-void AddRow(int id, std::string_view json) {
-  const auto row = std::make_shared<Row>(FromJsonText<Row>(json));
-  row->name = std::to_string(id);
-  data::MasterLoader::Cache(row);
-}
+using test::AddRow;
 
 class Resources : public test::EngineTest {
  protected:

@@ -65,11 +65,8 @@ void CheckSprites(const TableCheck& check) {
 
 void CheckAddresses(const TableCheck& check) {
   CheckTemplates(check);
-  // TODO: always, once sprites and pictures are compiled.
-  if (false) {
-    CheckPictures(check);
-    CheckSprites(check);
-  }
+  CheckPictures(check);
+  CheckSprites(check);
 }
 
 }  // namespace content

@@ -15,15 +15,15 @@ int IdIn(const RowPtr<Row>& row, int Row::*field) {
 }
 
 int ItemNameId(const RowPtr<MasterItem>& item) { return IdIn(item, &MasterItem::itemNameTextId); }
-int EquipNameId(int id) { return IdIn(MasterLoader::LoadCollectiveEquip(id), &MasterCollectiveEquip::equipNameTextId); }
-int HeroNameId(int id) { return IdIn(MasterLoader::LoadHero(id), &MasterHero::heroNameTextId); }
+int EquipNameId(int id) { return IdIn(MasterLoader::FindCollectiveEquip(id), &MasterCollectiveEquip::equipNameTextId); }
+int HeroNameId(int id) { return IdIn(MasterLoader::FindHero(id), &MasterHero::heroNameTextId); }
 
 int RewardNameId(const MasterReward& reward) {
   switch (reward.rewardType) {
     case MasterRewardType::Jem: return TextId::PaidCurrencyName;
     case MasterRewardType::Money: return TextId::GoldCurrencyName;
     case MasterRewardType::Equip: return EquipNameId(reward.rewardId);
-    case MasterRewardType::Item: return ItemNameId(MasterLoader::LoadItem(reward.rewardId));
+    case MasterRewardType::Item: return ItemNameId(MasterLoader::FindItem(reward.rewardId));
     case MasterRewardType::Chara: return HeroNameId(reward.rewardId);
     case MasterRewardType::GachaTicket: return ItemNameId(MasterLoader::GetGachaTicketItemFirst());
     case MasterRewardType::GachaPoint: return TextId::GachaPointName;
@@ -35,10 +35,8 @@ int RewardNameId(const MasterReward& reward) {
 int PrizeNameId(const MasterGachaTable& prize) {
   if (prize.displayNameTextId > 0) return prize.displayNameTextId;
   switch (prize.prizeType) {
-    case MasterGachaTablePrizeType::Chara:
-      return IdIn(MasterLoader::FindHero(prize.prizeId), &MasterHero::heroNameTextId);
-    case MasterGachaTablePrizeType::Item:
-      return IdIn(MasterLoader::FindCollectiveEquip(prize.prizeId), &MasterCollectiveEquip::equipNameTextId);
+    case MasterGachaTablePrizeType::Chara: return HeroNameId(prize.prizeId);
+    case MasterGachaTablePrizeType::Item: return EquipNameId(prize.prizeId);
   }
   return 0;
 }
@@ -53,9 +51,9 @@ int MasterLoader::GetRewardIconId(int id) {
     case MasterRewardType::Jem: return IconId::Paid;
     case MasterRewardType::Money: return IconId::Money;
     case MasterRewardType::Equip:
-      return IdIn(LoadCollectiveEquip(reward->rewardId), &MasterCollectiveEquip::masterIconId);
-    case MasterRewardType::Item: return IdIn(LoadItem(reward->rewardId), &MasterItem::masterIconId);
-    case MasterRewardType::Chara: return GetHeroIconIdByRarity(reward->rewardId, 1);
+      return IdIn(FindCollectiveEquip(reward->rewardId), &MasterCollectiveEquip::masterIconId);
+    case MasterRewardType::Item: return IdIn(FindItem(reward->rewardId), &MasterItem::masterIconId);
+    case MasterRewardType::Chara: return FindHero(reward->rewardId) ? GetHeroIconIdByRarity(reward->rewardId, 1) : 0;
     case MasterRewardType::GachaTicket: return IconId::GachaTicket;
     case MasterRewardType::GachaPoint: return IconId::GachaPoint;
     case MasterRewardType::ContinueTicket: return IconId::ContinueTicket;

@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "content_compiler/tables/row_expander.h"
+#include "engine/core/files.h"
+#include "support/temp_folder.h"
+
+namespace content {
+namespace {
+
+using engine::ParseJson;
+
+TEST(TableRows, ExtendOthersAndCountThroughRanges) {
+  RowExpander rows;
+  rows.Define("11-13", ParseJson(R"({"use": ["Base", 1], "kept": 2, "ids, weights": [[{"id": 1}, 9]]})"), "a");
+  rows.Define("Base", ParseJson(R"({"frame": "Frame{n}", "hp": {"from": 10, "by": 5}, "kept": 1})"), "b");
+  rows.Define("1", ParseJson(R"({"price": {"each": [3, 5, 8]}, "ids, weights": [[7, 1]]})"), "b");
+  EXPECT_EQ(rows.Rows().size(), 4u);
+  EXPECT_EQ(rows.Expand(13),
+            ParseJson(R"({"frame": "Frame3", "hp": 20, "kept": 2, "price": 8, "ids": [7, 14], "weights": [1, 9]})"));
+}
+
+TEST(TableRows, MistakesStopTheBuildAndAreNamed) {
+  const struct {
+    const char* file;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"content/tables/b.json", R"({"Hreo": {}})", "b.json: Hreo: unknown table"},
+      {"content/tables/b.json", R"({"Icon": {"2": {"atlas": "A"}}})", "b.json: Icon 2: atlas: unknown field"},
+      {"content/tables/b.json", R"({"Icon": {"1-3": {}}})", "a.json also defines 1"},
+      {"content/tables/b.json", R"({"Icon": {"2": {}, "2": {}}})", "\"2\" is written twice"},
+      {"content/tables/b.json", R"({"Icon": {"2": {"use": 2}}})", "uses itself"},
+      {"content/tables/b.json", R"({"Action": {"2": {"masterActionMeleeIds": [0, 4]}}})",
+       "b.json: Action 2: masterActionMeleeIds: there is no ActionMelee 4"},
+      {"content/tables/b.json", R"({"Effect": {"2": {"assetName": "Puff"}}})", "no template \"Prefab/Effect/Puff\""},
+      {"content/tables/b.json", R"({"Conversation": {"2": {}}})", "there is no Hero 1000100"},
+      {"content/tables/b.json", R"({"Skill": {"2": {"paramterCategory": "MaxHp", "paramterAmount": 1200}}})",
+       "must be UpFixed"},
+      {"content/tables/b.json",
+       R"({"Stage": {"1": {"floorIds": [1, 2]}}, "Field": {"1": {}, "2": {"stageLoopCountMax": 0}},
+           "DropItemTable": {"1": {"dropPercents": [1]}},
+           "Floor": {"1": {"masterDropItemTableIds": [1], "fireFieldIds": [1], "nextFloorElement": "Raw"},
+                     "2": {"use": 1, "rawFieldIds": [2], "nextFloorElement": "Fire"}}})",
+       "Floor 2: needs a Raw field for loop 1"},
+      {"content/texts/b.json", R"({"2": ["a", "b", "", "d", "e"]})", "Text 2: korean: missing"},
+      {"content/texts/b.json", R"({"2": ["<1>", "<1>", "<1>", "<2>", "<1>"]})", "chineseTW: its markers differ"},
+      {"content/templates/B.json", R"({"children": [{"Label": {"titleTextId": 8}}]})",
+       "B.json: titleTextId: there is no Text 8"},
+      {"src/data/master/ids/b.h", "namespace data::SoundId {\ninline constexpr int Bell = 8;\n}",
+       "Bell: there is no Sound 8"},
+  };
+  for (const auto& c : cases) {
+    const test::TempFolder root;
+    engine::ReplaceFile(root.Path() / "content/tables/a.json", R"({"Icon": {"1": {}}})");
+    engine::ReplaceFile(root.Path() / c.file, c.text);
+    Build build(root.Path() / "content", root.Path() / "out", root.Path() / "cache");
+    EXPECT_FALSE(build.Run()) << c.text;
+    EXPECT_THAT(build.Errors(), testing::Contains(testing::HasSubstr(c.message)));
+  }
+}
+
+}  // namespace
+}  // namespace content
