@@ -5,6 +5,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/core/files.h"
 #include "engine/scene/template.h"
+#include "engine/text/font.h"
 
 namespace app {
 
@@ -15,6 +16,8 @@ Game::Game(const Options& options, const Surroundings& surroundings)
               .seed = surroundings.seed,
               .wallClock = surroundings.wallClock}),
       window({.title = "Three Gates", .size = options.size, .offScreen = surroundings.offScreen}) {
+  // A missing font must stop the start, not each text in turn.
+  Font::Get(FontWeight::Bold);
   if (!surroundings.offScreen) AudioOutput::OpenDevice();
   Assets::Get<Template>("Scenes/Startup")->Instantiate()->GetComponentInChildren<AppMain>()->SetOptions(options);
 }

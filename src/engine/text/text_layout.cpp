@@ -44,6 +44,12 @@ std::optional<std::string_view> ValueOf(std::string_view tag, std::string_view p
 bool IsBlank(char32_t code) { return code == ' ' || code == '\n' || code == U'\u3000'; }
 bool IsHangul(char32_t code) { return code >= U'\uAC00' && code <= U'\uD7A3'; }
 
+/// Stricter than Unicode's rules: Korean words stay whole, and no line starts with a small kana or a long-vowel mark.
+bool BelongTogether(char32_t first, char32_t second) {
+  constexpr std::u32string_view NonStarters = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
+  return !IsBlank(first) && (IsHangul(first) || IsHangul(second) || NonStarters.find(second) != NonStarters.npos);
+}
+
 }  // namespace
 
 void TextLayout::Shape(std::string_view text, bool readTags, FontWeight weight, std::string_view language) {
@@ -108,12 +114,9 @@ void TextLayout::MeasureCharacters() {
 
 void TextLayout::FindBreaks(std::string_view language) {
   breaks.resize(codes.size());
-  // The "strict" rules keep small kana and long-vowel marks off the start of a line.
-  const char* rules = language == "ja" ? "ja-strict" : language.starts_with("zh") ? "zh" : "en";
-  set_linebreaks_utf32(codes.data(), codes.size(), rules, breaks.data());
-  // Korean is written with spaces, and reads better when its words stay whole.
+  set_linebreaks_utf32(codes.data(), codes.size(), language.starts_with("zh") ? "zh" : nullptr, breaks.data());
   for (std::size_t i = 0; i + 1 < codes.size(); ++i) {
-    if (!IsBlank(codes[i]) && (IsHangul(codes[i]) || IsHangul(codes[i + 1]))) breaks[i] = LINEBREAK_NOBREAK;
+    if (BelongTogether(codes[i], codes[i + 1])) breaks[i] = LINEBREAK_NOBREAK;
   }
 }
 

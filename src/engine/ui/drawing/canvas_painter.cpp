@@ -149,22 +149,24 @@ void CanvasPainter::AddItem(const Item& item) {
 
 bool CanvasPainter::Batch::Covers(const Rect& area) const {
   const auto overlaps = [&area](const Rect& covered) { return covered.Overlaps(area); };
-  return overlaps(bounds) && std::any_of(areas.begin(), areas.end(), overlaps);
+  return overlaps(bounds) && std::any_of(areas.rbegin(), areas.rend(), overlaps);
 }
 
-// A shape may join an earlier batch of its kind as long as nothing that is drawn in between touches it.
+// A shape joins the first batch of its kind after which nothing that was added before it touches it.
 CanvasPainter::Batch& CanvasPainter::BatchFor(const GraphicMesh::Run& run, const std::optional<Rect>& clip,
                                               const Rect& area) {
   const bool isText = run.paint == GraphicMesh::Paint::Glyph;
-  for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
-    if (batch->isText == isText && batch->texture == run.texture && batch->clip == clip) {
-      batch->bounds = batch->bounds.Union(area);
-      batch->areas.push_back(area);
-      return *batch;
-    }
-    if (batch->Covers(area)) break;
+  const auto isAlike = [&](const Batch& b) { return b.isText == isText && b.texture == run.texture && b.clip == clip; };
+  auto batch = std::find_if(batches.begin(), batches.end(), isAlike);
+  for (auto later = batches.end(); later != batch && --later != batch;) {
+    if (!later->Covers(area)) continue;
+    batch = std::find_if(later, batches.end(), isAlike);
+    break;
   }
-  return batches.emplace_back(Batch{isText, run.texture, clip, area, {area}});
+  if (batch == batches.end()) return batches.emplace_back(Batch{isText, run.texture, clip, area, {area}});
+  batch->bounds = batch->bounds.Union(area);
+  batch->areas.push_back(area);
+  return *batch;
 }
 
 void CanvasPainter::DrawBatches() {

@@ -1,0 +1,66 @@
+#include "engine/text/text_layout.h"
+
+#include "engine/text/utf8.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+struct Typesetting : test::EngineTest {
+  /// The characters that are shown, with "|" between lines.
+  std::string Lines(std::string_view text, float width, const char* language) {
+    layout.Shape(text, /*readTags=*/true, FontWeight::Bold, language);
+    layout.Wrap(width);
+    std::string shown;
+    for (int line = 0; const TextLayout::Character& character : layout.Characters()) {
+      for (; line < character.line; ++line) shown += '|';
+      const std::size_t at = character.byteIndex;
+      if (character.advance > 0) shown += text.substr(at, NextUtf8(text, at) - at);
+    }
+    return shown;
+  }
+
+  TextLayout layout;
+};
+
+TEST_F(Typesetting, BreaksLinesByEachLanguagesRules) {
+  const struct {
+    const char* language;
+    const char* text;
+    float width;
+    const char* lines;
+  } cases[] = {
+      {"en", "Climb the tower", 5, "Climb the |tower"},
+      {"en", "one<br><br>two\r\nthree", 9, "one||two|three"},
+      {"en", "WWWW", 2, "WW|WW"},
+      {"en", "ab", 0, "a|b"},
+      {"en", "<1> a<b <color=mauve>", 99, "<1> a<b <color=mauve>"},
+      {"en", "cut \xE5\xA1", 99, "cut \xE5\xA1"},
+      {"ja", "門を開く。塔へ", 4, "門を開|く。塔へ"},
+      {"ja", "塔にチャレンジ", 3, "塔に|チャレ|ンジ"},
+      {"zh-CN", "三道门，无尽塔", 3, "三道|门，无|尽塔"},
+      {"ko", "끝없는 탑으로", 5.5f, "끝없는 |탑으로"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Lines(c.text, c.width, c.language), c.lines);
+}
+
+TEST_F(Typesetting, ColorTagsNestAndNeedNoClosing) {
+  Lines("</color>a<color=red>b<color=#00ff0000>c</color><sprite=UICommon/IconGem>", 99, "en");
+  std::vector<std::optional<Color>> colors;
+  for (const auto& character : layout.Characters()) colors.push_back(character.color);
+  EXPECT_EQ(colors, (decltype(colors){{}, Color{1, 0, 0}, Color{0, 1, 0, 0}, Color{1, 0, 0}}));
+  EXPECT_EQ(layout.Characters().back().icon, "UICommon/IconGem");
+}
+
+TEST_F(Typesetting, HanCharactersTakeTheLanguagesForm) {
+  const auto glyphIn = [this](const char* language) {
+    Lines("骨", 99, language);
+    return layout.Glyphs().front().id;
+  };
+  EXPECT_NE(glyphIn("ja"), glyphIn("zh-CN"));
+  EXPECT_NE(glyphIn("ja"), glyphIn("zh-TW"));
+  EXPECT_NE(glyphIn("zh-TW"), glyphIn("zh-CN"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/device/screen.h"
+#include "engine/render/drawing.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "interface_test.h"
+
+namespace engine {
+namespace {
+
+struct Painting : InterfaceTest {
+  Painting() { Screen::SetNativeSize({180, 320}); }
+
+  /// The colour at a point of the layout, counted from its middle.
+  static std::array<long, 3> Seen(Vector2 at) {
+    const Color color = Screen::Capture().At(static_cast<int>(90 + at.x / 4), static_cast<int>(160 - at.y / 4));
+    return {std::lround(color.r * 4), std::lround(color.g * 4), std::lround(color.b * 4)};
+  }
+
+  static constexpr std::array<long, 3> Black{0, 0, 0}, Red{4, 0, 0}, White{4, 4, 4};
+};
+
+TEST_F(Painting, FollowsFillsMasksAndFades) {
+  Show(R"({"name": "Window", "rect": {"size": [400, 200]}, "RectMask": {}, "CanvasGroup": {}, "children": [
+    {"name": "Bar", "rect": {"size": 400}, "Image": {"color": "#ff0000", "fill": "FromLeft", "fillAmount": 0.5}}]})");
+  EXPECT_EQ(Seen({-50, 50}), Red);
+  EXPECT_EQ(Seen({50, 50}), Black);
+  EXPECT_EQ(Seen({-50, 150}), Black);
+
+  The<Image>("Bar")->SetFill(Image::Fill::Clockwise);
+  The<CanvasGroup>("Window")->SetAlpha(0.5f);
+  EXPECT_EQ(Seen({-50, 50}), Black);
+  EXPECT_EQ(Seen({50, -50}), (std::array<long, 3>{2, 0, 0}));
+}
+
+TEST_F(Painting, BatchesAcrossSiblingsButNeverAcrossAnOverlap) {
+  std::string tiles;
+  for (const int y : {-400, 0, 400}) {
+    tiles += R"({"rect": {"at": [0, )" + std::to_string(y) + R"(], "size": 300}, "Image": {"color": "#ff0000"},
+                 "children": [{"rect": "fill", "Text": {"text": "■", "fontSize": 200}},
+                              {"rect": {"at": [-50, 50], "size": 20}, "Image": {}}]},)";
+  }
+  Show(tiles + R"({"name": "Cover", "active": false, "rect": {"size": 80}, "Image": {"color": "#ff0000"}})");
+  EXPECT_EQ(Seen({}), White);
+  EXPECT_EQ(Drawing::DrawCallCount(), 3);
+  Named("Cover")->SetActive(true);
+  EXPECT_EQ(Seen({}), Red);
+}
+
+TEST_F(Painting, ShowsTextInTheWorldEvenAfterTheGlyphAtlasHasFilledUp) {
+  Make(R"({"children": [{"position": [0, 0, -5], "Camera": {}}, {"rect": {}, "scale": 0.01, "Canvas": {"mode": "World"},
+           "Text": {"text": "■", "fontSize": 200}}]})");
+  EXPECT_EQ(Seen({}), White);
+  EXPECT_EQ(Seen({0, 500}), Black);
+  for (std::uint32_t id = 20000; GlyphAtlas::Generation() == 0; ++id) GlyphAtlas::Find(FontWeight::Regular, id, 0);
+  EXPECT_EQ(Seen({}), White);
+  EXPECT_EQ(Seen({-90, 90}), White);
+}
+
+}  // namespace
+}  // namespace engine
