@@ -26,7 +26,7 @@ struct Sounds : test::StageTest {
     if (adjust) adjust(*row);
     const std::string address = Sound::GetAddressPath(row->assetName);
 
-    const Pack::Entry entry{"template", address, R"({"AudioSource": {"clip": "Bgm/Title"}})"};
+    const Pack::Entry entry{"template", address, R"({"AudioSource": {"clip": "Prefab/Sound/Bgm/Title"}})"};
     Assets::Mount(Pack::Decode(Pack::Encode({&entry, 1})));
     data::MasterLoader::CacheDataSound(id, row);
     Finish(sound->Preload(id));
