@@ -3,6 +3,7 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -27,6 +28,12 @@ std::string SecureRandomBytes(std::size_t count) {
     throw std::runtime_error("the secure random generator failed");
   }
   return bytes;
+}
+
+SecureRandomBits::result_type SecureRandomBits::operator()() const {
+  result_type bits = 0;
+  std::memcpy(&bits, SecureRandomBytes(sizeof bits).data(), sizeof bits);
+  return bits;
 }
 
 std::string NewGuid() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,14 @@ std::string ToHex(std::string_view bytes);
 std::string SecureRandomBytes(std::size_t count);
 /// A random identifier in the form 8-4-4-4-12.
 std::string NewGuid();
+
+/// The secure generator in the form that the standard distributions take.
+struct SecureRandomBits {
+  using result_type = std::uint64_t;
+
+  static constexpr result_type min() { return 0; }
+  static constexpr result_type max() { return ~result_type(); }
+  result_type operator()() const;
+};
 
 }  // namespace engine

@@ -311,4 +311,14 @@ T FromJsonText(std::string_view text, ReadContext::Mode mode = ReadContext::Mode
   return value;
 }
 
+/// For text from outside: none when it does not parse or does not fit.
+template <class T>
+std::optional<T> TryFromJsonText(std::string_view text) {
+  try {
+    return FromJsonText<T>(text);
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace engine

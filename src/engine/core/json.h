@@ -50,13 +50,14 @@ class JsonWriter {
   void Double(double value);
   void Text(std::string_view value);
   void Value(const Json& value);
+  /// A value that is JSON text already.
+  void Raw(std::string_view token);
 
   bool WritesEnumNames() const { return enums == Enums::AsNames; }
   std::string TakeText() { return std::move(text); }
 
  private:
   void Open(char bracket) { Raw(std::string_view(&bracket, 1)); }
-  void Raw(std::string_view token);
 
   Enums enums;
   std::string text;

@@ -1,6 +1,7 @@
 #include "engine/core/strings.h"
 
 #include <charconv>
+#include <utility>
 
 namespace engine {
 
@@ -39,9 +40,14 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 }
 
 std::optional<int> ParseInt(std::string_view text) {
+  const auto value = ParseInt64(text);
+  return value && std::in_range<int>(*value) ? std::optional(static_cast<int>(*value)) : std::nullopt;
+}
+
+std::optional<std::int64_t> ParseInt64(std::string_view text) {
   text = Trim(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  int value = 0;
+  std::int64_t value = 0;
   const char* const end = text.data() + text.size();
   const auto parsed = std::from_chars(text.data(), end, value);
   return parsed.ec == std::errc() && parsed.ptr == end ? std::optional(value) : std::nullopt;

@@ -1,0 +1,60 @@
+#include "backend/commands/queue/connect_error_notice.h"
+
+#include <algorithm>
+
+#include "backend/contract/server_error.h"
+#include "data/master/master_loader.h"
+
+namespace backend {
+namespace {
+
+using namespace data::TextId;
+using enum ServerErrorCode;
+
+constexpr int TimedOut = PlayFabErrorCode::CloudScriptAzureFunctionsExecutionTimeLimitExceeded;
+
+struct Wording {
+  int code;
+  int message;
+  int title = WindowTitleInformation;
+  int exit = ConnetingErrorExitButton;
+  int page = 0;
+};
+
+constexpr Wording Unknown = {0, ConnetingErrorText, ConnetingErrorTitle};
+constexpr Wording Known[] = {
+    {PlayFabErrorCode::ServiceUnavailable, ServiceUnavailableText, ConnetingErrorTitle},
+    {PlayFabErrorCode::NotAuthorizedByTitle, MaintenanceText, WindowTitleInformation, MaintenanceButton, OfficialHpUrl},
+    {TimedOut, ServerTimeOutText, ConnetingErrorTitle},
+    {static_cast<int>(IsMaintenance), MaintenanceText},
+    {static_cast<int>(ExecuteGachaNotEnoughMoney), NotEnoughMoneyText},
+    {static_cast<int>(ExecuteConsumeCurrencyEnough), NotEnoughMoneyText},
+    {static_cast<int>(ExecuteReceiveMigrationInvalidCode), InvalidMigrationCode},
+    {static_cast<int>(MasterDataVersionInvalid), FondNewMasterDataText},
+    {static_cast<int>(ApplicationDataVersionInvalid), InvalidAppVersion, WindowTitleInformation, AppStoreButton,
+     GoogleStoreUrl},
+};
+
+}  // namespace
+
+ConnectErrorNotice ConnectErrorNotice::For(int errorCode) {
+  const auto known = std::ranges::find(Known, errorCode, &Wording::code);
+  const bool isKnown = known != std::end(Known);
+  const Wording& wording = isKnown ? *known : Unknown;
+  return {
+      .errorCode = errorCode,
+      .retryType = CommunicationManager::GetRetryType(errorCode),
+      .messageTextId = wording.message,
+      .titleTextId = wording.title,
+      .exitTextId = wording.exit,
+      .pageTextId = wording.page,
+      .isKnown = isKnown,
+      .isReported = !isKnown || errorCode == TimedOut,
+  };
+}
+
+std::string ConnectErrorNotice::Message() const {
+  return MasterLoader::GetLocalizedText(messageTextId, {std::to_string(errorCode)});
+}
+
+}  // namespace backend

@@ -1,0 +1,101 @@
+#include <fmt/format.h>
+
+#include "server/functions/grants.h"
+#include "server/operations/operations.h"
+#include "server/storage/transfers.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t MaxIdLength = 128;
+constexpr const char* PlayerEntityType = "player";
+
+void RequireId(const std::string& id, std::string_view name) {
+  if (id.empty() || id.size() > MaxIdLength)
+    throw Refusal(PlayFabErrorCode::InvalidParams, fmt::format("bad {}", name));
+}
+
+Account CreatePlayer(const Call& call, std::string_view deviceId) {
+  Account player = Account::Create(call.database, deviceId);
+  for (const auto& hero : call.content.Tables().Rows<data::MasterHero>()) {
+    if (hero->isInitialUnlock) GrantHero(call.content, player, hero->GetMasterId());
+  }
+  for (const CatalogEntry& entry : call.content.GetCatalog().items) {
+    if (entry.isWelcomeGift) player.AddItem(entry.itemId, entry.itemClass, {}, call.now);
+  }
+  return player;
+}
+
+TextMap Pick(TextMap values, const std::vector<std::string>& keys) {
+  TextMap picked;
+  for (const std::string& key : keys) picked.insert(values.extract(key));
+  return picked;
+}
+
+GetUserDataResult PickRecords(TextMap values, const std::vector<std::string>& keys) {
+  GetUserDataResult result;
+  for (auto& [key, value] : Pick(std::move(values), keys)) result.Data[key].Value = std::move(value);
+  return result;
+}
+
+bool IsSaveKey(const std::string& key) {
+  const auto types = AllValuesOf<PlayerData::SaveBinaryKeyType>();
+  return std::ranges::count(types, key, EnumExtend::GetSaveKey) > 0;
+}
+
+}  // namespace
+
+LoginResult Answer(const Call& call, const LoginWithAndroidDeviceIDRequest& request) {
+  RequireId(request.AndroidDeviceId, "device id");
+  if (!call.titles.IsKnownTitle(request.TitleId)) throw Refusal(PlayFabErrorCode::InvalidTitleId, "unknown title");
+
+  const auto known = Account::FindByDevice(call.database, request.AndroidDeviceId);
+  if (!known && !request.CreateAccount) throw Refusal(PlayFabErrorCode::AccountNotFound, "unknown device");
+  const Account player = known ? *known : CreatePlayer(call, request.AndroidDeviceId);
+  return {
+      .PlayFabId = player.Id(),
+      .SessionTicket = IssueTicket(call.database, {player.Id(), request.TitleId}, call.now),
+      .NewlyCreated = !known,
+      .Entity = {player.Id(), PlayerEntityType},
+  };
+}
+
+NoMembers Answer(const Call& call, const AddGenericIDRequest& request) {
+  RequireId(request.GenericId.ServiceName, "service name");
+  RequireId(request.GenericId.UserId, "user id");
+  call.Player().SetGenericId(request.GenericId);
+  return {};
+}
+
+GetTitleDataResult Answer(const Call& call, const GetTitleDataRequest& request) {
+  return {Pick(call.TitleValues(), request.Keys)};
+}
+
+GetUserDataResult Answer(const Call& call, const GetUserReadOnlyDataRequest& request) {
+  return PickRecords(call.Player().Records(), request.Keys);
+}
+
+GetUserDataResult Answer(const Call& call, const GetUserDataRequest& request) {
+  const Account player = call.Player();
+  if (request.PlayFabId.empty() || request.PlayFabId == player.Id()) return PickRecords(player.Saves(), request.Keys);
+
+  // The saves hold their owner's login identifier.
+  if (!Transfers(call.database).HasClaimOn(request.PlayFabId, player)) {
+    throw Refusal(PlayFabErrorCode::NotAuthorized, "another player's data");
+  }
+  return PickRecords(Account(call.database, request.PlayFabId).Saves(), request.Keys);
+}
+
+UpdateUserDataResult Answer(const Call& call, const UpdateUserDataRequest& request) {
+  for (const auto& entry : request.Data) {
+    if (!IsSaveKey(entry.first)) throw Refusal(PlayFabErrorCode::InvalidParams, "only saves can be written");
+  }
+  return {call.Player().SetSaves(request.Data)};
+}
+
+GetContentDownloadUrlResult Answer(const Call& call, const GetContentDownloadUrlRequest& request) {
+  if (!ServerContent::IsContentKey(request.Key)) throw Refusal(PlayFabErrorCode::InvalidParams, "bad content key");
+  return {fmt::format("{}{}{}", call.caller.origin, ContentPath, request.Key)};
+}
+
+}  // namespace server

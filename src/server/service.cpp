@@ -1,0 +1,127 @@
+#include "server/service.h"
+
+#include "server/functions/functions.h"
+#include "server/operations/operations.h"
+#include "server/storage/schema.h"
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view DatabaseName = "server.sqlite";
+/// Parsing an object takes time by the square of its members, and no real request has more than a few.
+constexpr int MaxMembers = 1000;
+
+enum class Access {
+  Anyone,
+  /// Any logged-in player.
+  Ticket,
+  /// Not during maintenance, and not for an account that has moved away.
+  ActivePlayer,
+};
+
+struct Operation {
+  std::string_view name;
+  Access access;
+  Work (*prepare)(std::string_view body);
+};
+
+template <class Request>
+Work Prepare(std::string_view body) {
+  auto request = FromJsonText<Request>(body);
+  if constexpr (std::same_as<Request, ExecuteFunctionRequest>) {
+    return PrepareFunction(request);
+  } else {
+    return [request = std::move(request)](const Call& call) { return ToWireText(Answer(call, request)); };
+  }
+}
+
+template <class Request>
+constexpr Operation OperationOf(Access access) {
+  return {Request::Operation, access, Prepare<Request>};
+}
+
+constexpr Operation Operations[] = {
+    OperationOf<LoginWithAndroidDeviceIDRequest>(Access::Anyone),
+    OperationOf<AddGenericIDRequest>(Access::Ticket),
+    OperationOf<GetTitleDataRequest>(Access::Ticket),
+    OperationOf<GetUserReadOnlyDataRequest>(Access::Ticket),
+    OperationOf<GetUserDataRequest>(Access::Ticket),
+    OperationOf<GetUserInventoryRequest>(Access::Ticket),
+    OperationOf<GetCatalogItemsRequest>(Access::Ticket),
+    OperationOf<GetContentDownloadUrlRequest>(Access::Ticket),
+    OperationOf<UpdateUserDataRequest>(Access::ActivePlayer),
+    OperationOf<ConsumeItemRequest>(Access::ActivePlayer),
+    OperationOf<UnlockContainerInstanceRequest>(Access::ActivePlayer),
+    OperationOf<PurchaseItemRequest>(Access::ActivePlayer),
+    OperationOf<ValidateGooglePlayPurchaseRequest>(Access::ActivePlayer),
+    OperationOf<ValidateIOSReceiptRequest>(Access::ActivePlayer),
+    // The functions make those checks themselves, and answer in their own way.
+    OperationOf<ExecuteFunctionRequest>(Access::Ticket),
+};
+
+Work Read(const Operation& operation, std::string_view body) {
+  if (std::ranges::count(body, ':') > MaxMembers) throw Refusal(PlayFabErrorCode::InvalidParams, "too many members");
+  try {
+    return operation.prepare(body);
+  } catch (const JsonError&) {
+    // The parser's own message quotes the body, which need not be valid text.
+    throw Refusal(PlayFabErrorCode::InvalidParams, "the request is malformed");
+  }
+}
+
+void Admit(Call& call, Access access) {
+  if (access == Access::Anyone) return;
+  call.login = FindTicket(call.database, call.caller.ticket, call.now);
+  if (!call.login) throw Refusal(PlayFabErrorCode::NotAuthenticated, "the ticket is not valid");
+  if (access == Access::Ticket) return;
+
+  if (call.Meta().IsMaintenanceFor(call.login->playerId))
+    throw Refusal(PlayFabErrorCode::NotAuthorizedByTitle, "maintenance");
+  if (call.Player().IsMovedAway()) {
+    throw Refusal(static_cast<int>(ServerErrorCode::MigrationDisabledAccount), "the account has moved");
+  }
+}
+
+fs::path DatabaseFile(const fs::path& folder) {
+  // It holds open transfer codes, which are as good as the accounts.
+  if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
+  return folder / DatabaseName;
+}
+
+}  // namespace
+
+Service::Service(Settings given)
+    : settings(std::move(given)),
+      content(settings.contentFolder),
+      database(DatabaseFile(settings.dataFolder), Schema),
+      titles(content.BuiltInTitleData(), settings.dataFolder) {}
+
+std::string Service::Handle(std::string_view name, std::string_view body, const Caller& caller) {
+  const auto operation = std::ranges::find(Operations, name, &Operation::name);
+  if (operation == std::end(Operations)) throw Refusal(PlayFabErrorCode::InvalidAPIEndpoint, "no such operation");
+  const Work work = Read(*operation, body);
+
+  const std::scoped_lock lock(mutex);
+  return database.Transaction([&] {
+    Call call{settings, content, database, titles, guesses, caller, settings.clock()};
+    Admit(call, operation->access);
+    return work(call);
+  });
+}
+
+ItemInstance Service::GiveGift(const std::string& playerId, std::string_view itemId) {
+  const CatalogEntry* const gift = content.GetCatalog().Find(itemId);
+  if (!gift || gift->itemClass != ContentsData::ITEM_CLASS_GIFT)
+    throw Refusal(PlayFabErrorCode::ItemNotFound, "no such gift");
+
+  const std::scoped_lock lock(mutex);
+  return database.Transaction([&] {
+    auto player = Account::Find(database, playerId);
+    if (!player || player->IsMovedAway()) throw Refusal(PlayFabErrorCode::AccountNotFound, "no such player");
+    return player->AddItem(gift->itemId, gift->itemClass, {}, settings.clock());
+  });
+}
+
+}  // namespace server

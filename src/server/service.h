@@ -1,0 +1,33 @@
+#pragma once
+
+#include <mutex>
+
+#include "server/call.h"
+
+namespace server {
+
+/// The back end without its HTTP. Any thread may call it; the operations run one at a time.
+class Service {
+ public:
+  /// Throws when the content or the database cannot be opened.
+  explicit Service(Settings settings);
+
+  /// Runs an operation as one transaction, and answers its result once that is committed. Throws `Refusal`.
+  std::string Handle(std::string_view operation, std::string_view body, const Caller& caller);
+
+  /// Puts a gift of the catalog into a player's gift box. Throws `Refusal`.
+  ItemInstance GiveGift(const std::string& playerId, std::string_view itemId);
+
+  const ServerContent& Content() const { return content; }
+
+ private:
+  const Settings settings;
+  const ServerContent content;
+
+  std::mutex mutex;
+  Database database;
+  TitleDataSource titles;
+  GuessLimiter guesses;
+};
+
+}  // namespace server
