@@ -125,8 +125,10 @@ void ParticleSystem::Draw(const DrawPass& pass, int) {
       halfHeight += particle.velocity.Length() * stretch / 2;
     }
     const float sine = std::sin(radians), cosine = std::cos(radians);
+    // Drawn on the near side of the ball that it stands for, so that floors and bodies do not cut through it.
+    const Vector3 nearer = facing == Facing::Camera ? pass.forward * (-halfWidth * right.Length()) : Vector3::Zero;
     const Color shown = color.At(share);
-    batch.AddQuad(place.TransformPoint(particle.position), (right * cosine - up * sine) * halfWidth,
+    batch.AddQuad(place.TransformPoint(particle.position) + nearer, (right * cosine - up * sine) * halfWidth,
                   (up * cosine + right * sine) * halfHeight, sprite->Uv(), shown.WithAlpha(shown.a * fade.At(share)));
   }
 }

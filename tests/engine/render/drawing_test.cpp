@@ -1,0 +1,117 @@
+#include "engine/render/drawing.h"
+
+#include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
+#include "engine/render/post_processing.h"
+#include "support/engine_test.h"
+#include "support/near.h"
+
+namespace engine {
+namespace {
+
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
+
+class DrawingTest : public test::EngineTest {
+ protected:
+  DrawingTest() {
+    Screen::SetNativeSize({90, 160});
+    camera = Make(R"({"position": [0, 0, -10], "Camera": {"orthographic": true, "orthographicSize": 4}})")
+                 ->GetComponent<Camera>();
+  }
+
+  /// An unlit square that faces the camera.
+  static Ref<MeshRenderer> Square(Vector3 center, Color color, Blending blending = Blending::Opaque) {
+    const auto renderer = Node::Create("Square")->AddComponent<MeshRenderer>();
+    renderer->GetNode().SetPosition(center);
+    std::vector<MeshVertex> corners;
+    for (const Vector2 uv : {Vector2{0, 0}, {0, 1}, {1, 1}, {1, 0}}) {
+      corners.push_back({{uv.x * 2 - 1, uv.y * 2 - 1, 0}, color, uv});
+    }
+    renderer->mesh = std::make_shared<Mesh>(corners, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+    renderer->material->blending = blending;
+    return renderer;
+  }
+
+  Vector3 ColorAt(Vector3 world) const {
+    const Vector3 at = camera->WorldToScreenPoint(world);
+    const Color color = Screen::Capture().At(static_cast<int>(at.x), Screen::Height() - 1 - static_cast<int>(at.y));
+    return {color.r, color.g, color.b};
+  }
+
+  Ref<Camera> camera;
+};
+
+TEST_F(DrawingTest, PointsAreDrawnWhereTheCameraSaysAndConvertBack) {
+  const Vector3 point{1, 2.5f, 1};
+  Square(point, Red)->GetNode().SetLocalScale(Vector3::One * 0.2f);
+  camera->GetNode().SetRotation(Quaternion::Euler(-5, 3, 10));
+  for (const bool orthographic : {true, false}) {
+    camera->orthographic = orthographic;
+    EXPECT_TRUE(test::Near(ColorAt(point), {1, 0, 0}));
+    EXPECT_TRUE(test::Near(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(point)), point));
+  }
+}
+
+TEST_F(DrawingTest, TransparentThingsBlendFromTheBackAndHideBehindOpaqueOnes) {
+  Square({0, 0, -2}, Green.WithAlpha(0.5f), Blending::Transparent);
+  Square({0, 0, -1}, Blue, Blending::Additive);
+  Square({0, 0, 0}, Red);
+  Square({0, 0, 1}, Color::White, Blending::Transparent);
+  EXPECT_TRUE(test::Near(ColorAt({}), {0.5f, 0.5f, 0.5f}, 0.02f));
+}
+
+TEST_F(DrawingTest, ACameraShowsItsLayersAndTheTextureThatAnEarlierOneDrew) {
+  const auto first = Make(R"({"position": [0, 0, -10], "Camera": {"depth": -1, "layers": [9], "background": "#0000ff",
+                                                                "orthographic": true, "orthographicSize": 1}})");
+  const auto target = first->GetComponent<Camera>()->targetTexture = std::make_shared<RenderTexture>(16, 16);
+  Square({0, 1, -1}, Red)->GetNode().SetLayer(9);
+  camera->layers = {Layer::Default};
+  Square({}, Color::White)->material->globalTexture = "Grab";
+  Material::SetGlobalTexture("Grab", target);
+
+  EXPECT_TRUE(test::Near(ColorAt({0, 0.5f, 0}), {1, 0, 0}));
+  EXPECT_TRUE(test::Near(ColorAt({0, -0.5f, 0}), {0, 0, 1}));
+  EXPECT_TRUE(test::Near(ColorAt({0, 1.5f, 0}), {0, 0, 0}));
+}
+
+TEST_F(DrawingTest, BloomSpreadsOnlyWhileItsLayerIsOn) {
+  Square({}, Color::White);
+  camera->GetNode().AddComponent<PostProcessVolume>();
+  const auto layer = camera->GetNode().AddComponent<PostProcessLayer>();
+  EXPECT_GT(ColorAt({1.03f, 0, 0}).x, 0.03f);
+  layer->SetEnabled(false);
+  EXPECT_EQ(ColorAt({1.03f, 0, 0}).x, 0);
+}
+
+TEST_F(DrawingTest, OneModelFlashesWithoutItsTwin) {
+  const auto flashing = Make(R"({"position": [-1, 0, 0], "ModelRenderer": {"model": "Monster/Slime"}})");
+  Make(R"({"position": [1, 0, 0], "ModelRenderer": {"model": "Monster/Slime"}})");
+  Material& material = *flashing->GetComponent<ModelRenderer>()->Materials().front();
+  ASSERT_TRUE(material.HasProperty("_RimLight_Power"));
+  material.SetFloat("_RimLight", 1);
+  material.SetFloat("_RimLight_Power", 3);
+  EXPECT_GT(ColorAt({-1, 0.2f, 0}).x, ColorAt({1, 0.2f, 0}).x + 0.3f);
+}
+
+TEST_F(DrawingTest, AStaticBatchLooksTheSameInFewerDraws) {
+  const auto props = Make(R"({"position": [0, 1, 0], "children": [
+    {"position": [-1, 0, 0], "ModelRenderer": {"model": "Hero/Rowan"}},
+    {"position": [1, -2, 0], "rotation": [0, 180, 0], "scale": 2, "ModelRenderer": {"model": "Monster/Slime"}},
+    {"position": [1, 1, 0], "ModelRenderer": {"model": "Monster/Slime", "tint": "#ff8080"}}]})");
+  const Vector3 samples[] = {{-1, 2.2f, 0}, {1, -0.7f, 0}, {1, 2.2f, 0}};
+  std::vector<Vector3> before;
+  for (const Vector3 sample : samples) before.push_back(ColorAt(sample));
+  const int separateDraws = Drawing::DrawCallCount();
+
+  props->AddComponent<StaticBatch>();
+  RunFrames();
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_NE(before[i], Vector3::Zero);
+    EXPECT_TRUE(test::Near(ColorAt(samples[i]), before[i], 0.03f));
+  }
+  EXPECT_EQ(Drawing::DrawCallCount(), separateDraws - 2);
+}
+
+}  // namespace
+}  // namespace engine

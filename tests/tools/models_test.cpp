@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "content_compiler/models/model_source.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+
+std::shared_ptr<Model> Compile(const std::string& json) { return Model::Decode("", CompileModel(ParseJson(json))); }
+
+/// Right only for a closed solid whose faces all look outward.
+float VolumeOf(const Mesh& mesh) {
+  float volume = 0;
+  const auto corner = [&mesh](int index) { return mesh.Vertices()[mesh.Indices()[index]].position; };
+  for (int i = 0; i < mesh.TriangleCount() * 3; i += 3) volume += Dot(corner(i), Cross(corner(i + 1), corner(i + 2)));
+  return volume / 6;
+}
+
+TEST(Models, ShapesAreClosedAndFaceOutwardAlsoWhenMirrored) {
+  const std::pair<std::string, float> cases[] = {
+      {R"("box": [1, 2, 3])", 6},
+      {R"("box": 2, "round": 1)", Pi * 4 / 3},
+      {R"("sphere": 1, "slice": [0, 90])", Pi * 2 / 3},
+      {R"("capsule": [1, 1])", Pi * 7 / 3},
+      {R"("cone": [1, 0, 3])", Pi},
+      {R"("torus": [2, 1])", 4 * Pi * Pi},
+      {R"("tube": [[0, 0, 0, 1], [0, -2, 0, 1]])", 2 * Pi},
+      {R"("extrude": [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], "depth": 1)", 3},
+      {R"("box": 1, "grid": [2, 1, 3], "step": 2, "ring": 2)", 12},
+  };
+  for (const auto& [shape, volume] : cases) {
+    const auto model = Compile("{" + shape + R"(, "at": [3, 1, 2], "mirror": true, "outline": false})");
+    EXPECT_NEAR(VolumeOf(*model->sections.at(0).fine) / 2, volume, volume * 0.12f) << shape;
+  }
+}
+
+TEST(Models, AMirroredPartRidesOnTheTwinJoint) {
+  const auto model = Compile(R"({"joints": {"ArmR": {"at": [1, 0, 0]}}, "on": "ArmR", "box": 1, "mirror": true})");
+  const int left = model->FindJoint("ArmL").value();
+  EXPECT_EQ(model->joints[left].rest.at.x, -1);
+  const auto& vertices = model->sections.at(0).fine->Vertices();
+  EXPECT_EQ(std::count_if(vertices.begin(), vertices.end(), [&](auto& v) { return v.joint == left; }) * 2,
+            std::ssize(vertices));
+}
+
+TEST(Models, MistakesAreNamed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"children": [{"spere": 1}]})", "spere"},
+      {R"({"box": 1, "on": "Tail"})", "no joint Tail"},
+      {R"({"joints": {"A": {"parent": "B"}, "B": {"parent": "A"}}})", "no such parent"},
+      {R"({"clips": {"Idle": {"keys": {"0.5": {"Wing": 1}}}}})", "no joint Wing"},
+      {R"({"clips": {"Idle": {"keys": {"1.5": {}}}}})", "from 0 to 1"},
+      {R"({"clips": {"Idle": {"keys": {"1": {"Root.size": 1}}}}})", "Root.size"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_THAT([&] { Compile(c.first); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr(c.second)));
+  }
+}
+
+}  // namespace
+}  // namespace content
