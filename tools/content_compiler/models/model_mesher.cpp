@@ -10,7 +10,9 @@ using namespace engine;
 /// Faces that meet at a sharper angle than these cosines keep the edge between them.
 constexpr float SmoothCrease = 0.42f, FlatCrease = 0.999f, NoCrease = -2;
 /// A coarse part smaller than this gets no outline.
-constexpr float SmallestOutlined = 0.2f;
+constexpr float SmallestOutlined = 0.25f;
+/// Scenery is seen from above, so its distant view goes without the faces whose normals point lower than this.
+constexpr float LowestSceneryNormal = -0.45f;
 constexpr Color Ink{0.13f, 0.07f, 0.2f};
 
 using Corner = std::array<long, 3>;
@@ -193,7 +195,10 @@ class Mesher {
       if (detail == Detail::Coarse && finish.closeUp.value_or(false)) continue;
       // Scenery is never seen from close by.
       const Detail cut = surface == Surface::Scenery ? Detail::Coarse : detail;
-      const auto faces = Painted(part, copy, cut, brightness, seed);
+      auto faces = Painted(part, copy, cut, brightness, seed);
+      if (surface == Surface::Scenery && detail == Detail::Coarse && JointOf(copy) == 0) {
+        std::erase_if(faces, [](const auto& face) { return MeshData::Unit(face.areaNormal).y < LowestSceneryNormal; });
+      }
       if (faces.empty()) continue;
 
       Layer& layer = layers[surface][detail];

@@ -6,7 +6,7 @@ namespace content {
 namespace {
 
 /// Changes whenever the same source would compile to other bytes.
-constexpr std::string_view ModelVersion = "model 2";
+constexpr std::string_view ModelVersion = "model 3";
 
 void CompileModels(Build& build) {
   TemplateExpander expander;
