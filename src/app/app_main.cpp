@@ -40,6 +40,7 @@ void IfExists(Results (Manager::*... steps)()) {
 }  // namespace
 
 Routine AppMain::OnStart() {
+  // TODO: open the common error dialog, which restarts, on ResourceManager::OnSceneLoadFailed.
   const Pending<> splashEnded;
   AppSplash::Create()->Play(splashEnded);
   co_await splashEnded;

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/core/action.h"
 
 namespace engine {
+
+inline bool IsWebUrl(std::string_view text) { return text.starts_with("http://") || text.starts_with("https://"); }
 
 struct HttpRequest {
   /// Only http and https are followed, and certificates are verified.

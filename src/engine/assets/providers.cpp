@@ -11,8 +11,6 @@ namespace {
 
 using Converter = std::function<Resource(std::string)>;
 
-bool IsUrl(std::string_view id) { return id.starts_with("http://") || id.starts_with("https://"); }
-
 /// Reads a location's bytes and converts them; what the converter throws is the failure's reason.
 void Fetch(const ResourceLocation& location, const Async<Resource>& request, const Converter& convert) {
   // A URL can carry an access token, so failures name the key.
@@ -27,7 +25,7 @@ void Fetch(const ResourceLocation& location, const Async<Resource>& request, con
     }
   };
 
-  if (!IsUrl(location.internalId)) {
+  if (!IsWebUrl(location.internalId)) {
     auto bytes = location.internalId.starts_with('/') ? ReadFile(location.internalId) : std::nullopt;
     return bytes ? deliver(std::move(*bytes)) : fail("it is not on this device");
   }
@@ -69,7 +67,7 @@ void AssetBundleProvider::Provide(const ResourceLocation& location, Async<Resour
   if (auto cached = ContentCache::ReadBundle(options.bundleName, Hash128::Parse(options.hash))) {
     return request.Succeed(Pack::Decode(std::move(*cached)));
   }
-  Fetch(location, request, [options, isDownload = IsUrl(location.internalId)](std::string bytes) {
+  Fetch(location, request, [options, isDownload = IsWebUrl(location.internalId)](std::string bytes) {
     Verify(bytes, options);
     auto pack = Pack::Decode(bytes);
     if (isDownload) ContentCache::StoreBundle(options.bundleName, bytes);

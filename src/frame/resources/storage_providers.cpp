@@ -1,7 +1,10 @@
 #include "frame/resources/storage_providers.h"
 
+#include "backend/commands/queue/communication_manager.h"
+#include "backend/commands/service_commands.h"
 #include "engine/assets/content_cache.h"
 #include "engine/assets/downloadable_content.h"
+#include "engine/assets/http.h"
 #include "engine/core/strings.h"
 #include "frame/resources/addressable_initializer.h"
 
@@ -12,12 +15,22 @@ bool IsRemote(const ResourceLocation& location) {
   return location.internalId.starts_with(AddressableInitializer::PlayFabURLPrefix);
 }
 
-// TODO: ask the service client whether it is logged in.
-bool IsOnline() { return false; }
+bool IsOnline() { return platform::PlayFabClientAPI::IsClientLoggedIn() && !AddressableInitializer::IsRestart(); }
 
-void Download(const ResourceLocation&, std::string_view, const Async<Resource>& request) {
-  // TODO: send the command for the download URL.
-  request.Fail("there is no back end");
+/// Asks the back end for the location's URL, and has a standard provider fetch that.
+void Download(const ResourceLocation& location, std::string_view providerId, const Async<Resource>& request) {
+  const auto onResponse = [=](const backend::PlayFabGetContentDownloadUrlResponse& reply) {
+    // After an error the command queue calls again with the answer to its retry.
+    if (!reply.IsSuccess() || request.HasOutcome()) return;
+    ResourceLocation resolved = location;
+    resolved.internalId = reply.response.value().URL;
+    resolved.providerId = providerId;
+    // Anything else would be read as a path on this device.
+    if (!IsWebUrl(resolved.internalId)) return request.Fail(location.primaryKey + ": the back end gave no web address");
+    request.Follow(DownloadableContent::Provide(resolved));
+  };
+  backend::SendCommand<backend::PlayFabGetContentDownloadUrlCommand>(
+      AddressableInitializer::StorageKey(location.internalId), /*useCDN=*/true, onResponse);
 }
 
 void ReadCachedHash(const ResourceLocation& location, const Async<Resource>& request) {
