@@ -68,7 +68,7 @@ struct Window::Video {
       SDL_GL_DeleteContext(context);
     }
     if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
+    if (!keepsDriver) SDL_Quit();
   }
 
   void Open(const WindowConfig& config) {
@@ -85,6 +85,8 @@ struct Window::Video {
     context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) ThrowVideoError("cannot open a window with OpenGL ES 3");
     gl::BeginContext();
+    // Tests open window after window, and the graphics driver leaks each time it is unloaded.
+    keepsDriver = config.offScreen && SDL_GL_LoadLibrary(nullptr) == 0;
     SDL_SetWindowMinimumSize(window, SmallestSize.width, SmallestSize.height);
     SDL_GL_SetSwapInterval(gl::IsSoftware() ? 0 : 1);
   }
@@ -115,6 +117,7 @@ struct Window::Video {
 
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  bool keepsDriver = false;
 };
 
 Window::Window(const WindowConfig& config) : config(config) {
