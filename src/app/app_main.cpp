@@ -1,5 +1,8 @@
 #include "app/app_main.h"
 
+#include "backend/commands/login/setting_control.h"
+#include "backend/commands/queue/communication_manager.h"
+#include "backend/commands/state/communication_local_storage.h"
 #include "data/master/master_loader.h"
 #include "data/master/rows/sounds.h"
 #include "data/save/player/local_game_settings.h"
@@ -67,7 +70,7 @@ Routine AppMain::StartCommon() {
   ApplyLanguageOption();
   GameSettings::Boot();
   co_await MasterLoader::Instance()->BootIncludedMaster();
-  // TODO: PlayFabSettingControl::Instance().SetTitleIdProduct().
+  if (auto& title = PlayFabSettingControl::Instance(); !title.IsForwardConnect()) title.SetTitleIdProduct();
   co_await AtlasManager::Instance()->LoadCommonAtlas();
   co_await AtlasManager::Instance()->LoadLocalizeAtlas(CurrentLanguage());
   co_await StartSound();
@@ -100,11 +103,11 @@ Routine AppMain::StartSound() {
 void AppMain::ResetManagers() {
   IfExists(&AssetSceneManager::Reset);
   IfExists(&AtlasManager::Reset);
-  // TODO: CommunicationManager::CommandClear.
+  IfExists(&CommunicationManager::CommandClear);
   IfExists(&EffectPools::Reset);
   IfExists(&TouchBlockManager::Destroy);
   IfExists(&CameraEffect::ResetShake);
-  // TODO: CommunicationLocalStorage::Instance().Reset().
+  CommunicationLocalStorage::Instance().Reset();
   IfExists(&LoadingAnimationManager::EndAll);
   // TODO: HomeManager::ResetHome().
   IfExists(&SoundManager::Reset);

@@ -11,6 +11,7 @@ namespace app {
 
 Game::Game(const Options& options, const Surroundings& surroundings)
     : lock(options.dataFolder),
+      backEnd(options, surroundings.wallClock),
       engine({.dataFolder = options.dataFolder,
               .contentFolder = DefaultContentFolder(),
               .seed = surroundings.seed,
@@ -18,6 +19,7 @@ Game::Game(const Options& options, const Surroundings& surroundings)
       window({.title = "Three Gates", .size = options.size, .offScreen = surroundings.offScreen}) {
   // A missing font must stop the start, not each text in turn.
   Font::Get(FontWeight::Bold);
+  backEnd.Connect();
   if (!surroundings.offScreen) AudioOutput::OpenDevice();
   Assets::Get<Template>("Scenes/Startup")->Instantiate()->GetComponentInChildren<AppMain>()->SetOptions(options);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/back_end.h"
 #include "app/data_folder_lock.h"
 #include "app/options.h"
 #include "engine/device/window.h"
@@ -29,6 +30,7 @@ class Game {
 
  private:
   DataFolderLock lock;
+  BackEnd backEnd;
   engine::Engine engine;
   engine::Window window;
 };

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+
+#include "backend/commands/queue/communication_manager.h"
+#include "backend/commands/state/communication_local_storage.h"
+#include "data/save/models.h"
+#include "support/engine_test.h"
+#include "support/test_server.h"
+
+namespace backend {
+
+/// Stands between the game and the real server, to note the calls and to spoil chosen replies.
+class Relay {
+ public:
+  explicit Relay(std::string serverAddress);
+  ~Relay();
+
+  std::string Address() const;
+  /// The operations called since this was last asked.
+  std::vector<std::string> TakeCalls();
+
+  /// Each of these takes the next call of the operation that has not been spoken for. The server still gets it.
+  void Replace(const std::string& operation, test::RawReply reply);
+  void Fail(const std::string& operation, int code);
+  void Pass(const std::string& operation) { Replace(operation, {}); }
+
+ private:
+  struct State;
+
+  std::unique_ptr<State> state;
+};
+
+/// The queue and the saves, with a client that is not yet logged in.
+class CommandTest : public test::EngineTest {
+ protected:
+  CommandTest();
+
+  /// As the title does.
+  void LogIn();
+
+  template <class Response>
+  Response Await(const Pending<Response>& answer) {
+    if (!RunUntil([&] { return answer.IsFilled(); })) throw std::runtime_error("no answer came");
+    return answer.Value();
+  }
+
+  /// Runs one attempt outside the queue, and answers its code.
+  int Attempt(ICommand& command);
+  void AwaitErrorWindow() { ASSERT_TRUE(RunUntil([this] { return queue->IsDisplayErrorWindow(); })); }
+
+  test::TestServer server;
+  Relay relay{server.Address()};
+  Ref<CommunicationManager> queue;
+  CommunicationLocalStorage& mirror = CommunicationLocalStorage::Instance();
+  LocalModelLoader& saves = LocalModelLoader::Instance();
+};
+
+}  // namespace backend

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/files.h"
+#include "protocol/store_receipt.h"
+#include "support/test_server.h"
+
+namespace backend {
+namespace {
+
+using namespace std::chrono_literals;
+using test::Client;
+using Code = PlayFabErrorCode;
+
+class Operations : public testing::Test {
+ protected:
+  static ValidateGooglePlayPurchaseRequest Purchase(const StoreOrder& order, std::string_view key = test::TestServer::StoreKey) {
+    const auto receipt = StoreReceipt::Sign(order, key);
+    return {"JPY", 12000, receipt.json, receipt.signature};
+  }
+
+  void Restart() {
+    server.Stop();
+    server.Start();
+  }
+
+  test::TestServer server;
+  Client player{server.Address()};
+};
+
+TEST_F(Operations, ANewPlayerHasTheStartHeroAndAWelcomeGiftAndIsKnownAgain) {
+  EXPECT_TRUE(player.login.NewlyCreated);
+  EXPECT_EQ(player.Record("HaveCharacterInfo"), R"({"haveList":[{"charaId":1,"rarity":1,"totalHave":1}]})");
+  const auto inventory = player.Inventory();
+  EXPECT_EQ(inventory.VirtualCurrency, (CurrencyMap{{"JM", 0}, {"TK", 0}, {"GP", 0}, {"CT", 0}}));
+  ASSERT_EQ(inventory.Inventory.size(), 1u);
+  EXPECT_EQ(inventory.Inventory[0].DisplayName, "Welcome");
+  EXPECT_EQ(inventory.Inventory[0].RemainingUses, 1);
+
+  Restart();
+  LoginWithAndroidDeviceIDRequest login{.TitleId = ProductionTitleId, .AndroidDeviceId = player.deviceId};
+  const LoginResult again = player.Call(login);
+  EXPECT_EQ(again.PlayFabId, player.login.PlayFabId);
+  EXPECT_FALSE(again.NewlyCreated);
+  login.AndroidDeviceId = "' OR 1=1 --";
+  EXPECT_EQ(player.CodeOf(login), Code::AccountNotFound);
+}
+
+TEST_F(Operations, TicketsExpireAndSecretsAreStoredHashed) {
+  server.Advance(23h);
+  EXPECT_EQ(player.CodeOf(GetUserInventoryRequest()), 200);
+  server.Advance(1h);
+  EXPECT_EQ(player.CodeOf(GetUserInventoryRequest()), Code::NotAuthenticated);
+
+  server.Stop();
+  const std::string stored = engine::ReadFile(server.settings.dataFolder / "server.sqlite").value();
+  EXPECT_NE(stored.find(player.login.PlayFabId), stored.npos);
+  EXPECT_EQ(stored.find(player.login.SessionTicket), stored.npos);
+  EXPECT_EQ(stored.find(player.deviceId), stored.npos);
+}
+
+TEST_F(Operations, BadRequestsGetAnErrorAndChangeNothing) {
+  const std::string huge = R"({"Data":{"SaveBinary_LocalPlayer":")" + std::string(server::HttpServer::MaxBodyBytes, 'x') + "\"}}";
+  const struct {
+    const char* operation;
+    std::string body;
+    int code;
+  } cases[] = {
+      {"UpdateUserData", "\xff\xfe{", Code::InvalidParams},
+      {"UpdateUserData", "", Code::InvalidParams},
+      {"UpdateUserData", std::string(5000, '['), Code::InvalidParams},
+      {"UpdateUserData", R"({"Data":7})", Code::InvalidParams},
+      {"UpdateUserData", R"({"Data":{"SaveBinary_LocalPlayer":"x","LoginInfo":"x"}})", Code::InvalidParams},
+      {"UpdateUserData", huge, Code::BodyTooLarge},
+      {"GetContentDownloadUrl", R"({"Key":"remote/../data/server.sqlite"})", Code::InvalidParams},
+      {"GetContentDownloadUrl", R"({"Key":"/etc/passwd"})", Code::InvalidParams},
+      {"ExecuteFunction", R"({"FunctionName":"ExecuteDebugCommand"})", Code::InvalidParams},
+      {"GrantEverything", "{}", Code::InvalidAPIEndpoint},
+  };
+  for (const auto& c : cases) EXPECT_EQ(player.Post(c.operation, c.body).Code(), c.code) << c.body.substr(0, 60);
+
+  Client forger = player;
+  for (const std::string& ticket : {std::string(), std::string(64, 'a'), player.login.PlayFabId}) {
+    forger.login.SessionTicket = ticket;
+    EXPECT_EQ(forger.CodeOf(UpdateUserDataRequest{{{"SaveBinary_LocalPlayer", "x"}}}), Code::NotAuthenticated);
+  }
+  EXPECT_TRUE(player.Call(GetUserDataRequest{.Keys = {"SaveBinary_LocalPlayer", "LoginInfo"}}).Data.empty());
+}
+
+TEST_F(Operations, ServesContentAndPagesAndNoOtherFile) {
+  EXPECT_EQ(player.Call(GetContentDownloadUrlRequest{"remote/1-0-0/catalog.hash"}).URL, server.Address() + "/content/remote/1-0-0/catalog.hash");
+  EXPECT_EQ(test::HttpGet(server.Address(), "/content/remote/1-0-0/catalog.hash").body, "abc");
+  EXPECT_EQ(test::HttpGet(server.Address(), "/pages/terms.html?t=5").body, "<p>Terms</p>");
+  for (const char* path : {"/content/server.pack", "/content/remote/../data/server.sqlite", "/content/remote/%2e%2e/server.pack",
+                           "/content/remote/1-0-0", "/pages/../server.pack", "/"}) {
+    EXPECT_EQ(test::HttpGet(server.Address(), path).status, 404) << path;
+  }
+}
+
+TEST_F(Operations, TheOperatorsTitleDataIsFollowedAndTheQaTitleKnowsThePlayers) {
+  const GetTitleDataRequest read{{"AndroidAppVersionMax", "ForwardQaTitleId", "Absent"}};
+  const LoginWithAndroidDeviceIDRequest qaLogin{.TitleId = "QA", .AndroidDeviceId = player.deviceId};
+  EXPECT_EQ(player.CodeOf(qaLogin), Code::InvalidTitleId);
+
+  const TextMap redirecting = {{"AndroidAppVersionMax", "1.9.0"}, {"ForwardQaTitleId", "QA"}};
+  server.SetTitleData(R"("ForwardQaTitleId": "QA")");
+  EXPECT_EQ(player.Call(read).Data, redirecting);
+  server.SetTitleData("half an edit");
+  EXPECT_EQ(player.Call(read).Data, redirecting);
+
+  player.login = player.Call(qaLogin);
+  EXPECT_EQ(player.Call(read).Data, (TextMap{{"AndroidAppVersionMax", "2.0.0"}}));
+}
+
+TEST_F(Operations, AnOrderCreditsOnceAcrossPlayersAndStores) {
+  const StoreOrder order{.orderId = "A", .productId = "gems"};
+  auto cheap = Purchase(order);
+  cheap.PurchasePrice = 1;
+  auto altered = Purchase(order);
+  altered.ReceiptJson += ' ';
+  EXPECT_EQ(player.CodeOf(cheap), Code::WrongPrice);
+  EXPECT_EQ(player.CodeOf(altered), Code::InvalidReceipt);
+  EXPECT_EQ(player.CodeOf(Purchase(order, "another key")), Code::InvalidReceipt);
+  EXPECT_EQ(player.CodeOf(Purchase({.orderId = "B", .productId = "chest"})), Code::WrongPrice);
+
+  const ValidateIOSReceiptRequest apple{"JPY", 12000, StoreReceipt::Sign(order, server.StoreKey).ToAppStoreData()};
+  EXPECT_EQ(player.CodeOf(apple), 200);
+  EXPECT_EQ(player.CodeOf(Purchase(order)), Code::ReceiptAlreadyUsed);
+  EXPECT_EQ(Client(server.Address()).CodeOf(apple), Code::ReceiptAlreadyUsed);
+  EXPECT_EQ(player.CodeOf(Purchase({.orderId = "C", .productId = "gems"})), 200);
+  EXPECT_EQ(player.Gems(), 240);
+
+  server.settings.storeKey.clear();
+  Restart();
+  EXPECT_EQ(player.CodeOf(Purchase({.orderId = "D", .productId = "gems"}, "")), Code::InvalidReceipt);
+}
+
+TEST_F(Operations, ItemsAreBoughtAtTheirPriceAndOpenedOnceByTheirOwner) {
+  EXPECT_EQ(player.CodeOf(PurchaseItemRequest{"item_01", "chest", 100, "JM"}), Code::InsufficientFunds);
+  player.TakeWelcomeGift();
+  EXPECT_EQ(player.CodeOf(PurchaseItemRequest{"item_01", "chest", 0, "JM"}), Code::WrongPrice);
+  EXPECT_EQ(player.CodeOf(PurchaseItemRequest{"item_01", "welcome", 0, "JM"}), Code::WrongPrice);
+  const std::string chest = player.Call(PurchaseItemRequest{"item_01", "chest", 100, "JM"}).Items.at(0).ItemInstanceId;
+
+  const UnlockContainerInstanceRequest unlock{"item_01", chest};
+  EXPECT_EQ(Client(server.Address()).CodeOf(unlock), Code::ItemNotFound);
+  EXPECT_EQ(Client(server.Address()).CodeOf(ConsumeItemRequest{chest, 1}), Code::ItemNotFound);
+  EXPECT_EQ(player.CodeOf(unlock), 200);
+  EXPECT_EQ(player.CodeOf(unlock), Code::InvalidContainerItem);
+  EXPECT_EQ(player.Inventory().VirtualCurrency, (CurrencyMap{{"JM", 900}, {"TK", 4}, {"GP", 0}, {"CT", 2}}));
+
+  const PurchaseItemRequest testGift{"item_01", "hero", 0, "JM"};
+  EXPECT_EQ(player.CodeOf(testGift), Code::ItemNotFound);
+  server.settings.isDevelopment = true;
+  Restart();
+  EXPECT_EQ(player.CodeOf(testGift), 200);
+}
+
+}  // namespace
+}  // namespace backend
