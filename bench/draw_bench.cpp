@@ -39,7 +39,8 @@ void GachaDraws(benchmark::State& state) {
     for (auto& run : runs) std::ranges::copy(run.get(), std::back_inserter(times));
   }
 
-  if (std::ssize(times) != state.iterations() * PlayerCount * DrawsPerPlayer) return state.SkipWithError("a draw failed");
+  if (std::ssize(times) != state.iterations() * PlayerCount * DrawsPerPlayer)
+    return state.SkipWithError("a draw failed");
   std::ranges::sort(times);
   state.counters["draws"] = {static_cast<double>(times.size()), benchmark::Counter::kIsRate};
   state.counters["p99_ms"] = times[times.size() * 99 / 100];

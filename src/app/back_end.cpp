@@ -37,7 +37,9 @@ BackEnd::BackEnd(const Options& options, const WallClock& wallClock) {
     return;
   }
 
-  server::Settings settings{.dataFolder = options.dataFolder / "server", .contentFolder = DefaultContentFolder(), .isDevelopment = options.dev};
+  server::Settings settings{.dataFolder = options.dataFolder / "server",
+                            .contentFolder = DefaultContentFolder(),
+                            .isDevelopment = options.dev};
   settings.storeKey = storeKey = OwnStoreKey(settings.dataFolder);
   if (wallClock) settings.clock = wallClock;
   address = embedded.emplace(settings).Address();

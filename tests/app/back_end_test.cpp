@@ -34,7 +34,8 @@ TEST_F(EmbeddedBackEnd, TheWelcomeGiftPaysForADrawFromTheRealTables) {
   const auto gacha = MasterLoader::LoadGacha(gachaId);
   const auto draw = Await(Ask<PlayFabExecuteGachaCommand>(gachaId, static_cast<int>(MasterGachaConsumeType::Jem)));
   EXPECT_EQ(std::ssize(draw.gachaReturn->lottyResult), gacha->exeCount);
-  EXPECT_EQ(CommunicationLocalStorage::Instance().PaidAmount(), GiftMessageItem(gift.catalogCustomData).paidJem - gacha->paidConsumeCost);
+  EXPECT_EQ(CommunicationLocalStorage::Instance().PaidAmount(),
+            GiftMessageItem(gift.catalogCustomData).paidJem - gacha->paidConsumeCost);
 }
 
 TEST_F(EmbeddedBackEnd, ServesTheContentOfTheVersionThatItNames) {

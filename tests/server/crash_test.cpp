@@ -22,7 +22,8 @@ class ServerProcess {
  public:
   ServerProcess(const std::string& folder, std::string listen) {
     const std::string program = engine::DefaultContentFolder().parent_path() / "threegates-server";
-    const char* const arguments[] = {program.c_str(), "--data", folder.c_str(), "--content", folder.c_str(), "--listen", listen.c_str(), nullptr};
+    const char* const arguments[] = {program.c_str(), "--data",   folder.c_str(), "--content",
+                                     folder.c_str(),  "--listen", listen.c_str(), nullptr};
     int output[2];
     if (pipe(output) != 0) throw std::runtime_error("no pipe");
     posix_spawn_file_actions_t actions;
@@ -74,7 +75,8 @@ TEST(ServerCrash, LosesNothingAcknowledgedAndChargesOnlyForWhatItDelivered) {
   };
   const auto awaitDraws = [&] {
     const auto deadline = std::chrono::steady_clock::now() + 60s;
-    for (drawCount = 0; drawCount < DrawsPerLife && std::chrono::steady_clock::now() < deadline;) std::this_thread::sleep_for(1ms);
+    for (drawCount = 0; drawCount < DrawsPerLife && std::chrono::steady_clock::now() < deadline;)
+      std::this_thread::sleep_for(1ms);
     EXPECT_GE(drawCount, DrawsPerLife);
   };
 

@@ -42,7 +42,8 @@ TEST_F(Functions, ADrawChargesOnceRaisesTheHeroAndLeavesItsResults) {
   player.TakeWelcomeGift();
   const auto reply = player.Execute(ExecuteGachaParam{{}, 2, 1});
   std::vector<std::pair<int, int>> steps;
-  for (const auto& result : reply.lottyResult) steps.emplace_back(result.gachaResultUpdated.afterRrarity, result.gachaResultUpdated.exchangePoint);
+  for (const auto& result : reply.lottyResult)
+    steps.emplace_back(result.gachaResultUpdated.afterRrarity, result.gachaResultUpdated.exchangePoint);
   EXPECT_THAT(steps, ElementsAre(std::pair(1, 0), std::pair(2, 0), std::pair(2, 20)));
   EXPECT_THAT(reply.updatedHaveCharacters, ElementsAre(HaveCharacter{1, 1, 1}, HaveCharacter{2, 2, 3}));
   EXPECT_EQ(reply.updatedVirtualCurrency, (CurrencyMap{{"JM", 900}, {"TK", 0}, {"GP", 20}, {"CT", 2}}));
@@ -69,7 +70,8 @@ TEST_F(Functions, AHundredThousandDrawsMatchTheRates) {
   player.TakeWelcomeGift();
   std::map<int, int> hits;
   for (int drawn = 0; drawn < Draws; drawn += 1000) {
-    for (const auto& result : player.Execute(ExecuteGachaParam{{}, 4, 1}).lottyResult) ++hits[result.gachaResultHitItem.tableId];
+    for (const auto& result : player.Execute(ExecuteGachaParam{{}, 4, 1}).lottyResult)
+      ++hits[result.gachaResultHitItem.tableId];
   }
   for (const auto& [prize, rate] : {std::pair{40, 0.0}, {41, 0.01}, {42, 0.29}, {43, 0.70}}) {
     const double deviation = std::sqrt(Draws * rate * (1 - rate));
@@ -85,7 +87,8 @@ TEST_F(Functions, TheLoginBonusComesOncePerUtcDayAndLoops) {
   } logins[] = {{0s, 1, {1, 3}}, {3599s, 1, {}}, {1s, 2, {4}}, {-2h, 2, {}}, {26h, 3, {1, 3}}};
   for (const auto& login : logins) {
     server.Advance(login.later);
-    player.login = player.Call(LoginWithAndroidDeviceIDRequest{.TitleId = ProductionTitleId, .AndroidDeviceId = player.deviceId});
+    player.login =
+        player.Call(LoginWithAndroidDeviceIDRequest{.TitleId = ProductionTitleId, .AndroidDeviceId = player.deviceId});
     const auto reply = player.Execute(ExecuteLoginParam());
     EXPECT_EQ(reply.totalLoginCount, login.count);
     EXPECT_EQ(reply.getRewardIds, login.rewards);
@@ -125,7 +128,8 @@ TEST_F(Functions, APaymentIsChargedOncePerHash) {
   EXPECT_EQ(player.CodeOf(ExecuteConsumeCurrencyParam{{}, ConsumeCurrencyType::None, "0"}), 2017001);
   player.TakeWelcomeGift();
   EXPECT_EQ(player.CodeOf(pay), 200);
-  EXPECT_EQ(player.Record("BattleContinueState"), R"({"consumeType":1,"consumeAmount":50,"updatedHave":950,"hash":"0abc"})");
+  EXPECT_EQ(player.Record("BattleContinueState"),
+            R"({"consumeType":1,"consumeAmount":50,"updatedHave":950,"hash":"0abc"})");
 
   const ExecuteReleasePlayerStateParam release{{}, ReleasePlayerState::BattleContinue};
   EXPECT_EQ(player.CodeOf(release), 200);
@@ -193,6 +197,7 @@ TEST_F(Transfer, ACancelOrAQuickerReceiverVoidsAClaim) {
   const std::string cancelled = player.OpenTransfer();
   receiver.Execute(Receive(cancelled));
   EXPECT_EQ(player.CodeOf(ExecuteCancelMigrationParam{{}, "OTHER"}), 2016000);
+  EXPECT_EQ(receiver.CodeOf(ExecuteCancelMigrationParam{{}, cancelled}), 2016000);
   EXPECT_TRUE(player.Execute(ExecuteCancelMigrationParam{{}, cancelled}).isUpdateData);
   EXPECT_EQ(player.CodeOf(ExecuteCancelMigrationParam{{}, cancelled}), 200);
   EXPECT_FALSE(player.Record("MigrationCode"));

@@ -13,7 +13,8 @@ using Code = PlayFabErrorCode;
 
 class Operations : public testing::Test {
  protected:
-  static ValidateGooglePlayPurchaseRequest Purchase(const StoreOrder& order, std::string_view key = test::TestServer::StoreKey) {
+  static ValidateGooglePlayPurchaseRequest Purchase(const StoreOrder& order,
+                                                    std::string_view key = test::TestServer::StoreKey) {
     const auto receipt = StoreReceipt::Sign(order, key);
     return {"JPY", 12000, receipt.json, receipt.signature};
   }
@@ -59,7 +60,8 @@ TEST_F(Operations, TicketsExpireAndSecretsAreStoredHashed) {
 }
 
 TEST_F(Operations, BadRequestsGetAnErrorAndChangeNothing) {
-  const std::string huge = R"({"Data":{"SaveBinary_LocalPlayer":")" + std::string(server::HttpServer::MaxBodyBytes, 'x') + "\"}}";
+  const std::string huge =
+      R"({"Data":{"SaveBinary_LocalPlayer":")" + std::string(server::HttpServer::MaxBodyBytes, 'x') + "\"}}";
   const struct {
     const char* operation;
     std::string body;
@@ -87,11 +89,13 @@ TEST_F(Operations, BadRequestsGetAnErrorAndChangeNothing) {
 }
 
 TEST_F(Operations, ServesContentAndPagesAndNoOtherFile) {
-  EXPECT_EQ(player.Call(GetContentDownloadUrlRequest{"remote/1-0-0/catalog.hash"}).URL, server.Address() + "/content/remote/1-0-0/catalog.hash");
+  EXPECT_EQ(player.Call(GetContentDownloadUrlRequest{"remote/1-0-0/catalog.hash"}).URL,
+            server.Address() + "/content/remote/1-0-0/catalog.hash");
   EXPECT_EQ(test::HttpGet(server.Address(), "/content/remote/1-0-0/catalog.hash").body, "abc");
   EXPECT_EQ(test::HttpGet(server.Address(), "/pages/terms.html?t=5").body, "<p>Terms</p>");
-  for (const char* path : {"/content/server.pack", "/content/remote/../data/server.sqlite", "/content/remote/%2e%2e/server.pack",
-                           "/content/remote/1-0-0", "/pages/../server.pack", "/"}) {
+  for (const char* path :
+       {"/content/server.pack", "/content/remote/../data/server.sqlite", "/content/remote/%2e%2e/server.pack",
+        "/content/remote/1-0-0", "/pages/../server.pack", "/"}) {
     EXPECT_EQ(test::HttpGet(server.Address(), path).status, 404) << path;
   }
 }

@@ -86,10 +86,13 @@ int RawReply::Code() const {
   return status == 200 ? status : TryFromJsonText<PlayFabError>(body).value_or(PlayFabError()).Error;
 }
 
-RawReply HttpGet(const std::string& address, const std::string& path) { return ReplyOf(httplib::Client(address).Get(path)); }
+RawReply HttpGet(const std::string& address, const std::string& path) {
+  return ReplyOf(httplib::Client(address).Get(path));
+}
 
 Client::Client(std::string address) : address(std::move(address)), deviceId(NewGuid()) {
-  login = Call(LoginWithAndroidDeviceIDRequest{.TitleId = ProductionTitleId, .AndroidDeviceId = deviceId, .CreateAccount = true});
+  login = Call(LoginWithAndroidDeviceIDRequest{
+      .TitleId = ProductionTitleId, .AndroidDeviceId = deviceId, .CreateAccount = true});
 }
 
 RawReply Client::Post(const std::string& operation, const std::string& body) const {
@@ -105,12 +108,15 @@ std::optional<std::string> Client::Record(const std::string& key) const {
   return records.contains(key) ? std::optional(records[key].Value) : std::nullopt;
 }
 
-void Client::TakeWelcomeGift() const { Execute(ExecuteReceiveGiftMessageParam{{}, Inventory().Inventory.at(0).ItemInstanceId}); }
+void Client::TakeWelcomeGift() const {
+  Execute(ExecuteReceiveGiftMessageParam{{}, Inventory().Inventory.at(0).ItemInstanceId});
+}
 void Client::GetRich() const { Execute(ExecuteClearMissionParam{{}, {5}}); }
 
 std::string Client::OpenTransfer(const std::string& saveText) const {
   UpdateUserDataRequest upload{.Permission = UserDataPermission::Public};
-  for (const auto type : AllValuesOf<PlayerData::SaveBinaryKeyType>()) upload.Data[EnumExtend::GetSaveKey(type)] = saveText;
+  for (const auto type : AllValuesOf<PlayerData::SaveBinaryKeyType>())
+    upload.Data[EnumExtend::GetSaveKey(type)] = saveText;
   Call(upload);
   return Execute(ExecuteSendMigrationParam()).migrationCode;
 }

@@ -62,7 +62,9 @@ void CheckProduct(const data::MasterShop& product, const Catalog& catalog) {
   const CatalogEntry* const entry = catalog.Find(product.productId);
   Require(entry != nullptr, product.productId, "the shop sells it, but the catalog lacks it");
   const GrantMap gems = {{ContentsData::VIRTUAL_CURRENCY_PRIMARY, product.productAmount}};
-  const auto isShopPrice = [&](const auto& price) { return std::cmp_equal(price.second, product.buyPrice * HundredthsPerUnit); };
+  const auto isShopPrice = [&](const auto& price) {
+    return std::cmp_equal(price.second, product.buyPrice * HundredthsPerUnit);
+  };
   Require(entry->contents == gems && std::ranges::any_of(entry->realCurrencyPrices, isShopPrice), product.productId,
           "the shop table has another amount or price");
 }
@@ -94,7 +96,8 @@ void WriteServerPack(Build& build) {
   const std::string tables = ServerTables(build);
   std::string catalog, titleData;
   build.Try(build.SourceFolder() / CatalogFile, [&] { catalog = CheckedCatalog(build, tables); });
-  build.Try(build.SourceFolder() / TitleDataSourceFile, [&] { titleData = ToJsonText(ReadSource<TitleDataFile>(build, TitleDataSourceFile)); });
+  build.Try(build.SourceFolder() / TitleDataSourceFile,
+            [&] { titleData = ToJsonText(ReadSource<TitleDataFile>(build, TitleDataSourceFile)); });
   if (!build.Errors().empty()) return;
 
   std::vector<Pack::Entry> entries = {{ServerContent::TablesKind, "", tables},

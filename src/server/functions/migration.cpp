@@ -7,6 +7,9 @@
 namespace server {
 namespace {
 
+/// The record by which a repeated cancellation is told from a wrong code.
+constexpr const char* CancelledCodeKey = "CancelledMigrationCode";
+
 constexpr const char* MovedRecords[] = {PlayerData::LOGIN_INFO_KEY, PlayerData::CLEARED_MISSION_KEY,
                                         PlayerData::HAVE_CHARACTERS_INFO, PlayerData::BATTLE_CONTINUE_STATE};
 
@@ -86,14 +89,15 @@ ExecuteDoneMigrationReturn Execute(FunctionCall& call, const ExecuteDoneMigratio
 }
 
 ExecuteCancelMigrationReturn Execute(FunctionCall& call, const ExecuteCancelMigrationParam& param) {
-  // With no code open, this repeats a cancellation whose reply was lost.
-  const auto openCode = call.player.Record(PlayerData::IS_MIGRATION_KEY);
-  if (openCode) {
-    if (param.migrationCode != *openCode) throw ErrorExecuteCancelMigrationInvalidCode("");
-    Transfers transfers(call.database);
-    transfers.Cancel(transfers.Find(*openCode).value());
+  if (param.migrationCode == call.player.Record(CancelledCodeKey)) {
+    return call.Success<ExecuteCancelMigrationReturn>(/*isUpdateData=*/false);
   }
-  return call.Success<ExecuteCancelMigrationReturn>(/*isUpdateData=*/openCode.has_value());
+  Transfers transfers(call.database);
+  const auto transfer = transfers.Find(param.migrationCode);
+  if (!transfer || transfer->source != call.player.Id()) throw ErrorExecuteCancelMigrationInvalidCode("");
+  transfers.Cancel(*transfer);
+  call.player.SetRecord(CancelledCodeKey, param.migrationCode);
+  return call.Success<ExecuteCancelMigrationReturn>(/*isUpdateData=*/true);
 }
 
 }  // namespace server

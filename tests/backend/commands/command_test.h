@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-
 #include "backend/commands/queue/communication_manager.h"
 #include "backend/commands/state/communication_local_storage.h"
 #include "data/save/models.h"
@@ -48,7 +47,9 @@ class CommandTest : public test::EngineTest {
 
   /// Runs one attempt outside the queue, and answers its code.
   int Attempt(ICommand& command);
-  void AwaitErrorWindow() { ASSERT_TRUE(RunUntil([this] { return queue->IsDisplayErrorWindow(); })); }
+  void AwaitErrorWindow() {
+    ASSERT_TRUE(RunUntil([this] { return queue->IsDisplayErrorWindow(); }));
+  }
 
   test::TestServer server;
   Relay relay{server.Address()};

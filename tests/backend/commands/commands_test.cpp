@@ -43,14 +43,16 @@ class Commands : public CommandTest {
   Commands() { LogIn(); }
 
   void TakeWelcomeGift() {
-    Await(Ask<PlayFabExecuteReceiveGiftMessageCommand>(Await(Ask<PlayFabGetMessageBoxCommand>()).itemList.at(0).itemInstanceId));
+    Await(Ask<PlayFabExecuteReceiveGiftMessageCommand>(
+        Await(Ask<PlayFabGetMessageBoxCommand>()).itemList.at(0).itemInstanceId));
   }
 };
 
 TEST_F(Commands, OnlyTheCheckingFormOfTheMetaRefuses) {
-  for (const auto& [titleData, code] : {std::pair{R"("MaintenanceMode": "1", "AndroidAppVersionMin": "5.0.0")", 3020008},
-                                        {R"("MaintenanceMode": "2", "AndroidAppVersionMin": "5.0.0")", 3020003},
-                                        {R"("AndroidAppVersionMin": "", "AndroidAppVersionMax": "x")", 200}}) {
+  for (const auto& [titleData, code] :
+       {std::pair{R"("MaintenanceMode": "1", "AndroidAppVersionMin": "5.0.0")", 3020008},
+        {R"("MaintenanceMode": "2", "AndroidAppVersionMin": "5.0.0")", 3020003},
+        {R"("AndroidAppVersionMin": "", "AndroidAppVersionMax": "x")", 200}}) {
     server.SetTitleData(titleData);
     EXPECT_EQ(Attempt(*PlayFabGetMetaCommand::CreateGetMetaAndStateCheckCommand()), code);
     EXPECT_TRUE(Await(Ask<PlayFabGetMetaCommand>()).IsSuccess());
@@ -80,7 +82,8 @@ TEST_F(Commands, ARefreshFillsTheMirrorWithoutCountingTheBalanceAgain) {
   EXPECT_EQ(mirror.HaveCharacterList().size(), 2u);
   EXPECT_EQ(saves.Achievement()->TotalConsumeGem(), 1030);
 
-  relay.Replace("GetUserReadOnlyData", {200, R"({"Data": {"LoginInfo": {"Value": "{"}, "HaveCharacterInfo": {"Value": "7"}}})"});
+  relay.Replace("GetUserReadOnlyData",
+                {200, R"({"Data": {"LoginInfo": {"Value": "{"}, "HaveCharacterInfo": {"Value": "7"}}})"});
   EXPECT_TRUE(Await(Ask<Refresh>(RefreshType::ReadUserDataOnly)).IsSuccess());
   EXPECT_EQ(mirror.HaveCharacterList().size(), 2u);
 }
@@ -104,7 +107,8 @@ TEST_F(Commands, APaymentWhoseReplyIsLostIsChargedOnce) {
   TakeWelcomeGift();
   PlayFabExecuteConsumeCurrencyCommand pay(ConsumeCurrencyType::BattleContinueJem, nullptr);
   EXPECT_THAT(pay.RequestParam().hash, testing::MatchesRegex("0[0-9a-f]{8}"));
-  for (const char* spoilt : {"{}", R"({"FunctionResult": "oops"})", R"({"FunctionResult": {"meta": {"responseCode": 0}}})"}) {
+  for (const char* spoilt :
+       {"{}", R"({"FunctionResult": "oops"})", R"({"FunctionResult": {"meta": {"responseCode": 0}}})"}) {
     relay.Replace("ExecuteFunction", {200, spoilt});
     EXPECT_EQ(Attempt(pay), 3020000) << spoilt;
     pay.Reset();

@@ -23,7 +23,9 @@ class Queue : public CommandTest {
       heard.push_back(name + ':' + (r.IsSuccess() ? "ok" : r.IsCancel() ? "cancelled" : std::to_string(r.ErrorCode())));
     };
   }
-  void AwaitIdle() { ASSERT_TRUE(RunUntil([this] { return !queue->IsExecuting(); })); }
+  void AwaitIdle() {
+    ASSERT_TRUE(RunUntil([this] { return !queue->IsExecuting(); }));
+  }
 
   std::vector<std::string> heard;
 };
@@ -105,7 +107,8 @@ TEST(ConnectErrorNotice, FollowsTheCode) {
   for (const auto& c : cases) {
     const auto n = ConnectErrorNotice::For(c.code);
     EXPECT_EQ(std::tie(n.retryType, n.messageTextId, n.titleTextId, n.exitTextId, n.pageTextId, n.isReported),
-              std::tie(c.type, c.message, c.title, c.exit, c.page, c.isReported)) << c.code;
+              std::tie(c.type, c.message, c.title, c.exit, c.page, c.isReported))
+        << c.code;
   }
 }
 

@@ -28,7 +28,8 @@ std::string ReportOf(std::string_view members) {
 }
 
 TEST(Arguments, AreHeldToTheirRules) {
-  const auto gacha = ReportOf<ExecuteGachaParam>, missions = ReportOf<ExecuteClearMissionParam>, done = ReportOf<ExecuteDoneMigrationParam>;
+  const auto gacha = ReportOf<ExecuteGachaParam>, missions = ReportOf<ExecuteClearMissionParam>,
+             done = ReportOf<ExecuteDoneMigrationParam>;
   const struct {
     std::string (*check)(std::string_view);
     std::string members;
@@ -50,16 +51,19 @@ TEST(Arguments, AreHeldToTheirRules) {
       {done, R"("migrationCode": "😀😀😀😀😀😀😀😀😀")", "migrationCode IsString Length Error"},
       {ReportOf<ExecuteWakeUpParam>, R"("appVersion": null, "masterdataVersion": null)", ""},
       {ReportOf<ExecuteReleasePlayerStateParam>, R"("releaseState": 2)", ""},
-      {ReportOf<ExecuteReleasePlayerStateParam>, R"("releaseState": "battlecontinue")", "releaseState Enum Error. No value has that name."},
+      {ReportOf<ExecuteReleasePlayerStateParam>, R"("releaseState": "battlecontinue")",
+       "releaseState Enum Error. No value has that name."},
   };
   for (const auto& c : cases) EXPECT_EQ(c.check(c.members), c.report) << c.members;
 }
 
 TEST(Envelope, EnumsTravelAsNamesAndAnErrorCarriesNothing) {
-  EXPECT_EQ(ToWireText(ExecuteConsumeCurrencyParam{{std::nullopt, "1"}, ConsumeCurrencyType::BattleContinueTicket, "h"}),
-            R"({"masterdataVersion":null,"appVersion":"1","consumeCurrencyType":"BattleContinueTicket","hash":"h"})");
+  EXPECT_EQ(
+      ToWireText(ExecuteConsumeCurrencyParam{{std::nullopt, "1"}, ConsumeCurrencyType::BattleContinueTicket, "h"}),
+      R"({"masterdataVersion":null,"appVersion":"1","consumeCurrencyType":"BattleContinueTicket","hash":"h"})");
 
-  const auto text = ReturnBase::CreateError<ExecuteGachaReturn>({}, ErrorExecuteReceiveMigrationInvalidRetry("x")).ToText();
+  const auto text =
+      ReturnBase::CreateError<ExecuteGachaReturn>({}, ErrorExecuteReceiveMigrationInvalidRetry("x")).ToText();
   EXPECT_THAT(text, HasSubstr(R"("responseCode":2014005,"errorMessage":"通信エラーです",)"
                               R"("divelopErrorMessage":"リトライパスコードが一致しない","reportMessage":"x")"));
   EXPECT_THAT(text, HasSubstr(R"("updatedVirtualCurrency":null,"lottyResult":null)"));
@@ -67,7 +71,8 @@ TEST(Envelope, EnumsTravelAsNamesAndAnErrorCarriesNothing) {
 
 TEST(Common, TheLotterySkipsWhatHasNoWeight) {
   const LotteryItem items[] = {{1, 0}, {2, 1}, {3, 0}, {4, 1}};
-  for (const auto& [roll, id] : {std::pair{0, 2}, {1000, 2}, {1001, 4}, {1999, 4}}) EXPECT_EQ(Common::LotteryItemAt(items, roll), id);
+  for (const auto& [roll, id] : {std::pair{0, 2}, {1000, 2}, {1001, 4}, {1999, 4}})
+    EXPECT_EQ(Common::LotteryItemAt(items, roll), id);
   EXPECT_EQ(Common::lottely({}), -1);
 }
 
@@ -81,7 +86,8 @@ TEST(Common, VersionsAndHexadecimals) {
 }
 
 TEST(ServerMeta, MalformedValuesRestrictNobody) {
-  const auto meta = ServerMeta::FromTitleData({{"MaintenanceMode", "yes"}, {"AndroidAppVersionMax", "soon"}, {"AndroidAppVersionMin", "1.2.3"}});
+  const auto meta = ServerMeta::FromTitleData(
+      {{"MaintenanceMode", "yes"}, {"AndroidAppVersionMax", "soon"}, {"AndroidAppVersionMin", "1.2.3"}});
   EXPECT_FALSE(meta.IsMaintenanceFor("A"));
   EXPECT_FALSE(meta.RefusesAppVersion("99.0.0(1)"));
   EXPECT_FALSE(meta.RefusesAppVersion("1.2.3(45)"));
@@ -98,7 +104,8 @@ TEST(Records, GiftsAndItemsSurviveAnyData) {
     EXPECT_FALSE(GiftMessageItem::ValidateFormat(data)) << data;
     EXPECT_FALSE(GiftMessageItem(data).HasGiftItem()) << data;
   }
-  EXPECT_EQ(InventoryItem({.Annotation = R"({"OriginGetDate": "637000000000000000"})"}).originPurchaseTrick, 637000000000000000);
+  EXPECT_EQ(InventoryItem({.Annotation = R"({"OriginGetDate": "637000000000000000"})"}).originPurchaseTrick,
+            637000000000000000);
   EXPECT_EQ(InventoryItem({.Annotation = "{"}).originPurchaseTrick, 0);
 }
 
