@@ -43,7 +43,7 @@ std::vector<Recipe> ParseRecipes(std::string_view text) {
   return recipes;
 }
 
-std::string Synthesize(const std::string& layers) {
+std::string Synthesize(const std::string& layers, bool loop) {
   const ScratchFolder folder;
   Waveform sound{Frequency, 1};
   std::istringstream lines(layers);
@@ -54,7 +54,7 @@ std::string Synthesize(const std::string& layers) {
     folder.Run(std::move(command));
     sound.Mix(Waveform::ReadRaw(folder.Read("layer.f32")));
   }
-  sound.TrimSilentEnd();
+  if (!loop) sound.TrimSilentEnd();
   sound.Level(Loudness);
   return sound.Encode("flac");
 }
@@ -63,8 +63,10 @@ void CompileSounds(Build& build) {
   build.ForEach(build.Sources("sounds", ".sox"), [&build](const Source& source) {
     for (const Recipe& recipe : ParseRecipes(source.Read())) {
       try {
-        std::string clip = build.Cached({"sound 1", recipe.layers}, [&recipe] { return Synthesize(recipe.layers); });
-        AddSound(build, recipe.name, std::move(clip), recipe.volume, false, source.file);
+        const bool loop = recipe.name.starts_with("Loop/");
+        std::string clip = build.Cached({"sound 1", recipe.layers, loop ? "loop" : "once"},
+                                        [&] { return Synthesize(recipe.layers, loop); });
+        AddSound(build, recipe.name, std::move(clip), recipe.volume, loop, source.file);
       } catch (const std::exception& error) {
         build.Fail(source.file, fmt::format("{}: {}", recipe.name, error.what()));
       }
