@@ -10,7 +10,7 @@ namespace test {
 
 using namespace engine;
 
-EngineTest::EngineTest() { Reboot(); }
+EngineTest::EngineTest(Bundles bundles) { Reboot(bundles); }
 
 EngineTest::~EngineTest() {
   running.reset();

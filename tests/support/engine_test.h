@@ -21,7 +21,7 @@ class EngineTest : public testing::Test {
   /// Whether the downloadable content is there from the start.
   enum class Bundles { Mounted, ToBeDownloaded };
 
-  EngineTest();
+  explicit EngineTest(Bundles bundles = Bundles::Mounted);
   ~EngineTest() override;
 
   /// Shuts the engine down and boots another on the same data folder.

@@ -74,6 +74,11 @@ TestServer::TestServer() : now(std::chrono::sys_days(std::chrono::year(2030) / 1
   address = running->Address();
 }
 
+void TestServer::PublishBundles() const {
+  using enum std::filesystem::copy_options;
+  std::filesystem::copy(DefaultContentFolder() / "remote", folder.Path() / "remote", recursive | overwrite_existing);
+}
+
 void TestServer::SetTitleData(std::string_view members) const {
   ReplaceFile(settings.dataFolder / TitleDataSource::FileName, fmt::format(R"({{"production": {{{}}}}})", members));
 }

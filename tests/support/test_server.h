@@ -33,6 +33,9 @@ class TestServer {
   /// Changes take effect at the next `Start`.
   server::Settings settings;
 
+  /// Offers the game's real catalog and bundles for download.
+  void PublishBundles() const;
+
  private:
   TempFolder folder;
   std::atomic<engine::WallTime> now;

@@ -63,7 +63,8 @@ void Relay::Replace(const std::string& operation, test::RawReply reply) {
 
 void Relay::Fail(const std::string& operation, int code) { Replace(operation, {400, ToWireText(PlayFabError{code})}); }
 
-CommandTest::CommandTest() : queue(Make(R"({"CommunicationManager": {}})")->GetComponent<CommunicationManager>()) {
+CommandTest::CommandTest(Bundles bundles)
+    : EngineTest(bundles), queue(Make(R"({"CommunicationManager": {}})")->GetComponent<CommunicationManager>()) {
   PlayFabClientAPI::Settings().address = relay.Address();
   MasterVersion::SetMasterVersion("1.0.0");
   for (const Routine load = saves.Load(); load.Step();) {

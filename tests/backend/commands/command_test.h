@@ -34,7 +34,7 @@ class Relay {
 /// The queue and the saves, with a client that is not yet logged in.
 class CommandTest : public test::EngineTest {
  protected:
-  CommandTest();
+  explicit CommandTest(Bundles bundles = Bundles::Mounted);
 
   /// As the title does.
   void LogIn();
