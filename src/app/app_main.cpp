@@ -25,6 +25,7 @@
 #include "frame/waiting/loading_animation_manager.h"
 #include "frame/waiting/touch_block_manager.h"
 #include "frame/widgets/ui_manager.h"
+#include "ui/toolkit/icons/ui_icon_pool.h"
 
 namespace app {
 
@@ -111,7 +112,7 @@ void AppMain::ResetManagers() {
   IfExists(&LoadingAnimationManager::EndAll);
   // TODO: HomeManager::ResetHome().
   IfExists(&SoundManager::Reset);
-  // TODO: UIIconPool::Reset.
+  IfExists(&UIIconPool::Reset);
   IfExists(&ScreenManager::Reset);
   // TODO: SnsContributor::Reset.
   IfExists(&MasterLoader::Reset);

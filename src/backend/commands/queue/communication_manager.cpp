@@ -5,10 +5,13 @@
 #include "backend/bridges/analytics_sender.h"
 #include "backend/commands/queue/connect_error_notice.h"
 #include "backend/contract/server_error.h"
+#include "data/master/ids/text_ids.h"
 #include "data/master/master_loader.h"
 #include "engine/device/device.h"
 #include "frame/boot/game_main.h"
 #include "frame/waiting/loading_animation_manager.h"
+#include "ui/dialogs/common/pop_common_error_window.h"
+#include "ui/dialogs/ui_pop_window.h"
 
 namespace backend {
 namespace {
@@ -152,8 +155,32 @@ void CommunicationManager::ShowConnectErrorWindow(int errCode) {
   if (notice.isReported) AnalyticsSender::SendServer(AnalyticsSender::InputServerErrorCode{errCode});
 }
 
-void CommunicationManager::OpenErrorDialog(const ConnectErrorNotice&) {
-  // TODO: open the error dialog by the notice, with RetryWithTouchesBlocked, BackToTitle and CancelCommand as buttons.
+void CommunicationManager::OpenErrorDialog(const ConnectErrorNotice& notice) {
+  const auto text = [](int id) { return MasterLoader::GetLocalizedText(id); };
+  const std::string message = notice.Message();
+  const std::string title = text(notice.titleTextId);
+  const Action<> retry = Bind(&CommunicationManager::RetryWithTouchesBlocked);
+  const Action<> cancel = Bind(&CommunicationManager::CancelCommand);
+  const Action<> backToTitle = Bind([this, page = notice.pageTextId] { BackToTitle(page); });
+
+  const auto dialog = UIPopWindow::PopErrorInstance();
+  switch (notice.retryType) {
+    case RetryType::RetryEnable:
+      dialog->StartTwoButtonWindow(message, title, retry, backToTitle);
+      dialog->SetButtonText(std::nullopt, text(TextId::ConnetingErrorRetryButton), text(notice.exitTextId));
+      break;
+    case RetryType::ForceExit:
+      dialog->StartOneButtonWindow(message, title, backToTitle);
+      dialog->SetButtonText(text(notice.exitTextId));
+      break;
+    case RetryType::NoneRetry: dialog->StartOneButtonWindow(message, title, cancel); break;
+    case RetryType::RetryOrClose:
+      dialog->StartTwoButtonWindow(message, title, retry, cancel);
+      dialog->SetButtonText(std::nullopt, text(TextId::ConnetingErrorRetryButton), text(TextId::OkButtonTextOk));
+      break;
+  }
+  dialog->HideCloseButton();
+  if (notice.isKnown) dialog->HideBackupButton();
 }
 
 void CommunicationManager::RetryWithTouchesBlocked() {
