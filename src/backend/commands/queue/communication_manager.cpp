@@ -156,6 +156,7 @@ void CommunicationManager::ShowConnectErrorWindow(int errCode) {
 }
 
 void CommunicationManager::OpenErrorDialog(const ConnectErrorNotice& notice) {
+  if (!UIManager::ExistsInstance()) return;
   const auto text = [](int id) { return MasterLoader::GetLocalizedText(id); };
   const std::string message = notice.Message();
   const std::string title = text(notice.titleTextId);
