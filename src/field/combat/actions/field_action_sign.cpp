@@ -59,7 +59,8 @@ std::optional<Flip> FlipAtBox(const BoxCollider& box, Vector3 start, Vector3 far
   Vector3 half = box.Size() * node.WorldScale() / 2;
   if (std::abs(node.Forward().x) > std::abs(node.Forward().z)) std::swap(half.x, half.z);
   const auto crosses = [&](float x1, float z1, float x2, float z2) {
-    return MathUtility::IsCross(node.Position() + half * Vector3{x1, 0, z1}, node.Position() + half * Vector3{x2, 0, z2}, start, far);
+    return MathUtility::IsCross(node.Position() + half * Vector3{x1, 0, z1},
+                                node.Position() + half * Vector3{x2, 0, z2}, start, far);
   };
   if (crosses(-1, 1, -1, -1) || crosses(1, 1, 1, -1)) return Flip::X;
   if (crosses(-1, 1, 1, 1) || crosses(-1, -1, 1, -1)) return Flip::Z;
@@ -126,9 +127,11 @@ void FieldActionSign::AddShapes(Vector3 direction) {
     case MasterActionSignType::Circle:
       return shapes.push_back(Shape::GetAttackAreaCircle(row.Radius(), center, direction, isEnemy, hidden));
     case MasterActionSignType::Pie:
-      return shapes.push_back(Shape::GetAttackAreaPie(row.Radius(), static_cast<float>(row.angle), center, direction, isEnemy, hidden));
+      return shapes.push_back(
+          Shape::GetAttackAreaPie(row.Radius(), static_cast<float>(row.angle), center, direction, isEnemy, hidden));
     case MasterActionSignType::Rectangle:
-      return shapes.push_back(Shape::GetAttackAreaRectangle(row.HalfLength(), row.HalfWidth(), center, direction, isEnemy, hidden));
+      return shapes.push_back(
+          Shape::GetAttackAreaRectangle(row.HalfLength(), row.HalfWidth(), center, direction, isEnemy, hidden));
     case MasterActionSignType::Ray: return AddRay(direction);
   }
 }
@@ -142,8 +145,8 @@ void FieldActionSign::AddRay(Vector3 direction) {
     const auto band = CastBand(ownerController->FloorParameter(), start, direction, row.HalfWidth(), lastObstacle);
     if (!band) return;
     const Vector3 center = ((band->start + band->end) / 2).WithY(0);
-    shapes.push_back(FieldAttackAreaShape::GetAttackAreaRectangle(band->Length() / 2, row.HalfWidth(), center, direction,
-                                                                  ownerController->IsEnemy(), row.HiddenIfOutsideWall));
+    shapes.push_back(FieldAttackAreaShape::GetAttackAreaRectangle(
+        band->Length() / 2, row.HalfWidth(), center, direction, ownerController->IsEnemy(), row.HiddenIfOutsideWall));
     start = band->end;
     (band->flip == Flip::X ? direction.x : direction.z) *= -1;
     lastObstacle = band->obstacle ? &band->obstacle->GetNode() : nullptr;

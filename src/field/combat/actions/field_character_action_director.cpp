@@ -48,7 +48,8 @@ FieldCharacterActionDirector::FieldCharacterActionDirector(
       actionSequenceLimitCount(sequenceLimitCount) {
   for (const auto& row : sequences) {
     const auto& enhancedIds = row->hasEnhancedAction ? row->enhancedMasterActionIds : row->masterActionIds;
-    actionSequences.push_back({LoadEach(row->masterActionIds, MasterLoader::LoadAction), LoadEach(enhancedIds, MasterLoader::LoadAction)});
+    actionSequences.push_back(
+        {LoadEach(row->masterActionIds, MasterLoader::LoadAction), LoadEach(enhancedIds, MasterLoader::LoadAction)});
   }
 }
 
@@ -109,7 +110,8 @@ void FieldCharacterActionDirector::StartMelee(const RowPtr<MasterActionMelee>& r
   FieldMeleeAction melee(ownerController, row);
   melee.Init(ownerPosition, targetPosition);
   if (row->isIndepandentAction) {
-    return registerIndependentActionFunc(std::make_shared<FieldMeleeAction>(std::move(melee)), ownerController->IsEnemy());
+    return registerIndependentActionFunc(std::make_shared<FieldMeleeAction>(std::move(melee)),
+                                         ownerController->IsEnemy());
   }
   melee.Play(spawnDamageFloorFunc, [this](Ref<EffectObject> effect) { RegisterActionEffect(effect); });
   currentMeleeActions.push_back(std::move(melee));
@@ -139,7 +141,8 @@ void FieldCharacterActionDirector::UpdateParts(float delta) {
 void FieldCharacterActionDirector::Advance(const CharacterList& postTargets,
                                            const std::function<void(const CharacterList&)>& retargetFunc) {
   const int next = ++currentActionDataListIndex;
-  if (next >= std::ssize(actionSequences.at(currentSequenceIndex).normal) || next >= actionSequenceLimitCount) return Stop();
+  if (next >= std::ssize(actionSequences.at(currentSequenceIndex).normal) || next >= actionSequenceLimitCount)
+    return Stop();
   const auto action = GetCurrentActionData();
   if (action->allowSwitchingTarget && retargetFunc) retargetFunc(postTargets);
   PlayInternal(action);
@@ -171,15 +174,18 @@ Vector3 FieldCharacterActionDirector::GetMovement(float delta, Vector3 newOwnerP
   return currentMoveAction->GetMovement(delta, newOwnerPos, newTargetPos, OwnerCharacterData().MoveSpeedBonusRatio());
 }
 
-void FieldCharacterActionDirector::TryGetMeleeActionAttackAreaDataList(Vector3 ownerPos, Vector3 targetPos, AttackAreaList& areas) {
+void FieldCharacterActionDirector::TryGetMeleeActionAttackAreaDataList(Vector3 ownerPos, Vector3 targetPos,
+                                                                       AttackAreaList& areas) {
   for (auto& melee : currentMeleeActions) melee.GetAttackAreaDataListByNewPosition(ownerPos, targetPos, areas);
 }
 
-void FieldCharacterActionDirector::TryGetActionSignShapeList(Vector3 ownerPos, Vector3 targetPos, AttackShapeList& shapes) {
+void FieldCharacterActionDirector::TryGetActionSignShapeList(Vector3 ownerPos, Vector3 targetPos,
+                                                             AttackShapeList& shapes) {
   for (auto& sign : currentActionSigns) sign.TryGetAttackAreaShapeDataList(ownerPos, targetPos, shapes);
 }
 
-bool FieldCharacterActionDirector::TryDoActionSelfHarm(const Action<FieldCharacterController&, const MasterAction&>& func) {
+bool FieldCharacterActionDirector::TryDoActionSelfHarm(
+    const Action<FieldCharacterController&, const MasterAction&>& func) {
   if (!selfHarmAction || currentActionSelfHarmDelay > 0) return false;
   func(*ownerController, *std::exchange(selfHarmAction, nullptr));
   return true;
@@ -212,7 +218,8 @@ void FieldCharacterActionDirector::OnFiringBullet(FieldBulletControlParamter par
 
 void FieldCharacterActionDirector::PlayActionEffect(int masterEffectId) {
   if (masterEffectId <= 0) return;
-  if (const auto effect = ownerController->GetControlCharacter()->PlayAttachedEffect(masterEffectId)) RegisterActionEffect(effect);
+  if (const auto effect = ownerController->GetControlCharacter()->PlayAttachedEffect(masterEffectId))
+    RegisterActionEffect(effect);
 }
 
 void FieldCharacterActionDirector::RegisterActionEffect(const Ref<EffectObject>& effect) {

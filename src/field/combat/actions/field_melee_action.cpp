@@ -27,7 +27,8 @@ void FieldMeleeAction::Init(Vector3 owner, Vector3 target) {
   masterEffect = MasterLoader::LoadEffect(actionData->masterEffectId);
   ownerPosition = owner;
   targetPosition = target;
-  originDirection = Turned(AimDirection(*ownerController, owner, target), static_cast<float>(std::max(actionData->angle, 0)));
+  originDirection =
+      Turned(AimDirection(*ownerController, owner, target), static_cast<float>(std::max(actionData->angle, 0)));
 
   const IFieldCharacterData& data = *ownerController->ControlCharacterData();
   const float attackSpeed = data.AttackSpeedBonusRatio();
@@ -56,7 +57,8 @@ bool FieldMeleeAction::IsReclectedAttackDirectionSkill() const { return actionDa
 bool FieldMeleeAction::IsAttackAreaOriginPositionTargetPosition() const { return actionData->isOriginTargetPosition; }
 
 AttackDirection FieldMeleeAction::ExtraDirections() const {
-  return IsReclectedAttackDirectionSkill() ? ownerController->ControlCharacterData()->AttackDirections() : AttackDirection::None;
+  return IsReclectedAttackDirectionSkill() ? ownerController->ControlCharacterData()->AttackDirections()
+                                           : AttackDirection::None;
 }
 
 void FieldMeleeAction::GetAttackAreaDataListByNewPosition(Vector3 ownerPos, Vector3 targetPos, AttackAreaList& list) {
@@ -79,11 +81,13 @@ void FieldMeleeAction::TryGetAttackAreaDataListByPossessionPosition(AttackAreaLi
   GetAttackAreaDataListByNewPosition(ownerPosition, targetPosition, list);
 }
 
-const std::shared_ptr<FieldAttackArea>& FieldMeleeAction::BuildArea(std::size_t index, Vector3 origin, Vector3 direction) {
+const std::shared_ptr<FieldAttackArea>& FieldMeleeAction::BuildArea(std::size_t index, Vector3 origin,
+                                                                    Vector3 direction) {
   if (index == areas.size()) areas.push_back(std::make_shared<FieldAttackArea>());
   const auto& area = areas[index];
   auto shape = area->ShapeData();
-  FieldAttackAreaShape::SetupAttackAreaShape(shape, *masterHit, origin, direction, ownerController->IsEnemy(), /*hiddenOutsideWall=*/false);
+  FieldAttackAreaShape::SetupAttackAreaShape(shape, *masterHit, origin, direction, ownerController->IsEnemy(),
+                                             /*hiddenOutsideWall=*/false);
   area->SetData(std::move(shape), ownerController, masterHit, direction,
                 StatusConditionsOf(*actionData, *ownerController->ControlCharacterData()), /*melee=*/true);
   area->AssingUniqueHitId(SelectUniqueHitId());

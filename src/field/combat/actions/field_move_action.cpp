@@ -14,7 +14,8 @@ FieldMoveAction::FieldMoveAction(RowPtr<MasterActionMove> row, Ref<IFieldLandmar
 void FieldMoveAction::Init(Vector3 owner, Vector3 target) {
   const MasterActionMove& row = *actionData;
   const bool namesLandmark = landmarkController && !row.targetLandmarkName.empty();
-  moveToTargetPosition = namesLandmark ? landmarkController->GetPosition(row.targetLandmarkName).value_or(target) : target;
+  moveToTargetPosition =
+      namesLandmark ? landmarkController->GetPosition(row.targetLandmarkName).value_or(target) : target;
 
   const int stray = row.fluctuationAngle > 0 ? Random::Range(-row.fluctuationAngle, row.fluctuationAngle + 1) : 0;
   direction = firstDirection = Turned((moveToTargetPosition - owner).WithY(0).Normalized(), static_cast<float>(stray));

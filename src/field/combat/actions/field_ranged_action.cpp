@@ -35,7 +35,8 @@ void FieldRangedAction::Init() {
   remainDelay = actionData->FireDelay() / ownerController->ControlCharacterData()->AttackSpeedBonusRatio();
   remainDelayPerShot = 0;
   const bool firesAllAtOnce = actionData->deleyPerShot <= 0 || actionData->fireBulletNumberPerUnit <= 0;
-  firingBulletNumber = firesAllAtOnce ? remainBulletNumber : std::min(actionData->fireBulletNumberPerUnit, remainBulletNumber);
+  firingBulletNumber =
+      firesAllAtOnce ? remainBulletNumber : std::min(actionData->fireBulletNumberPerUnit, remainBulletNumber);
 }
 
 void FieldRangedAction::OnUpdate(float delta) {
@@ -64,8 +65,9 @@ void FieldRangedAction::FireBullet() {
   const int downward = isArch ? 0 : GetFireDownward() + DrawDegrees(0, row.fireDownwardOfFluctuation);
   const float speed = row.Speed() + DrawSpread(row.SpeedOfFluctuation());
   const float distanceOffset = isArch ? DrawSpread(row.FireDistanceOfFluctuation()) : 0;
-  actionDirector.OnFiringBullet({ownerController, actionData, actionBulletData, actionHitData, actionDirector.GameParameter(),
-                                 static_cast<float>(angle), static_cast<float>(downward), distanceOffset, speed});
+  actionDirector.OnFiringBullet({ownerController, actionData, actionBulletData, actionHitData,
+                                 actionDirector.GameParameter(), static_cast<float>(angle),
+                                 static_cast<float>(downward), distanceOffset, speed});
   --remainBulletNumber;
 }
 

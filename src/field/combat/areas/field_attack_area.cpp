@@ -30,12 +30,14 @@ FieldAttackArea::FieldAttackArea(Ref<FieldCharacterController> owner, RowPtr<Mas
 }
 
 FieldAttackArea::FieldAttackArea(FieldAttackAreaShape::Ptr shape, Ref<FieldCharacterController> owner,
-    RowPtr<MasterHit> hit, Vector3 direction, FieldCharacterStatusCondition statusConditions, bool melee) {
+                                 RowPtr<MasterHit> hit, Vector3 direction,
+                                 FieldCharacterStatusCondition statusConditions, bool melee) {
   SetData(std::move(shape), owner, std::move(hit), direction, statusConditions, melee);
 }
 
 void FieldAttackArea::SetData(FieldAttackAreaShape::Ptr shape, Ref<FieldCharacterController> owner,
-    RowPtr<MasterHit> hit, Vector3 direction, FieldCharacterStatusCondition statusConditions, bool melee) {
+                              RowPtr<MasterHit> hit, Vector3 direction, FieldCharacterStatusCondition statusConditions,
+                              bool melee) {
   SetHit(owner, std::move(hit), direction, statusConditions);
   shapeData = std::move(shape);
   isMelee = melee;

@@ -76,7 +76,8 @@ class FieldAttackArea final : public IFieldActionHit {
   bool isMelee = false;
 };
 
-/// What a strike, volley or damage floor inflicts: its row's conditions, and those of its owner's skills if it takes them.
+/// What a strike, volley or damage floor inflicts: its row's conditions, and those of its owner's skills if it takes
+/// them.
 FieldCharacterStatusCondition StatusConditionsOf(const MasterAttackSource& source, const IFieldCharacterData& owner);
 
 }  // namespace field

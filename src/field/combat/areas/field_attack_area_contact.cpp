@@ -31,11 +31,12 @@ std::array<Side, 4> AnticlockwiseSides(const FieldAttackAreaRectangle& area) {
 template <class Round>
 std::optional<Vector3> NearestOnRim(const Round& shape, Vector3 originPoint, Side side, auto isOnShape) {
   std::optional<Vector3> nearest;
-  for (const Vector2 crossing : MathUtility::TryGetCrossPointsOfLineToCircle(side.start.XZ(), side.end.XZ(),
-                                                                             shape.GetPlanePosition(), shape.Radius())) {
+  for (const Vector2 crossing : MathUtility::TryGetCrossPointsOfLineToCircle(
+           side.start.XZ(), side.end.XZ(), shape.GetPlanePosition(), shape.Radius())) {
     const Vector3 point{crossing.x, 0, crossing.y};
     if (!isOnShape(point)) continue;
-    if (!nearest || MathUtility::GetSqrDistance(originPoint, point) < MathUtility::GetSqrDistance(originPoint, *nearest)) {
+    if (!nearest ||
+        MathUtility::GetSqrDistance(originPoint, point) < MathUtility::GetSqrDistance(originPoint, *nearest)) {
       nearest = point;
     }
   }
@@ -47,14 +48,13 @@ class ContactSearch {
  public:
   ContactSearch(Vector3 originPoint, const FieldAttackAreaRectangle& path) : originPoint(originPoint), path(path) {}
 
-  std::optional<Vector3> Result() const {
-    return sqrDistance < MaxSqrDistance ? std::optional(nearest) : std::nullopt;
-  }
+  std::optional<Vector3> Result() const { return sqrDistance < MaxSqrDistance ? std::optional(nearest) : std::nullopt; }
 
   void Search(const FieldAttackAreaCircle& circle) {
     const Vector3 center = circle.GetPosition();
     if (OfferIfOnPath(center + (originPoint - center).Normalized() * circle.Radius())) return;
-    for (const Side& side : AnticlockwiseSides(path)) Offer(circle.TryGetNearestPoint(originPoint, side.start, side.end));
+    for (const Side& side : AnticlockwiseSides(path))
+      Offer(circle.TryGetNearestPoint(originPoint, side.start, side.end));
   }
 
   void Search(const FieldAttackAreaRectangle& rectangle) {
@@ -67,7 +67,8 @@ class ContactSearch {
     const Vector3 center = pie.GetPosition(), a = pie.ArcPointA(), b = pie.ArcPointB();
     for (const Vector3 corner : {center, a, b}) OfferIfOnPath(corner);
     OfferCrossings(std::array{Side{center, a}, Side{center, b}});
-    for (const Side& side : AnticlockwiseSides(path)) Offer(pie.TryGetNearestPointInArc(originPoint, side.start, side.end));
+    for (const Side& side : AnticlockwiseSides(path))
+      Offer(pie.TryGetNearestPointInArc(originPoint, side.start, side.end));
   }
 
  private:
@@ -126,7 +127,9 @@ std::optional<Vector3> FieldAttackAreaRectangle::TryGetNearestPointOfReactangle(
   switch (targetArea.Type()) {
     case FieldAttackAreaShapeType::Circle: search.Search(static_cast<const FieldAttackAreaCircle&>(targetArea)); break;
     case FieldAttackAreaShapeType::Pie: search.Search(static_cast<const FieldAttackAreaPie&>(targetArea)); break;
-    case FieldAttackAreaShapeType::Rectangle: search.Search(static_cast<const FieldAttackAreaRectangle&>(targetArea)); break;
+    case FieldAttackAreaShapeType::Rectangle:
+      search.Search(static_cast<const FieldAttackAreaRectangle&>(targetArea));
+      break;
   }
   return search.Result();
 }

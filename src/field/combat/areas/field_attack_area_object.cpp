@@ -28,7 +28,8 @@ void FieldAttackAreaObject::SettingRect(float halfZ, float halfX, bool isEnemyAr
   halfLength = halfZ;
   halfWidth = halfX;
   isEnemyAttackArea = isEnemyArea;
-  const Vector3 rim[] = {{-halfX, 0, halfZ}, {halfX, 0, halfZ}, {halfX, 0, -halfZ}, {-halfX, 0, -halfZ}, {-halfX, 0, halfZ}};
+  const Vector3 rim[] = {
+      {-halfX, 0, halfZ}, {halfX, 0, halfZ}, {halfX, 0, -halfZ}, {-halfX, 0, -halfZ}, {-halfX, 0, halfZ}};
   BuildFan(rim);
 }
 

@@ -35,7 +35,8 @@ void FieldAttackAreaPlayer::Draw(const FieldAttackAreaShape& shape) {
   const bool isEnemy = shape.IsEnemyAttackArea();
   switch (shape.Type()) {
     case FieldAttackAreaShapeType::Circle:
-      warning->SettingCircle(FieldAttackAreaCircle::Angle(), static_cast<const FieldAttackAreaCircle&>(shape).Radius(), isEnemy);
+      warning->SettingCircle(FieldAttackAreaCircle::Angle(), static_cast<const FieldAttackAreaCircle&>(shape).Radius(),
+                             isEnemy);
       circleArea.push_back(warning);
       break;
     case FieldAttackAreaShapeType::Pie: {

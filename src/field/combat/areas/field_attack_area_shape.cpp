@@ -41,28 +41,33 @@ FieldAttackAreaShape::Ptr FieldAttackAreaShape::GetAttackAreaShape(const MasterH
 }
 
 FieldAttackAreaShape::Ptr FieldAttackAreaShape::GetAttackAreaShapeByCenterPosition(const MasterHit& hit, Vector3 center,
-    Vector3 dir, bool isEnemyArea, bool hiddenOutsideWall) {
+                                                                                   Vector3 dir, bool isEnemyArea,
+                                                                                   bool hiddenOutsideWall) {
   Ptr shape;
   SetupAttackAreaShapeByCenterPosition(shape, hit, center, dir, isEnemyArea, hiddenOutsideWall);
   return shape;
 }
 
 std::shared_ptr<FieldAttackAreaCircle> FieldAttackAreaShape::GetAttackAreaCircle(float radius, Vector3 center,
-    Vector3 dir, bool isEnemyArea, bool hiddenOutsideWall) {
+                                                                                 Vector3 dir, bool isEnemyArea,
+                                                                                 bool hiddenOutsideWall) {
   auto circle = std::make_shared<FieldAttackAreaCircle>();
   SetupAttackAreaCircle(*circle, radius, center, dir, isEnemyArea, hiddenOutsideWall);
   return circle;
 }
 
 std::shared_ptr<FieldAttackAreaPie> FieldAttackAreaShape::GetAttackAreaPie(float radius, float angle, Vector3 center,
-    Vector3 dir, bool isEnemyArea, bool hiddenOutsideWall) {
+                                                                           Vector3 dir, bool isEnemyArea,
+                                                                           bool hiddenOutsideWall) {
   auto pie = std::make_shared<FieldAttackAreaPie>();
   SetupAttackAreaPie(*pie, radius, angle, center, dir, isEnemyArea, hiddenOutsideWall);
   return pie;
 }
 
 std::shared_ptr<FieldAttackAreaRectangle> FieldAttackAreaShape::GetAttackAreaRectangle(float halfLength,
-    float halfWidth, Vector3 center, Vector3 dir, bool isEnemyArea, bool hiddenOutsideWall) {
+                                                                                       float halfWidth, Vector3 center,
+                                                                                       Vector3 dir, bool isEnemyArea,
+                                                                                       bool hiddenOutsideWall) {
   auto rectangle = std::make_shared<FieldAttackAreaRectangle>();
   SetupAttackAreaRectangle(*rectangle, halfLength, halfWidth, center, dir, isEnemyArea, hiddenOutsideWall);
   return rectangle;
@@ -70,7 +75,8 @@ std::shared_ptr<FieldAttackAreaRectangle> FieldAttackAreaShape::GetAttackAreaRec
 
 void FieldAttackAreaShape::SetupAttackAreaShape(Ptr& shape, const MasterHit& hit, Vector3 pos, Vector3 dir,
                                                 bool isEnemyArea, bool hiddenOutsideWall) {
-  SetupAttackAreaShapeByCenterPosition(shape, hit, GetCenterPosition(hit, pos, dir), dir, isEnemyArea, hiddenOutsideWall);
+  SetupAttackAreaShapeByCenterPosition(shape, hit, GetCenterPosition(hit, pos, dir), dir, isEnemyArea,
+                                       hiddenOutsideWall);
 }
 
 void FieldAttackAreaShape::SetupAttackAreaShapeByCenterPosition(Ptr& shape, const MasterHit& hit, Vector3 center,
@@ -79,11 +85,14 @@ void FieldAttackAreaShape::SetupAttackAreaShapeByCenterPosition(Ptr& shape, cons
   if (!shape || shape->Type() != type) shape = Create(type);
   switch (type) {
     case ShapeType::Circle:
-      return SetupAttackAreaCircle(static_cast<FieldAttackAreaCircle&>(*shape), hit.Radius(), center, dir, isEnemyArea, hiddenOutsideWall);
+      return SetupAttackAreaCircle(static_cast<FieldAttackAreaCircle&>(*shape), hit.Radius(), center, dir, isEnemyArea,
+                                   hiddenOutsideWall);
     case ShapeType::Pie:
-      return SetupAttackAreaPie(static_cast<FieldAttackAreaPie&>(*shape), hit.Radius(), static_cast<float>(hit.angle), center, dir, isEnemyArea, hiddenOutsideWall);
+      return SetupAttackAreaPie(static_cast<FieldAttackAreaPie&>(*shape), hit.Radius(), static_cast<float>(hit.angle),
+                                center, dir, isEnemyArea, hiddenOutsideWall);
     case ShapeType::Rectangle:
-      return SetupAttackAreaRectangle(static_cast<FieldAttackAreaRectangle&>(*shape), hit.HalfLength(), hit.HalfWidth(), center, dir, isEnemyArea, hiddenOutsideWall);
+      return SetupAttackAreaRectangle(static_cast<FieldAttackAreaRectangle&>(*shape), hit.HalfLength(), hit.HalfWidth(),
+                                      center, dir, isEnemyArea, hiddenOutsideWall);
   }
 }
 
@@ -101,7 +110,8 @@ void FieldAttackAreaShape::SetupAttackAreaPie(FieldAttackAreaPie& shape, float r
 }
 
 void FieldAttackAreaShape::SetupAttackAreaRectangle(FieldAttackAreaRectangle& shape, float halfLength, float halfWidth,
-    Vector3 center, Vector3 dir, bool isEnemyArea, bool hiddenOutsideWall) {
+                                                    Vector3 center, Vector3 dir, bool isEnemyArea,
+                                                    bool hiddenOutsideWall) {
   shape.Place(center, dir, isEnemyArea, hiddenOutsideWall);
   shape.SetHalfLength(halfLength);
   shape.SetOriginHalfLength(halfLength);

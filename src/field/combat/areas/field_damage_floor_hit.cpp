@@ -10,7 +10,8 @@
 namespace field {
 
 FieldDamageFloorHit::FieldDamageFloorHit(Node& floorObject, const FieldDamageFloorParamter& request,
-    RowPtr<MasterDamageFloor> row, int index, Vector3 floorCenter, Vector3 floorDirection)
+                                         RowPtr<MasterDamageFloor> row, int index, Vector3 floorCenter,
+                                         Vector3 floorDirection)
     : parameter(request),
       damageFloorMaster(row),
       hitMaster(MasterLoader::LoadHit(row->masterHitIds.at(index))),
@@ -21,7 +22,8 @@ FieldDamageFloorHit::FieldDamageFloorHit(Node& floorObject, const FieldDamageFlo
 
   const auto angle = static_cast<float>(row->hitAngleOffset.at(index));
   MathUtility::NormalizeXZ(Turned(floorDirection, angle), hitDirection);
-  hitCenterPoint = hitMaster ? FieldAttackAreaShape::GetCenterPosition(*hitMaster, floorCenter, hitDirection) : floorCenter;
+  hitCenterPoint =
+      hitMaster ? FieldAttackAreaShape::GetCenterPosition(*hitMaster, floorCenter, hitDirection) : floorCenter;
   hitCenterPoint += hitDirection * FromThousandths(row->hitForwardOffsetDistance.at(index));
 
   if (const int effectId = row->hitMasterEffectIds.at(index); effectId > 0) {

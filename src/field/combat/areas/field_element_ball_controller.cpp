@@ -42,11 +42,16 @@ struct FieldElementBallController::BallKind {
 
 const std::array<FieldElementBallController::BallKind, FieldElementBallController::KindCount>
     FieldElementBallController::Kinds = {{
-        {Skill::ElementBallFire, EffectId::ElementBallFire, HitId::ElementBall, Condition::SlipFire, &Data::AttackUniqueSkillsCountElementBallFire},
-        {Skill::ElementBallFreeze, EffectId::ElementBallFreeze, HitId::ElementBall, Condition::SlipFreeze, &Data::AttackUniqueSkillsCountElementBallFreeze},
-        {Skill::ElementBallThunder, EffectId::ElementBallThunder, HitId::ElementBall, Condition::SlipThunder, &Data::AttackUniqueSkillsCountElementBallThunder},
-        {Skill::ElementBallPoison, EffectId::ElementBallPoison, HitId::ElementBall, Condition::SlipPoison, &Data::AttackUniqueSkillsCountElementBallPoison},
-        {Skill::ElementBallKnockback, EffectId::ElementBallKnockback, HitId::KnockbackBall, Condition::None, &Data::AttackUniqueSkillsCountElementBallKnockback},
+        {Skill::ElementBallFire, EffectId::ElementBallFire, HitId::ElementBall, Condition::SlipFire,
+         &Data::AttackUniqueSkillsCountElementBallFire},
+        {Skill::ElementBallFreeze, EffectId::ElementBallFreeze, HitId::ElementBall, Condition::SlipFreeze,
+         &Data::AttackUniqueSkillsCountElementBallFreeze},
+        {Skill::ElementBallThunder, EffectId::ElementBallThunder, HitId::ElementBall, Condition::SlipThunder,
+         &Data::AttackUniqueSkillsCountElementBallThunder},
+        {Skill::ElementBallPoison, EffectId::ElementBallPoison, HitId::ElementBall, Condition::SlipPoison,
+         &Data::AttackUniqueSkillsCountElementBallPoison},
+        {Skill::ElementBallKnockback, EffectId::ElementBallKnockback, HitId::KnockbackBall, Condition::None,
+         &Data::AttackUniqueSkillsCountElementBallKnockback},
     }};
 
 FieldElementBallController::Ring::Ring(std::string name, Node& parent, float distance)
@@ -94,7 +99,8 @@ void FieldElementBallController::Init(Ref<FieldCharacterController> owner) {
 }
 
 void FieldElementBallController::AddBall(const BallKind& kind) {
-  const auto area = std::make_shared<FieldAttackArea>(ownerController, MasterLoader::RequireHit(kind.masterHitId), kind.statusCondition);
+  const auto area = std::make_shared<FieldAttackArea>(ownerController, MasterLoader::RequireHit(kind.masterHitId),
+                                                      kind.statusCondition);
   area->AssingUniqueHitId(FieldCharacterActionDirector::PublishUniqueHitId());
   Ring& ring = std::ssize(inner.balls) < masterGameParameter->SkillElementBallInnerCount ? inner : outer;
   ring.balls.push_back({MakeBallNode(kind.masterEffectId, ring.attachObject), area});
@@ -137,8 +143,10 @@ void FieldElementBallController::TryGetAttackAreaList(AttackAreaList& areas) {
     for (const auto& [node, area] : ring->balls) {
       const Vector3 position = node->Position();
       const Vector3 outward = (position - ownerPosition).WithY(0).Normalized();
-      auto shape = FieldAttackAreaShape::GetAttackAreaShapeByCenterPosition(*area->GetHitData(), position, outward, /*isEnemyArea=*/false, /*hiddenOutsideWall=*/false);
-      area->SetData(std::move(shape), ownerController, area->GetHitData(), outward, area->GetHitStatusCondition(), /*melee=*/false);
+      auto shape = FieldAttackAreaShape::GetAttackAreaShapeByCenterPosition(
+          *area->GetHitData(), position, outward, /*isEnemyArea=*/false, /*hiddenOutsideWall=*/false);
+      area->SetData(std::move(shape), ownerController, area->GetHitData(), outward, area->GetHitStatusCondition(),
+                    /*melee=*/false);
     }
   }
   areas.insert(areas.end(), attackAreas.begin(), attackAreas.end());

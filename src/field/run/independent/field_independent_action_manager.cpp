@@ -18,7 +18,9 @@ constexpr int DamageFloorEffectPoolCount = 8;
 
 std::vector<int> ActionIdsOf(const std::vector<int>& masterActionSequenceIds) {
   std::vector<int> actionIds;
-  const auto add = [&actionIds](const std::vector<int>& ids) { actionIds.insert(actionIds.end(), ids.begin(), ids.end()); };
+  const auto add = [&actionIds](const std::vector<int>& ids) {
+    actionIds.insert(actionIds.end(), ids.begin(), ids.end());
+  };
   for (const int id : masterActionSequenceIds) {
     const auto sequence = MasterLoader::LoadActionSequence(id);
     if (!sequence) continue;
@@ -58,8 +60,10 @@ Routine FieldIndependentActionManager::Init(std::shared_ptr<const FieldFloorPara
   co_await NextFrame();
 }
 
-void FieldIndependentActionManager::RegisterIndependentAction(std::shared_ptr<FieldMeleeAction> action, bool isEnemiesAction) {
-  action->Play(Bind(&FieldIndependentActionManager::SpawnDamageFloor), Bind(&FieldIndependentActionManager::RegisterActionEffect));
+void FieldIndependentActionManager::RegisterIndependentAction(std::shared_ptr<FieldMeleeAction> action,
+                                                              bool isEnemiesAction) {
+  action->Play(Bind(&FieldIndependentActionManager::SpawnDamageFloor),
+               Bind(&FieldIndependentActionManager::RegisterActionEffect));
   (isEnemiesAction ? enemies : allies).actions.push_back(std::move(action));
 }
 
@@ -73,9 +77,9 @@ void FieldIndependentActionManager::SpawnDamageFloor(const FieldDamageFloorParam
   Side& side = param.IsEnemysAttack() ? enemies : allies;
   side.damageFloors.push_back(floor);
   floor->Play(param, Bind([&side](Ref<FieldDamageFloor> finished) {
-    std::erase(side.damageFloors, finished);
-    finished->Destroy();
-  }));
+                std::erase(side.damageFloors, finished);
+                finished->Destroy();
+              }));
 }
 
 void FieldIndependentActionManager::OnUpdate(float delta) {
@@ -90,9 +94,11 @@ void FieldIndependentActionManager::OnUpdate(float delta) {
   playingEffects.OnUpdate(delta);
 }
 
-void FieldIndependentActionManager::GetAttackAreaDataList(AttackAreaList& allysAttackAreaList, AttackAreaList& enemiesAttackAreaList) {
+void FieldIndependentActionManager::GetAttackAreaDataList(AttackAreaList& allysAttackAreaList,
+                                                          AttackAreaList& enemiesAttackAreaList) {
   for (const auto& action : allies.actions) action->TryGetAttackAreaDataListByPossessionPosition(allysAttackAreaList);
-  for (const auto& action : enemies.actions) action->TryGetAttackAreaDataListByPossessionPosition(enemiesAttackAreaList);
+  for (const auto& action : enemies.actions)
+    action->TryGetAttackAreaDataListByPossessionPosition(enemiesAttackAreaList);
   for (const auto& floor : allies.damageFloors) floor->TryGetAttackAreas(allysAttackAreaList);
   for (const auto& floor : enemies.damageFloors) floor->TryGetAttackAreas(enemiesAttackAreaList);
 }
@@ -151,8 +157,10 @@ Routine FieldIndependentActionManager::PoolDamageFloorEffects(int masterDamageFl
   }
 }
 
-void FieldIndependentActionManager::GetNecessaryDamageFloorEffectIdList(const std::vector<int>& masterActionSequenceIdList, std::vector<int>& result) {
-  for (const int floorId : DamageFloorIdsOf(ActionIdsOf(masterActionSequenceIdList))) AddDamageFloorEffectIdList(floorId, result);
+void FieldIndependentActionManager::GetNecessaryDamageFloorEffectIdList(
+    const std::vector<int>& masterActionSequenceIdList, std::vector<int>& result) {
+  for (const int floorId : DamageFloorIdsOf(ActionIdsOf(masterActionSequenceIdList)))
+    AddDamageFloorEffectIdList(floorId, result);
 }
 
 void FieldIndependentActionManager::AddDamageFloorEffectIdList(int masterDamageFloorId, std::vector<int>& result) {
@@ -164,10 +172,12 @@ void FieldIndependentActionManager::AddDamageFloorEffectIdList(int masterDamageF
   }
 }
 
-void FieldIndependentActionManager::TrashUnusedEffects(const FieldPartyManager& partyManager, const LocalLogicFieldParty& party) {
+void FieldIndependentActionManager::TrashUnusedEffects(const FieldPartyManager& partyManager,
+                                                       const LocalLogicFieldParty& party) {
   std::vector<int> needed;
   GetNecessaryDamageFloorEffectIdList(partyManager.PlayerCharacter()->GetMasterActionSequenceIdList(), needed);
-  if (party.TryGetAlly()) GetNecessaryDamageFloorEffectIdList(partyManager.AllyCharacter()->GetMasterActionSequenceIdList(), needed);
+  if (party.TryGetAlly())
+    GetNecessaryDamageFloorEffectIdList(partyManager.AllyCharacter()->GetMasterActionSequenceIdList(), needed);
   TrashEffectsExcept(std::move(needed));
 }
 

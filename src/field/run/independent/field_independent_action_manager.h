@@ -42,7 +42,8 @@ class FieldIndependentActionManager final : public Component {
   void TrashUnusedEffects(const FieldPartyManager& partyManager, const LocalLogicFieldParty& party);
   /// Keeps each effect as often as it is listed.
   void TrashEffectsExcept(std::vector<int> neededMasterEffectIds);
-  static void GetNecessaryDamageFloorEffectIdList(const std::vector<int>& masterActionSequenceIdList, std::vector<int>& result);
+  static void GetNecessaryDamageFloorEffectIdList(const std::vector<int>& masterActionSequenceIdList,
+                                                  std::vector<int>& result);
   static void AddDamageFloorEffectIdList(int masterDamageFloorId, std::vector<int>& result);
 
  private:
