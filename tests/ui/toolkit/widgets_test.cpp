@@ -45,7 +45,8 @@ TEST_F(SmallWidgets, TheDownloadBarTrailsItsTarget) {
 
 TEST_F(SmallWidgets, AStripCarriesItsElementsRoundInBothDirections) {
   const auto root = MakeRect("Strip", panel);
-  const std::vector cards{MakeRect("a", root->GetNode()), MakeRect("b", root->GetNode()), MakeRect("c", root->GetNode())};
+  const std::vector cards{MakeRect("a", root->GetNode()), MakeRect("b", root->GetNode()),
+                          MakeRect("c", root->GetNode())};
   InfinityVerticalScroll strip;
   strip.Init(root, cards);
   const struct {
