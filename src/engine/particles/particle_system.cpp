@@ -40,7 +40,7 @@ void ParticleSystem::Restart() {
 
 void ParticleSystem::AfterFrame() {
   if (isPaused) return;
-  const float seconds = Time::Delta();
+  const float seconds = Time::Delta() * simulationSpeed;
   const float keptSpeed = std::exp(-drag * seconds);
   for (Particle& particle : particles) {
     particle.age += seconds;

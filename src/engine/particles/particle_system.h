@@ -37,6 +37,8 @@ class ParticleSystem final : public Renderer {
 
   /// Multiplies the speed of the particles emitted from now on.
   void SetStartSpeed(float value) { startSpeed = value; }
+  /// Multiplies the pace of its time.
+  void SetSimulationSpeed(float value) { simulationSpeed = value; }
   float StartSpeed() const { return startSpeed; }
   bool IsEmitting() const { return isEmitting && !isPaused; }
   bool IsPaused() const { return isPaused; }
@@ -107,6 +109,7 @@ class ParticleSystem final : public Renderer {
   int burstsDone = 0;
   float owedParticles = 0;
   float startSpeed = 1;
+  float simulationSpeed = 1;
   bool isEmitting = false;
   bool isPaused = false;
 };

@@ -3,7 +3,6 @@
 // The names, lists and callbacks through which characters, actions, bullets and the battle speak to one another.
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "data/save/run/skill_flags.h"
@@ -26,8 +25,6 @@ enum class FieldPartyCategory { Ally = 0, Enemy = 1, Npc = 2 };
 
 using CharacterList = std::vector<Ref<FieldCharacter>>;
 using ControllerList = std::vector<Ref<FieldCharacterController>>;
-/// Controllers by the `InstanceId` of their body's node.
-using ControllerLookup = std::unordered_map<int, Ref<FieldCharacterController>>;
 using AttackAreaList = std::vector<std::shared_ptr<FieldAttackArea>>;
 using AttackShapeList = std::vector<std::shared_ptr<FieldAttackAreaShape>>;
 

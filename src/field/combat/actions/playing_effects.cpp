@@ -23,6 +23,11 @@ void PlayingEffects::Clear() {
   effects.clear();
 }
 
+void PlayingEffects::Destroy() {
+  ForEach([](const auto& effect) { effect->Destroy(); });
+  effects.clear();
+}
+
 void PlayingEffects::ChangeGameSpeed(float speed) {
   ForEach([speed](const auto& effect) { effect->ChangeGameSpeed(speed); });
 }

@@ -17,6 +17,8 @@ class PlayingEffects {
   void OnUpdate(float delta);
   /// Stops them all and gives them back.
   void Clear();
+  /// Destroys them all instead.
+  void Destroy();
   void ChangeGameSpeed(float speed);
   void Pause();
   void Resume();

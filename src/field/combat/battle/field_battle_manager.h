@@ -3,14 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "field/combat/actions/playing_effects.h"
 #include "field/combat/battle/field_battle_score.h"
 #include "field/combat/characters/field_character_hit_parameter.h"
 #include "field/run/field_floor_parameter.h"
 #include "field/run/worldui/field_character_ui_text_info.h"
 
-namespace frame {
-class EffectObject;
-}
 namespace data {
 struct MasterAction;
 struct MasterHit;
@@ -106,8 +104,6 @@ class FieldBattleManager final : public Component {
   bool hasDamagedAllyParty = false;
 
  private:
-  using EffectList = std::vector<Ref<EffectObject>>;
-
   /// For the hits that the battle deals itself.
   static constexpr float SameHitCoolDownTime = 1;
 
@@ -116,15 +112,12 @@ class FieldBattleManager final : public Component {
   void PlaceEventEffect();
   template <class Shrine>
   void CompleteEvent(const Ref<Shrine>& shrine);
-  template <class Visit>
-  void ForEachPausableEffect(Visit visit);
 
   void UpdateDrops(float delta);
   void UpdateWave();
   void UpdateStatusConditionHit();
   void UpdateAttackHit();
   void HitWithAreas(const AttackAreaList& areas, const ControllerList& defenders);
-  void DrawAttackSigns();
   void UpdateSelfHarm();
   void UpdateEffects(float delta);
 
@@ -176,8 +169,8 @@ class FieldBattleManager final : public Component {
   Ref<FieldDevil> fieldDevil;
   Ref<EffectObject> fieldDoorEffect;
   Ref<EffectObject> fieldEventCharaCompleteEffect;
-  EffectList playingDeadEffects;
-  EffectList playingHitEffects;
+  PlayingEffects playingDeadEffects;
+  PlayingEffects playingHitEffects;
 
   Ref<FieldAttackAreaPlayer> attackAreaPlayer;
   // Refilled every frame.

@@ -12,6 +12,7 @@ class LocalLogicFieldParty;
 
 namespace field {
 
+class CharacterControllerLookup;
 class FieldBullet;
 class FieldBulletController;
 class FieldBulletPool;
@@ -45,8 +46,8 @@ class FieldBulletManager final : public Component {
   /// Makes every bullet collide. One that stops at a character reports to `onHit`; one that pierces adds its area to
   /// its side's list instead.
   void AdjustPositionAndHit(const FieldFloorParameter::LimitRect& limits, AttackAreaList& allysAttackAreas,
-                            AttackAreaList& enemiesAttackAreas, const ControllerLookup& playerPartyLookup,
-                            const ControllerLookup& enemiesLookup, const HitFunc& onHit);
+                            AttackAreaList& enemiesAttackAreas, const CharacterControllerLookup& playerPartyLookup,
+                            const CharacterControllerLookup& enemiesLookup, const HitFunc& onHit);
 
   void ChangeGameSpeed(float speed);
   void Pause();

@@ -120,6 +120,7 @@ class ArenaTest : public test::EngineTest {
     const bool isEnemy = controller->IsEnemy();
     data->SetCharacterRarity(1);
     data->SetPosition(at);
+    data->SetRotation(Quaternion::Identity);
     data->SetSpawnPosition(at);
     const auto agent = Assets::Get<Template>(isEnemy ? Body::EnemyAgentPath : Body::AllyAgentPath)->Instantiate();
     const auto model = Assets::Get<Template>(isEnemy ? "Prefab/Monster/Slime" : "Prefab/Hero/Rowan")->Instantiate();

@@ -1,0 +1,93 @@
+#include "field/combat/battle/damage_formula.h"
+
+#include "data/master/rows/all_rows.h"
+#include "data/rules/characters/local_logic_field_enemy.h"
+#include "support/engine_test.h"
+#include "support/rows.h"
+
+namespace field {
+namespace {
+
+/// The numbers are exact in binary, so that every case can be worked out by hand.
+class Damage : public test::EngineTest {
+ protected:
+  struct Fighter {
+    Fighter(int id, std::string_view row) {
+      test::AddRow<MasterMonster>(id, row);
+      skills->masterMonsterId = id;
+      data = std::make_unique<LocalLogicFieldEnemy>(skills, 0, 1);
+    }
+
+    std::shared_ptr<LocalFieldEnemy> skills = std::make_shared<LocalFieldEnemy>();
+    std::unique_ptr<IFieldCharacterData> data;
+  };
+
+  Damage() { test::AddRow<MasterGameParameter>(SingleRowId); }
+
+  DamageBreakdown Strike(bool isCritical = false) const {
+    return DamageFormula::Calculate(*attacker.data, *defender.data, hit, isCritical, 1.25f);
+  }
+
+  Fighter attacker{1, R"({"baseHp": 400, "rawAttackBase": 200, "beastAttackBase": 40, "demonAttackBase": 20,
+      "fairyAttackBase": 10, "fireAttackBase": 60, "freezeAttackBase": 30, "thunderAttackBase": 16,
+      "resultAttackCorrectionRate": 1500})"};
+  Fighter defender{2, R"({"baseHp": 5000, "rawResistance": 500, "beastResistance": 2000, "demonResistance": 250,
+      "fairyResistance": 1500, "fireResistance": 750, "freezeResistance": 0, "thunderResistance": 1250,
+      "resultDefenseResistance": 750})"};
+  MasterHit hit;
+};
+
+TEST_F(Damage, SumsTheKindsAndACriticalIgnoresTheDefendersCorrection) {
+  EXPECT_EQ(Strike().physical, 100 + 80 + 5 + 15);
+  EXPECT_EQ(Strike().elemental, 45 + 0 + 20);
+  EXPECT_EQ(Strike().amount, 299);                     // 265 x 1.5 x 0.75 = 298.125
+  EXPECT_EQ(Strike(/*isCritical=*/true).amount, 497);  // 265 x 1.5 x 1.25 = 496.875
+}
+
+TEST_F(Damage, EachSkillScalesOnlyItsOwnTerm) {
+  LocalFieldEnemy &offence = *attacker.skills, &defence = *defender.skills;
+  offence.attackRawBonusRatio = 1.5f;
+  offence.attackPhysicsBonusRatio = 2;
+  defence.defensePhysicsBonusRatio = 0.75f;  // (150 + 100) x 2 x 0.75 = 375
+  offence.attackThunderBonusRatio = 3;
+  offence.attackElementBonusRatio = 4;
+  defence.defenseElementBonusRatio = 0.5f;  // (45 + 60) x 4 x 0.5 = 210
+  offence.attackAllBonusFixed = 15;
+  offence.attackAllBonusRatio = 1.25f;
+  hit.affectRate = 2000;  // 600 x 1.25 x 1.5 x 2 = 2250
+  offence.criticalDamageBonusRatio = 2;
+  defence.defenseAllBonusRatio = 0.5f;
+  EXPECT_EQ(Strike().amount, 844);                      // x 0.75 x 0.5 = 843.75
+  EXPECT_EQ(Strike(/*isCritical=*/true).amount, 2813);  // x 2.5 x 0.5 = 2812.5
+}
+
+TEST_F(Damage, TakesAtLeastOneHpAndAtMostAllOfThem) {
+  defender.data->SetHp(1234);
+  const std::pair<float, int> cases[] = {{0, 1}, {-3, 1}, {10, 1234}, {1e30f, 1234}};
+  for (const auto& [ratio, amount] : cases) {
+    attacker.skills->attackAllBonusRatio = ratio;
+    EXPECT_EQ(Strike().amount, amount) << ratio;
+  }
+}
+
+TEST_F(Damage, SelfHarmFollowsItsKindAndMayLeaveOneHp) {
+  using enum HitSelfHarmType;
+  attacker.data->SetHp(101);
+  hit.selfHarmValue = 150;
+  hit.selfHarmRatio = 500;
+  const struct {
+    HitSelfHarmType type;
+    int harm, leavingOne;
+  } cases[] = {
+      {None, 0, 0}, {Fixed, 150, 100}, {RemainingHpRatio, 51, 51}, {MaxHpRatio, 200, 100}, {ApplyDamageRatio, 17, 17}};
+  for (const auto& c : cases) {
+    hit.selfHarmType = c.type;
+    for (const bool stayOne : {false, true}) {
+      hit.selfHarmStayOne = stayOne;
+      EXPECT_EQ(DamageFormula::SelfHarm(*attacker.data, hit, /*damage=*/33), stayOne ? c.leavingOne : c.harm);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace field

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "field/combat/battle/field_battle_score.h"
+
+namespace field {
+namespace {
+
+FieldBattleScore Started(int initialHp) {
+  FieldBattleScore score;
+  score.StartBattle();
+  score.SetInitialHp(initialHp);
+  return score;
+}
+
+TEST(BattleScore, TimeScoreFallsFromTheBestTimeToTheWorst) {
+  const struct {
+    float seconds;
+    int score;
+  } cases[] = {{59.2f, 100}, {60.1f, 99}, {90, 75}, {120, 50}, {179.5f, 0}, {300, 0}};
+  for (const auto& c : cases) {
+    FieldBattleScore score = Started(100);
+    score.AddTime(c.seconds);
+    score.CalculateTimeScore(60, 180, 100, /*skipBonus=*/1000);
+    EXPECT_EQ(score.TimeScore(), c.score + 1000) << c.seconds;
+  }
+}
+
+TEST(BattleScore, DamagedScoreIsTheShareOfTheStartingHpThatWasKept) {
+  const struct {
+    int hp, damage, score;
+  } cases[] = {{200, 0, 100}, {200, 51, 74}, {200, 200, 0}, {200, 900, 0}, {0, 0, 0}};
+  for (const auto& c : cases) {
+    FieldBattleScore score = Started(c.hp);
+    score.AddDamage(c.damage);
+    score.CalculateDamagedScore(100, /*skipBonus=*/500);
+    EXPECT_EQ(score.DamagedScore(), c.score + 500) << c.damage << " of " << c.hp;
+  }
+}
+
+TEST(BattleScore, EachBattleStartsAfreshAndOneThatNeverStartsScoresNothing) {
+  FieldBattleScore score = Started(200);
+  score.AddDamage(150);
+  score.Init();
+  score.CalculateTimeScore(60, 180, 100, 500);
+  score.CalculateDamagedScore(100, 500);
+  EXPECT_EQ(score.TimeScore(), 0);
+  EXPECT_EQ(score.DamagedScore(), 0);
+
+  score.StartBattle();
+  score.SetInitialHp(50);
+  score.CalculateDamagedScore(100, 0);
+  EXPECT_EQ(score.DamagedScore(), 100);
+}
+
+}  // namespace
+}  // namespace field
