@@ -53,7 +53,10 @@ class FieldFloorParameter {
     return position.x >= limits.minX && position.x <= limits.maxX && position.z >= limits.minZ &&
            position.z <= limits.maxZ;
   }
-  bool IsOut(Vector3 position) const { return !IsIn(position); }
+  /// A position that is not a number is neither in nor out.
+  bool IsOut(Vector3 position) const {
+    return position.x < limits.minX || position.x > limits.maxX || position.z < limits.minZ || position.z > limits.maxZ;
+  }
 
   // The line and the side are both taken at the height of `start`.
   bool IsCrossLeftSide(Vector3 start, Vector3 end) const { return Crosses(GetTL(0), GetBL(0), start, end); }
