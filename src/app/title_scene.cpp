@@ -1,19 +1,28 @@
+#include "backend/title/title_manager.h"
 #include "frame/scenes/game_scene_base.h"
 
 namespace app {
 
 /// Makes and drives the title manager.
-// TODO: create the TitleManager and forward to it.
 class TitleScene : public GameSceneBase {
  public:
   TitleScene() : GameSceneBase(GameSceneType::Title) {}
 
-  void Destroy() override {}
-  Routine OnBeforeEnter() override { co_return; }
-  Routine OnEnter() override { co_return; }
-  void OnUpdate() override {}
+  /// The manager is still there only when a restart has cut the scene's boot or shutdown short.
+  void Destroy() override {
+    if (manager) manager->GetNode().DestroyImmediate();
+  }
+  Routine OnBeforeEnter() override {
+    manager = TitleManager::Create(GetNode());
+    co_await manager->Boot();
+  }
+  Routine OnEnter() override { return manager->Begin(); }
+  void OnUpdate() override { manager->OnUpdate(); }
   Routine OnExit() override { co_await NextFrame(); }
-  Routine OnAfterExit() override { co_return; }
+  Routine OnAfterExit() override { return manager->Shutdown(); }
+
+ private:
+  Ref<TitleManager> manager;
 };
 
 REGISTER_COMPONENT(TitleScene)

@@ -23,21 +23,36 @@ class PlayFabGetContentDownloadUrlCommand : public ServiceCommand<GetContentDown
       : ServiceCommand({std::move(addressableId), useCDN}, std::move(inEndCallback)) {}
 };
 
-/// The price is in hundredths. A receipt that was credited before fails with `ReceiptAlreadyUsed`.
-class PlayFabValidateGooglePlayPurchaseCommand : public ServiceCommand<ValidateGooglePlayPurchaseRequest> {
+/// A verdict on a receipt, such as `ReceiptAlreadyUsed` for one that was credited before, is the store's to report: the
+/// queue neither retries it nor opens its dialog. Prices are in hundredths.
+template <class Request>
+class ReceiptCommand : public ServiceCommand<Request> {
+ protected:
+  using ServiceCommand<Request>::ServiceCommand;
+
+ private:
+  bool IsFinalError() const override {
+    const int code = this->GetErrorCode();
+    return this->IsUncheckedError() || code == PlayFabErrorCode::InvalidReceipt ||
+           code == PlayFabErrorCode::ReceiptAlreadyUsed || code == PlayFabErrorCode::WrongPrice ||
+           code == PlayFabErrorCode::ItemNotFound;
+  }
+};
+
+class PlayFabValidateGooglePlayPurchaseCommand : public ReceiptCommand<ValidateGooglePlayPurchaseRequest> {
  public:
   PlayFabValidateGooglePlayPurchaseCommand(std::string inCurrencyCode, std::uint32_t inPurchasePrice,
                                            std::string inReceiptJson, std::string inSignature,
                                            EndCallback inEndCallback)
-      : ServiceCommand({std::move(inCurrencyCode), inPurchasePrice, std::move(inReceiptJson), std::move(inSignature)},
+      : ReceiptCommand({std::move(inCurrencyCode), inPurchasePrice, std::move(inReceiptJson), std::move(inSignature)},
                        std::move(inEndCallback)) {}
 };
 
-class PlayFabValidateIOSReceiptCommand : public ServiceCommand<ValidateIOSReceiptRequest> {
+class PlayFabValidateIOSReceiptCommand : public ReceiptCommand<ValidateIOSReceiptRequest> {
  public:
   PlayFabValidateIOSReceiptCommand(std::string inCurrencyCode, int inPurchasePrice, std::string inReceiptData,
                                    EndCallback inEndCallback)
-      : ServiceCommand({std::move(inCurrencyCode), inPurchasePrice, std::move(inReceiptData)},
+      : ReceiptCommand({std::move(inCurrencyCode), inPurchasePrice, std::move(inReceiptData)},
                        std::move(inEndCallback)) {}
 };
 

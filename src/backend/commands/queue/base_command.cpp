@@ -18,7 +18,7 @@ Routine CommandCore::Send(Action<int> onFinished) {
     CaughtErrors::Report("a back-end command", error);
     Fail({static_cast<int>(ServerErrorCode::DefaultErrorCode), error.what()});
   }
-  onFinished(GetErrorCode() == 0 || uncheckedError ? ServerError::SUCCESS_CODE : GetErrorCode());
+  onFinished(GetErrorCode() == 0 || IsFinalError() ? ServerError::SUCCESS_CODE : GetErrorCode());
 }
 
 Routine CommandCore::Attempt() {

@@ -70,6 +70,8 @@ class CommandCore : public ICommand {
  protected:
   virtual Routine OnSend() = 0;
   virtual bool NeedsLogin() const { return true; }
+  /// Whether the attempt's error is the caller's to handle, so that the queue takes the command for done.
+  virtual bool IsFinalError() const { return uncheckedError; }
   /// Ends the attempt with an error response that holds no results.
   virtual void Fail(const PlayFabError& error) = 0;
 
@@ -115,7 +117,7 @@ class BaseCommand : public CommandCore {
     response.SetErrorFlag(isError, GetErrorCode());
     response.SetCancelFlag(isCancel);
     Guarded("a command's end callback", [&] { endCallback(response); });
-    if (response.IsEnd() || IsUncheckedError()) answer.Take()(response);
+    if (response.IsEnd() || IsFinalError()) answer.Take()(response);
     if (!response.IsSuccess()) return;
     SetCommunicationLocalStorage(response);
     endCallback.Clear();

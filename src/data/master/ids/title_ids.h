@@ -1,0 +1,24 @@
+#pragma once
+
+/// The title's texts.
+namespace data::TextId {
+
+// Captions of the progress bar.
+inline constexpr int CheckCatalog = 1602010;
+inline constexpr int UpdateCatalog = 1602020;
+inline constexpr int Download = 1602030;
+inline constexpr int Load = 1602040;
+inline constexpr int Cache = 1602050;
+
+inline constexpr int DownloadDialogContent = 1602100;
+inline constexpr int DownloadDialogTitle = 1602110;
+inline constexpr int ComebackFieldDialogTitle = 1602200;
+inline constexpr int ComebackFieldDialogContent = 1602210;
+inline constexpr int ForceGoHomeTitle = 1602220;
+inline constexpr int ForceGoHomeContent = 1602230;
+inline constexpr int LoadFailedText = 815001;
+inline constexpr int MigrationFailedTitle = 815002;
+inline constexpr int MigrationFailedText = 815003;
+inline constexpr int MigrationRefusedText = 815004;
+
+}  // namespace data::TextId

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace platform {
+
+/// Stands in for a phone's share sheet: the words go to the clipboard, and the picture stays where it is.
+void Share(std::string_view text, std::string_view url, const std::filesystem::path& image);
+
+}  // namespace platform
