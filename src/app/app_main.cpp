@@ -1,8 +1,11 @@
 #include "app/app_main.h"
 
+#include "backend/bridges/review_manager.h"
+#include "backend/bridges/sns_contributor.h"
 #include "backend/commands/login/setting_control.h"
 #include "backend/commands/queue/communication_manager.h"
 #include "backend/commands/state/communication_local_storage.h"
+#include "backend/store/purchase_manager.h"
 #include "data/master/master_loader.h"
 #include "data/master/rows/sounds.h"
 #include "data/save/player/local_game_settings.h"
@@ -114,15 +117,15 @@ void AppMain::ResetManagers() {
   IfExists(&SoundManager::Reset);
   IfExists(&UIIconPool::Reset);
   IfExists(&ScreenManager::Reset);
-  // TODO: SnsContributor::Reset.
+  IfExists(&SnsContributor::Reset);
   IfExists(&MasterLoader::Reset);
   IfExists(&ResourcePreloader::LoadCancelAll, &ResourcePreloader::ForceUnloadAll);
   IfExists(&ResourceManager::LoadCancelAll, &ResourceManager::UnloadAll);
   AddressableInitializer::Reset();
   IfExists(&UIManager::Reset);
   LocalModelLoader::Instance().Unload();
-  // TODO: PurchaseManager::Reset.
-  // TODO: ReviewManager::Reset.
+  IfExists(&PurchaseManager::Reset);
+  IfExists(&ReviewManager::Reset);
 }
 
 Routine AppMain::ClearDownloads() {

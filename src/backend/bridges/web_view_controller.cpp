@@ -56,7 +56,8 @@ std::string Stamped(std::string url) {
 
 void ReadCookies(std::string text, std::map<std::string, std::string>& cookies) {
   constexpr std::string_view Attributes[] = {"path", "expires", "max-age", "domain", "secure", "httponly"};
-  std::ranges::replace_if(text, [](char c) { return c == '&' || c == ','; }, ';');
+  std::ranges::replace_if(
+      text, [](char c) { return c == '&' || c == ','; }, ';');
   for (const std::string_view piece : Split(text, ';')) {
     const auto parts = Split(piece, '=');
     if (parts.size() < 2 || std::ranges::count(Attributes, ToLower(Trim(parts[0]))) > 0) continue;
@@ -97,7 +98,8 @@ WebViewMargin WebViewMargin::Create(const RectTransform& rect, Canvas& canvas) {
   const Rect box = canvas.ScreenRectOf(rect);
   const PixelSize screen = Screen::Size(), native = Screen::NativeSize();
   const auto scaled = [](float margin, int nativeSize, int size) {
-    return static_cast<int>(std::lrint(static_cast<float>(nativeSize) / static_cast<float>(size) * std::max(0.f, margin)));
+    return static_cast<int>(
+        std::lrint(static_cast<float>(nativeSize) / static_cast<float>(size) * std::max(0.f, margin)));
   };
   return {scaled(box.x, native.width, screen.width),
           scaled(static_cast<float>(screen.height) - box.Max().y, native.height, screen.height),
@@ -155,7 +157,8 @@ void WebViewController::OnLoaded(const std::string& url) {
   webInfo.Clear();
   if (!webViewObject) return;
   webViewObject->EvaluateJS(BridgeScript);
-  if (limitInternalLink) webViewObject->EvaluateJS(fmt::format("{}([{}]);", LinkScript, GetInternalLinkDomainListStr()));
+  if (limitInternalLink)
+    webViewObject->EvaluateJS(fmt::format("{}([{}]);", LinkScript, GetInternalLinkDomainListStr()));
   webViewObject->EvaluateJS(InfoScript);
   if (!request.addEvaluateJSString.empty()) webViewObject->EvaluateJS(request.addEvaluateJSString);
   webInfo.Load = url;

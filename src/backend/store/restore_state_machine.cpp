@@ -12,7 +12,8 @@ Ref<RestoreStateMachine> RestoreStateMachine::AddComponent(Node& addTo, Ref<IRes
 
 void RestoreStateMachine::Init() {
   Add(RestoreState::Initialize, [] { return Routine(); });
-  Add(RestoreState::WaitingValidation, [this] { return WaitingValidation(); }, [this] { EnterWaitingValidation(); });
+  Add(
+      RestoreState::WaitingValidation, [this] { return WaitingValidation(); }, [this] { EnterWaitingValidation(); });
   Add(RestoreState::PostInterval, [this] { return PostInterval(); });
   Add(RestoreState::Done, [this] { return Done(); });
 }

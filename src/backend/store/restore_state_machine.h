@@ -10,8 +10,7 @@ enum class RestoreState { Initialize, WaitingValidation, PostInterval, Done };
 /// Validates again every purchase that the store still holds. It idles until it is changed to `WaitingValidation`.
 class RestoreStateMachine final : public StateMachineBase<RestoreState> {
  public:
-  static Ref<RestoreStateMachine> AddComponent(Node& addTo, Ref<IRestoreImpl> impl,
-                                               Ref<IRestoreEvent> callback);
+  static Ref<RestoreStateMachine> AddComponent(Node& addTo, Ref<IRestoreImpl> impl, Ref<IRestoreEvent> callback);
 
   void Init() override;
   void Play() { StateMachineBase::Play(RestoreState::Initialize); }

@@ -19,7 +19,9 @@ namespace {
 
 constexpr float SecondsBeforeAskingAgain = 2;
 
-std::string FormatMebibytes(std::int64_t bytes) { return fmt::format("{:.3f}", static_cast<float>(bytes) / 1024 / 1024); }
+std::string FormatMebibytes(std::int64_t bytes) {
+  return fmt::format("{:.3f}", static_cast<float>(bytes) / 1024 / 1024);
+}
 
 /// The mark is saved before the download and cleared after it, so an interrupted one is measured again.
 void SaveNeedOfDownload(bool isNeeded) {

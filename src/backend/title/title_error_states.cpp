@@ -22,13 +22,9 @@ Routine TitleStateMachine::Error() {
   using namespace TextId;
   while (true) {
     switch (currentErrorCode) {
-      case TitleErrorCode::None:
-        co_return;
-      case TitleErrorCode::IssueMigration:
-        co_return co_await ShowTransferCode();
-      case TitleErrorCode::MigratedAccount:
-        co_await ShowNotice(AlreadyMigrationText, AlreadyMigrationTitle);
-        break;
+      case TitleErrorCode::None: co_return;
+      case TitleErrorCode::IssueMigration: co_return co_await ShowTransferCode();
+      case TitleErrorCode::MigratedAccount: co_await ShowNotice(AlreadyMigrationText, AlreadyMigrationTitle); break;
       case TitleErrorCode::LatestVersion:
         co_await ShowNotice(InvalidAppVersion, WindowTitleInformation, AppStoreButton, GoogleStoreUrl);
         break;

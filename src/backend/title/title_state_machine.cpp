@@ -10,16 +10,19 @@ namespace backend {
 void TitleStateMachine::Init() {
   const auto nothing = [] { return Routine(); };
   Add(TitleState::Initialize, [this] { return Initialize(); });
-  Add(TitleState::TermsAndPrivacy, [this] { return TermsAndPrivacy(); }, nullptr, [this] { ExitTermsAndPrivacy(); });
+  Add(
+      TitleState::TermsAndPrivacy, [this] { return TermsAndPrivacy(); }, nullptr, [this] { ExitTermsAndPrivacy(); });
   Add(TitleState::Login, [this] { return Login(); });
   Add(TitleState::StartupPurchase, [this] { return StartupPurchase(); });
   Add(TitleState::Maintenance, nothing);
   Add(TitleState::Migration, [this] { return Migration(); });
-  Add(TitleState::Error, [this] { return Error(); }, [this] { EnterError(); });
+  Add(
+      TitleState::Error, [this] { return Error(); }, [this] { EnterError(); });
   Add(TitleState::Download, [this] { return Download(); });
   Add(TitleState::SetupPlayer, [this] { return SetupPlayer(); });
   Add(TitleState::CheckPlayerData, [this] { return CheckPlayerData(); });
-  Add(TitleState::WaitingForStart, [this] { return WaitingForStart(); }, [this] { EnterWaitingForStart(); });
+  Add(
+      TitleState::WaitingForStart, [this] { return WaitingForStart(); }, [this] { EnterWaitingForStart(); });
   Add(TitleState::Done, nothing);
 }
 

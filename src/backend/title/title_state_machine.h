@@ -102,7 +102,7 @@ class TitleStateMachine final : public StateMachineBase<TitleState> {
   Routine Download();
   Routine UpdateCatalog(Action<> onSuccess);
   Routine ConfirmDownload(std::int64_t bytes);
-  Routine LoadMaster(int captionTextId, Action<std::shared_ptr<MasterDataList>> onLoaded);
+  Routine LoadMaster(int captionTextId, Action<std::shared_ptr<const MasterDataList>> onLoaded);
   Action<float> BeginPhase(int captionTextId);
   Routine FillBar(Action<float> showProgress);
 

@@ -63,8 +63,8 @@ class IStoreListener {
   ~IStoreListener() = default;
 };
 
-/// A test store that charges nothing. It asks on a sheet of its own, signs receipts that the back end accepts, and keeps
-/// unconfirmed purchases in the data folder. The listener hears of everything in a later frame.
+/// A test store that charges nothing. It asks on a sheet of its own, signs receipts that the back end accepts, and
+/// keeps unconfirmed purchases in the data folder. The listener hears of everything in a later frame.
 class StoreController final : public engine::Tracked {
  public:
   /// Offers one product per item; one without a real price is unavailable.

@@ -11,6 +11,7 @@
 #include "frame/waiting/touch_block_manager.h"
 #include "frame/widgets/ui_manager.h"
 #include "ui/dialogs/common/pop_common_window.h"
+#include "ui/dialogs/web/web_view_window.h"
 
 namespace ui {
 
@@ -83,7 +84,7 @@ void PopCommonErrorWindow::SetUpCommon(int titleTextId, int descriptionTextId) {
   if (!CanBackUp()) HideBackupButton();
   PopMessageWindow::SetUpCommon(titleTextId, descriptionTextId);
   if (supportButton->GetNode().IsActiveSelf()) {
-    // TODO: UIWebViewWindow::WebViewWindowInstance()->OpenSupportForm().
+    UIWebViewWindow::WebViewWindowInstance()->OpenSupportForm();
     RegisterGuarded(supportButton, [] {});
   }
   if (dataBackupButton->GetNode().IsActiveSelf()) {
