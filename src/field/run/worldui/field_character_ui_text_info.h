@@ -17,6 +17,10 @@ struct FieldCharacterUITextInfo {
       : forEnemy(forEnemy), isMiss(isMiss), isInvalid(isInvalid) {}
 
   bool HasStatusCondition() const { return statusCondition != FieldCharacterStatusCondition{}; }
+  bool IsSlipPoison() const { return HasFlag(statusCondition, FieldCharacterStatusCondition::SlipPoison); }
+  bool IsSlipFire() const { return HasFlag(statusCondition, FieldCharacterStatusCondition::SlipFire); }
+  bool IsSlipFreeze() const { return HasFlag(statusCondition, FieldCharacterStatusCondition::SlipFreeze); }
+  bool IsSlipThunder() const { return HasFlag(statusCondition, FieldCharacterStatusCondition::SlipThunder); }
 
   int number = 0;
   bool isCritical = false;

@@ -1,0 +1,11 @@
+#include "field/run/events/field_landmark.h"
+
+#include "engine/scene/world.h"
+
+namespace field {
+
+REGISTER_COMPONENT(FieldLandmark)
+
+std::vector<Ref<FieldLandmark>> FieldLandmark::FindAllLandmark() { return World::FindComponents<FieldLandmark>(); }
+
+}  // namespace field

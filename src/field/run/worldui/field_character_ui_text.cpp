@@ -1,0 +1,103 @@
+#include "field/run/worldui/field_character_ui_text.h"
+
+#include "data/master/ids/text_ids.h"
+#include "data/master/master_loader.h"
+#include "engine/ui/text.h"
+#include "field/run/worldui/field_character_ui_text_info.h"
+#include "frame/behaviours/number_text.h"
+
+namespace field {
+namespace {
+
+constexpr Vector3 OffScreen{10000, 10000, 0};
+constexpr float SimpleFontSize = 15;
+constexpr float SmallestShrinkFactor = 0.0001f;
+
+Color ScrollColorOf(const FieldCharacterUITextInfo& info) {
+  using Colors = FieldCharacterUIText;
+  if (info.isInvalid) return Colors::InvalidColor;
+  if (info.isMiss) return Colors::MissColor;
+  if (info.isHeal) return Colors::HealColor;
+  if (info.IsSlipFire()) return Colors::FireSlipColor;
+  if (info.IsSlipFreeze()) return Colors::FreezeSlipColor;
+  if (info.IsSlipThunder()) return Colors::ThunderSlipColor;
+  return Colors::PoisonSlipColor;
+}
+
+const std::string& Word(std::string& kept, int textId) {
+  if (kept.empty()) kept = MasterLoader::GetLocalizedText(textId);
+  return kept;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(FieldCharacterUIText)
+REGISTER_COMPONENT(FieldCharacterUILevelUpText)
+
+void FieldCharacterUIText::Play(const FieldCharacterUITextInfo& info, Vector3 worldPos, float offsetX, float offsetZ) {
+  const bool scrolls = info.isHeal || info.HasStatusCondition() || info.isMiss || info.isInvalid;
+  Write(info, scrolls);
+  textMesh->SetColor(scrolls ? ScrollColorOf(info) : NormalDamageColor);
+  Start(scrolls, worldPos + Vector3{offsetX, 0, offsetZ});
+}
+
+void FieldCharacterUIText::Write(const FieldCharacterUITextInfo& info, bool scrolls) {
+  if (info.isInvalid) {
+    textMesh->SetText(Word(noDamageText, TextId::FieldUINoDamage2));
+  } else if (info.isMiss) {
+    textMesh->SetText(Word(avoidText, TextId::FieldUIAvoidance));
+  } else {
+    TMPNonAllocUtil::SetCharNonAlloc(*textMesh, info.number, info.isCritical && !scrolls ? "!" : "");
+  }
+}
+
+void FieldCharacterUIText::Start(bool scrolls, Vector3 from) {
+  isScroll = scrolls;
+  playDuration = scrolls ? ScrollDuration : ShowDuration;
+  fromPosition = from;
+  toPosition = from + Vector3::Forward * ScrollGoalOffsetZ;
+  Move(from);
+  GetNode().SetLocalScale(Vector3::One);
+  SetTransparency(1);
+  GetNode().SetActive(true);
+}
+
+void FieldCharacterUIText::PlaySimpleText(std::string_view text, Vector3 worldPos) {
+  textMesh->SetText(text);
+  textMesh->SetColor(NormalDamageColor);
+  textMesh->SetFontSize(SimpleFontSize);
+  Move(worldPos);
+}
+
+void FieldCharacterUIText::OnUpdate(float delta) {
+  if (playDuration <= 0) return;
+  playDuration -= delta;
+  if (isScroll) {
+    Scroll();
+  } else {
+    Shrink();
+  }
+  if (playDuration > 0) return;
+  Stop();
+  onAnimationFinishedCallback(this);
+}
+
+void FieldCharacterUIText::Scroll() {
+  const float progress = (ScrollDuration - playDuration) / ScrollDuration;
+  Move(LerpUnclamped(fromPosition, toPosition, 1 - std::exp2(-10 * progress)));
+  if (playDuration <= ScrollFadeDuration) SetTransparency(Clamp01(playDuration / ScrollFadeDuration));
+}
+
+void FieldCharacterUIText::Shrink() {
+  GetNode().SetLocalScale(GetNode().LocalScale() * Lerp(SmallestShrinkFactor, 1.0f, playDuration / ShowDuration));
+}
+
+void FieldCharacterUIText::Stop() { GetNode().SetPosition(OffScreen); }
+
+void FieldCharacterUIText::Move(Vector3 worldPos) {
+  if (convertPositionFunc) GetNode().SetPosition(convertPositionFunc(worldPos));
+}
+
+void FieldCharacterUIText::SetTransparency(float alpha) { textMesh->SetAlpha(alpha); }
+
+}  // namespace field

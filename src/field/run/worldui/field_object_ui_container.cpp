@@ -1,0 +1,187 @@
+#include "field/run/worldui/field_object_ui_container.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "field/run/worldui/field_character_ui_hp_gauge.h"
+#include "field/run/worldui/field_character_ui_text.h"
+#include "field/run/worldui/field_object_ui_following_text.h"
+#include "frame/utility/walk_backwards.h"
+
+namespace field {
+namespace {
+
+using GaugeType = FieldCharacterUIHpGaugeType;
+
+constexpr int PooledTextCount = 11;
+constexpr int PooledLevelUpTextCount = 2;
+constexpr int PooledFollowingTextCount = 6;
+constexpr Vector2 PortraitResolution{720, 1280};
+constexpr Vector2 LandscapeResolution{1706.6666f, 1280};
+
+}  // namespace
+
+REGISTER_COMPONENT(FieldObjectUIContainer)
+
+void FieldObjectUIContainer::WhenCreated() {
+  mainCamera = Camera::Main();
+  textPool = textLayer->AddComponent<FieldCharacterUITextPool>();
+  levelUpTextPool = levelUpLayer->AddComponent<FieldCharacterUILevelUpTextPool>();
+  followingTextPool = followingTextLayer->AddComponent<FieldObjectUIFollowingTextPool>();
+  enemyHpGaugePool = hpGaugeLayer->AddComponent<FieldCharacterUIHpGaugePool>();
+}
+
+Routine FieldObjectUIContainer::Init() {
+  uiCamera->orthographicSize = mainCamera->orthographicSize;
+  uiCamera->nearClip = mainCamera->nearClip;
+  uiCamera->farClip = mainCamera->farClip;
+  uiCamera->depth = mainCamera->depth + 1;
+  for (int i = 0; i < PooledTextCount; ++i) textPool->Retain(CreateText());
+  for (int i = 0; i < PooledLevelUpTextCount; ++i) levelUpTextPool->Retain(CreateLevelUpText());
+  for (int i = 0; i < PooledFollowingTextCount; ++i) followingTextPool->Retain(CreateFollowingText());
+  co_await NextFrame();
+}
+
+void FieldObjectUIContainer::OnUpdate(float delta) {
+  if (uiCamera && mainCamera) {
+    uiCamera->GetNode().SetPosition(mainCamera->GetNode().Position());
+    uiCamera->GetNode().SetRotation(mainCamera->GetNode().Rotation());
+  }
+  const auto step = [delta](const auto& widget) { widget->OnUpdate(delta); };
+  WalkBackwards(showingTexts, step);
+  WalkBackwards(showingLevelUpTexts, step);
+  WalkBackwards(showingFollowingTexts, step);
+  WalkBackwards(showingHpGauges, step);
+}
+
+void FieldObjectUIContainer::Destroy() {
+  if (std::exchange(isDestroied, true)) return;
+  // The camera, the canvas and every widget, pooled or not, are below it.
+  GetNode().Destroy();
+}
+
+template <class Widget>
+Ref<Widget> FieldObjectUIContainer::CreateWidget(Ref<Widget> origin, Ref<Node> layer) {
+  const Ref<Widget> widget = Clone(origin, layer);
+  widget->GetNode().SetLocalRotation(Quaternion::Identity);
+  widget->GetNode().SetLocalScale(Vector3::One);
+  widget->RegisterConvertPositionFunction([this](Vector3 point) { return ConvertPositionMainCameraToUICamera(point); });
+  return widget;
+}
+
+Ref<FieldCharacterUIText> FieldObjectUIContainer::CreateText() {
+  const auto text = CreateWidget(textOrigin, textLayer);
+  text->SetCallback(Bind(&FieldObjectUIContainer::RetainText));
+  return text;
+}
+
+void FieldObjectUIContainer::ShowText(const FieldCharacterUITextInfo& info, Vector3 worldPos, float worldOffsetX,
+                                      float worldOffsetZ) {
+  auto text = textPool->Release();
+  if (!text) text = CreateText();
+  text->Play(info, worldPos, worldOffsetX, worldOffsetZ);
+  showingTexts.push_back(text);
+}
+
+void FieldObjectUIContainer::RetainText(Ref<FieldCharacterUIText> text) {
+  std::erase(showingTexts, text);
+  if (text && textPool) textPool->Retain(text);
+}
+
+Ref<FieldCharacterUILevelUpText> FieldObjectUIContainer::CreateLevelUpText() {
+  const auto text = CreateWidget(levelUpTextOrigin, levelUpLayer);
+  text->SetCallback(Bind(&FieldObjectUIContainer::RetainLevelUpText));
+  return text;
+}
+
+void FieldObjectUIContainer::ShowLevelUpText(Vector3 worldPos, float worldOffsetX, float worldOffsetZ) {
+  auto text = levelUpTextPool->Release();
+  if (!text) text = CreateLevelUpText();
+  text->Play(worldPos, worldOffsetX, worldOffsetZ);
+  showingLevelUpTexts.push_back(text);
+}
+
+void FieldObjectUIContainer::RetainLevelUpText(Ref<FieldCharacterUIText> text) {
+  std::erase(showingLevelUpTexts, text);
+  if (text && levelUpTextPool) levelUpTextPool->Retain(text.As<FieldCharacterUILevelUpText>());
+}
+
+Ref<FieldObjectUIFollowingText> FieldObjectUIContainer::CreateFollowingText() {
+  return CreateWidget(followingTextOrigin, followingTextLayer);
+}
+
+Ref<FieldObjectUIFollowingText> FieldObjectUIContainer::ReleaseFollowingText() {
+  const auto pooled = followingTextPool->Release();
+  return showingFollowingTexts.emplace_back(pooled ? pooled : CreateFollowingText());
+}
+
+void FieldObjectUIContainer::RetainFollowingText(Ref<FieldObjectUIFollowingText> text) {
+  if (!text) return;
+  std::erase(showingFollowingTexts, text);
+  if (followingTextPool) {
+    followingTextPool->Retain(text);
+  } else {
+    text->GetNode().Destroy();
+  }
+}
+
+Ref<FieldCharacterUIHpGauge> FieldObjectUIContainer::CreateHpGauge(GaugeType type) {
+  if (type == GaugeType::Player) return CreateWidget(playerHpGaugeOrigin, hpGaugeLayer);
+  return CreateWidget(type == GaugeType::Ally ? allyHpGaugeOrigin : enemyHpGaugeOrigin, hpGaugeLayer);
+}
+
+Ref<FieldCharacterUIHpGauge> FieldObjectUIContainer::ReleaseHpGauge(GaugeType type) {
+  const auto pooled = type == GaugeType::Enemy ? enemyHpGaugePool->Release() : nullptr;
+  return showingHpGauges.emplace_back(pooled ? pooled : CreateHpGauge(type));
+}
+
+Ref<FieldPlayerUIHpGauge> FieldObjectUIContainer::ReleasePlayerHpGauge() {
+  return ReleaseHpGauge(GaugeType::Player).As<FieldPlayerUIHpGauge>();
+}
+
+Ref<FieldAllyUIHpGauge> FieldObjectUIContainer::ReleaseAllyHpGauge() {
+  return ReleaseHpGauge(GaugeType::Ally).As<FieldAllyUIHpGauge>();
+}
+
+Ref<FieldEnemyUIHpGauge> FieldObjectUIContainer::ReleaseEnemyHpGauge() {
+  return ReleaseHpGauge(GaugeType::Enemy).As<FieldEnemyUIHpGauge>();
+}
+
+void FieldObjectUIContainer::RetainHpGauge(Ref<FieldCharacterUIHpGauge> gauge) {
+  if (!gauge) return;
+  std::erase(showingHpGauges, gauge);
+  if (gauge->GetHpType() == GaugeType::Enemy && enemyHpGaugePool) {
+    enemyHpGaugePool->Retain(gauge);
+  } else {
+    gauge->GetNode().Destroy();
+  }
+}
+
+Vector3 FieldObjectUIContainer::ConvertPositionMainCameraToUICamera(Vector3 worldPos) const {
+  if (!mainCamera || !uiCamera) return Vector3::Zero;
+  return uiCamera->ViewportToWorldPoint(mainCamera->WorldToViewportPoint(worldPos));
+}
+
+void FieldObjectUIContainer::ChangeResolusion(int width, int height) {
+  const bool isLandscape = width > height;
+  uiCanvasScaler->SetMatch(isLandscape ? 1 : 0);
+  uiCanvasScaler->SetReferenceResolution(isLandscape ? LandscapeResolution : PortraitResolution);
+}
+
+bool FieldObjectUIContainer::IsShown() const { return uiCamera->IsEnabled(); }
+
+void FieldObjectUIContainer::ShowAll() { uiCamera->SetEnabled(true); }
+
+void FieldObjectUIContainer::HideAll() { uiCamera->SetEnabled(false); }
+
+void FieldObjectUIContainer::Enable() {
+  GetNode().SetActive(true);
+  ShowAll();
+}
+
+void FieldObjectUIContainer::Disable() {
+  HideAll();
+  GetNode().SetActive(false);
+}
+
+}  // namespace field

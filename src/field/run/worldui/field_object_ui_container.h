@@ -1,0 +1,105 @@
+#pragma once
+
+#include <vector>
+
+#include "frame/core/pool.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class CanvasScaler;
+}  // namespace engine
+
+namespace field {
+
+class FieldAllyUIHpGauge;
+class FieldCharacterUIHpGauge;
+class FieldCharacterUILevelUpText;
+class FieldCharacterUIText;
+class FieldEnemyUIHpGauge;
+class FieldObjectUIFollowingText;
+class FieldPlayerUIHpGauge;
+struct FieldCharacterUITextInfo;
+enum class FieldCharacterUIHpGaugeType;
+
+using FieldCharacterUITextPool = ComponentPool<FieldCharacterUIText>;
+using FieldCharacterUILevelUpTextPool = ComponentPool<FieldCharacterUILevelUpText>;
+using FieldObjectUIFollowingTextPool = ComponentPool<FieldObjectUIFollowingText>;
+using FieldCharacterUIHpGaugePool = ComponentPool<FieldCharacterUIHpGauge>;
+
+/// Draws all that floats over the field (numbers, labels and gauges) through a camera that moves with the main one,
+/// and pools it. As with any pool, it *releases* a widget to its caller and *retains* one that is given back.
+class FieldObjectUIContainer final : public Component {
+ public:
+  static constexpr const char* ResourcePath = "Prefab/FieldObjectUI/FieldObjectUIContainer";
+
+  Routine Init();
+  /// After the main camera has moved.
+  void OnUpdate(float delta);
+  void Destroy();
+  bool IsDestroied() const { return isDestroied; }
+
+  // The widgets run on the time that `OnUpdate` is given.
+  void ChangeGameSpeed(float /*speed*/) {}
+  void Pause() {}
+  void Resume() {}
+
+  void ShowText(const FieldCharacterUITextInfo& info, Vector3 worldPos, float worldOffsetX, float worldOffsetZ);
+  void ShowLevelUpText(Vector3 worldPos, float worldOffsetX, float worldOffsetZ);
+
+  Ref<FieldPlayerUIHpGauge> ReleasePlayerHpGauge();
+  Ref<FieldAllyUIHpGauge> ReleaseAllyHpGauge();
+  Ref<FieldEnemyUIHpGauge> ReleaseEnemyHpGauge();
+  /// Only the enemies' are kept for reuse.
+  void RetainHpGauge(Ref<FieldCharacterUIHpGauge> gauge);
+  Ref<FieldObjectUIFollowingText> ReleaseFollowingText();
+  void RetainFollowingText(Ref<FieldObjectUIFollowingText> text);
+
+  /// Zero when either camera is missing.
+  Vector3 ConvertPositionMainCameraToUICamera(Vector3 worldPos) const;
+  void ChangeResolusion(int width, int height);
+
+  bool IsShown() const;
+  void ShowAll();
+  void HideAll();
+  void Enable();
+  void Disable();
+
+ private:
+  void WhenCreated() override;
+  void WhenDestroyed() override { Destroy(); }
+
+  template <class Widget>
+  Ref<Widget> CreateWidget(Ref<Widget> origin, Ref<Node> layer);
+  Ref<FieldCharacterUIText> CreateText();
+  Ref<FieldCharacterUILevelUpText> CreateLevelUpText();
+  Ref<FieldObjectUIFollowingText> CreateFollowingText();
+  Ref<FieldCharacterUIHpGauge> CreateHpGauge(FieldCharacterUIHpGaugeType type);
+  Ref<FieldCharacterUIHpGauge> ReleaseHpGauge(FieldCharacterUIHpGaugeType type);
+  void RetainText(Ref<FieldCharacterUIText> text);
+  void RetainLevelUpText(Ref<FieldCharacterUIText> text);
+
+  Ref<Camera> uiCamera;
+  Ref<Canvas> uiCanvas;
+  Ref<CanvasScaler> uiCanvasScaler;
+  Ref<FieldCharacterUIText> textOrigin;
+  Ref<FieldCharacterUILevelUpText> levelUpTextOrigin;
+  Ref<FieldObjectUIFollowingText> followingTextOrigin;
+  Ref<FieldCharacterUIHpGauge> playerHpGaugeOrigin, allyHpGaugeOrigin, enemyHpGaugeOrigin;
+  Ref<Node> textLayer, levelUpLayer, followingTextLayer, hpGaugeLayer;
+  FIELDS(uiCamera, uiCanvas, uiCanvasScaler, textOrigin, levelUpTextOrigin, followingTextOrigin, playerHpGaugeOrigin,
+         allyHpGaugeOrigin, enemyHpGaugeOrigin, textLayer, levelUpLayer, followingTextLayer, hpGaugeLayer)
+
+  Ref<Camera> mainCamera;
+  Ref<FieldCharacterUITextPool> textPool;
+  Ref<FieldCharacterUILevelUpTextPool> levelUpTextPool;
+  Ref<FieldObjectUIFollowingTextPool> followingTextPool;
+  Ref<FieldCharacterUIHpGaugePool> enemyHpGaugePool;
+  std::vector<Ref<FieldCharacterUIText>> showingTexts;
+  std::vector<Ref<FieldCharacterUILevelUpText>> showingLevelUpTexts;
+  std::vector<Ref<FieldObjectUIFollowingText>> showingFollowingTexts;
+  std::vector<Ref<FieldCharacterUIHpGauge>> showingHpGauges;
+  bool isDestroied = false;
+};
+
+}  // namespace field

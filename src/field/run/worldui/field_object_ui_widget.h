@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "frame/vocabulary.h"
+
+namespace field {
+
+/// Something on the in-world canvas that stands over a point of the field.
+class FieldObjectUIWidget : public Component {
+ public:
+  /// From a point of the field to the canvas's camera.
+  using ConvertPositionFunc = std::function<Vector3(Vector3)>;
+
+  void RegisterConvertPositionFunction(ConvertPositionFunc func) { convertPositionFunc = std::move(func); }
+  virtual void OnUpdate(float delta) = 0;
+  virtual void SetTransparency(float alpha) = 0;
+
+ protected:
+  ConvertPositionFunc convertPositionFunc;
+};
+
+/// A widget that keeps up with a node, and can fade out.
+class FieldObjectUIFollower : public FieldObjectUIWidget {
+ public:
+  void OnUpdate(float delta) override;
+  void Fadeout(Action<> onFinished);
+
+ protected:
+  explicit FieldObjectUIFollower(float fadeoutDuration) : fadeoutDuration(fadeoutDuration) {}
+
+  /// Stands over that node at once, opaque and with no fade running.
+  void Follow(Ref<Node> followObject);
+  virtual void PlaceOver(Vector3 worldPos) = 0;
+
+ private:
+  void KeepUp();
+
+  float fadeoutDuration;
+  Ref<Node> followSceneObject;
+  float fadeoutRemainTime = 0;
+  Action<> onFadeoutFinishedFunc;
+};
+
+}  // namespace field
