@@ -115,8 +115,8 @@ void FieldConversation::Choose(int conversationId) {
   currentConversationId = conversationId;
   currentMasterHeroId = row->masterHeroID;
   currentMasterHeroCategoryId = CategoryOf(currentMasterHeroId);
-  currentNameText =
-      MasterLoader::GetLocalizedText(MasterLoader::RequireHeroCategory(currentMasterHeroCategoryId)->categoryNameTextID);
+  currentNameText = MasterLoader::GetLocalizedText(
+      MasterLoader::RequireHeroCategory(currentMasterHeroCategoryId)->categoryNameTextID);
   for (const int textId : {row->textID0, row->textID1, row->textID2}) {
     if (textId != 0) currentTextArray.push_back(MasterLoader::GetLocalizedText(textId));
   }
