@@ -2,6 +2,7 @@
 
 #include "data/master/rows/all_rows.h"
 #include "data/rules/characters/local_logic_field_enemy.h"
+#include "field/combat/battle/field_battle_drops.h"
 #include "support/engine_test.h"
 #include "support/rows.h"
 
@@ -87,6 +88,17 @@ TEST_F(Damage, SelfHarmFollowsItsKindAndMayLeaveOneHp) {
       EXPECT_EQ(DamageFormula::SelfHarm(*attacker.data, hit, /*damage=*/33), stayOne ? c.leavingOne : c.harm);
     }
   }
+}
+
+TEST(DropPieces, TheRemainderComesFirstAndABossAddsEmptyOnes) {
+  using Values = std::vector<int>;
+  EXPECT_EQ(FieldBattleDrops::SplitIntoPieces(30, 100, 10, false), (Values{30}));
+  EXPECT_EQ(FieldBattleDrops::SplitIntoPieces(250, 100, 10, false), (Values{50, 100, 100}));
+  EXPECT_EQ(FieldBattleDrops::SplitIntoPieces(2500, 100, 3, false), (Values{2200, 100, 100, 100}));
+  EXPECT_EQ(FieldBattleDrops::SplitIntoPieces(250, 0, 10, false), (Values{250}));
+  Values boss(22, 0);
+  boss.front() = 100;
+  EXPECT_EQ(FieldBattleDrops::SplitIntoPieces(100, 100, 10, true), boss);
 }
 
 }  // namespace
