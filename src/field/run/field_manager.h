@@ -166,6 +166,7 @@ class FieldManager final : public Component {
  private:
   void StartNewRun();
   void RestoreSavedRun();
+  int DrawFirstField();
   Routine LoadCommonAssets();
   Routine CreateManagers();
   Routine CreateBattleManager();
@@ -178,16 +179,15 @@ class FieldManager final : public Component {
   void UpdateManagers();
 
   void LoadTutorial();
-  void ReadFloorRows();
   void DrawPortals();
   void CommitPendingDrops();
   void SetUpPortals();
   Routine SetUpManagers();
   /// Starts the routine that leaves the floor, behind a fade to black.
   void SwitchField(Routine switcher, float fadeSeconds);
-  Routine GoNextField(NextFloorDifficulty difficulty, bool loopsStage);
+  Routine GoNextField(NextFloorDifficulty difficulty);
   /// The progress as it will be behind that portal.
-  std::shared_ptr<LocalFieldInfo> LoadNextFloor(NextFloorDifficulty difficulty, bool loopsStage);
+  std::shared_ptr<LocalFieldInfo> LoadNextFloor(NextFloorDifficulty difficulty);
   Routine LoadingNextFloor(std::shared_ptr<const LocalFieldInfo> next);
   int MusicOfFloor(int floorIndex) const;
 

@@ -83,6 +83,7 @@ class FieldUIController final : public Component {
 
  private:
   void CreatePanels(const std::vector<int>& equipmentMasterSkillIds);
+  void ShowSkillLottery(int titleTextId, int textId, int chooseCount, const Lineup& lineupList, Action<int> onSelected);
   void DestroyContinueDialog();
   void DropConversation();
 

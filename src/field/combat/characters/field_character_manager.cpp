@@ -3,6 +3,7 @@
 #include "data/master/master_loader.h"
 #include "data/master/rows/actions.h"
 #include "field/combat/characters/field_character_controller.h"
+#include "field/run/events/field_landmark_controller.h"
 #include "field/run/field_manager.h"
 #include "field/run/independent/field_independent_action_manager.h"
 #include "frame/effects/effect_pools.h"
@@ -43,6 +44,10 @@ void FieldCharacterManager::SpawnDamageFloor(const FieldDamageFloorParamter& par
 
 void FieldCharacterManager::RegisterIndependentAction(std::shared_ptr<FieldMeleeAction> action, bool isEnemiesAction) {
   fieldManagerRef->IndependentActionManager()->RegisterIndependentAction(std::move(action), isEnemiesAction);
+}
+
+void FieldCharacterManager::InitController(FieldCharacterController& controller, Ref<FieldCharacter> body, FireBulletFunc onFireBullet) {
+  controller.Init(body, fieldManagerRef->LandmarkController(), fieldManagerRef->CharacterUIContainer(), std::move(onFireBullet), Bind(&FieldCharacterManager::SpawnDamageFloor), Bind(&FieldCharacterManager::RegisterIndependentAction));
 }
 
 Routine FieldCharacterManager::PreloadAndPoolCharacterActionEffects(std::vector<int> masterActionSequenceIds,

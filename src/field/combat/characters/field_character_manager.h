@@ -14,6 +14,9 @@ class FieldCharacterManager : public Component {
   void RegisterIndependentAction(std::shared_ptr<FieldMeleeAction> action, bool isEnemiesAction);
 
  protected:
+  /// Binds a controller to its body, the run and this roster.
+  void InitController(FieldCharacterController& controller, Ref<FieldCharacter> body, FireBulletFunc onFireBullet);
+
   /// Notes each effect in `preloadedActionMasterEffectIds`, once per use. That list must be a member of the roster.
   Routine PreloadAndPoolCharacterActionEffects(std::vector<int> masterActionSequenceIds, int poolCount,
                                                std::vector<int>& preloadedActionMasterEffectIds);

@@ -44,7 +44,7 @@ class FieldEnemyPlan {
   };
 
   void ShareExp(int partyLevelExp, int shareCount);
-  void ChooseCarriers(int dropCount);
+  void ChooseCarriers(int dropCount, int enemyCount);
 
   std::vector<Group> groups;
   int bossCount = 0;

@@ -106,7 +106,7 @@ class FieldPartyManager final : public FieldCharacterManager {
   Routine CreateHero(Callbacks callbacks);
   Routine CreateAlly();
   /// Loads a template that lasts as long as the party.
-  Routine LoadInstance(std::string address, Pending<Ref<Node>> instanceLoaded);
+  Pending<Ref<Node>> LoadInstance(std::string address);
   /// `marker` is a member.
   Routine LoadMarker(FieldCharacterType type, Ref<Node> parent, Ref<FieldCharacterMarker>& marker);
   Routine InitBody(Ref<FieldCharacter> body, FieldCharacterInitData initData);
@@ -116,6 +116,7 @@ class FieldPartyManager final : public FieldCharacterManager {
   void HideTargetMarker();
   void OnUpdateDelayAction(float delta);
   void HealParty(int amount, float (IFieldCharacterData::*kindRatio)() const, bool withUI);
+  void HealOrResurrectAlly(int amount);
 
   static inline PerBoot<Ref<FieldPartyManager>> instance;
 
