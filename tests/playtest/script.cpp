@@ -8,6 +8,7 @@
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
 #include "engine/device/screen.h"
+#include "playtest/autopilot.h"
 #include "playtest/screen_view.h"
 
 namespace playtest {
@@ -69,6 +70,8 @@ const std::vector<Script::Command>& Script::Commands() {
       {"tree", "[TEXT]", "prints the visible nodes, or those lines that contain TEXT", &Script::Tree},
       {"include", "FILE", "plays another script, named from this one's folder", &Script::Include},
       {"monkey", "SECONDS", "taps and drags at random", &Script::Monkey},
+      {"autoplay", "FLOORS [PORTAL]", "plays on through that many portals (0 Easy to 2 Hard), or to a wipe", &Script::Autoplay},
+      {"autoplay-until", "NAME", "plays the run until it is visible", &Script::AutoplayUntil},
       {"relaunch", "", "closes the game and starts it again on the same data", &Script::Relaunch},
       {"kill", "", "the same without a chance to save", &Script::Kill},
       {"skip-hours", "HOURS", "moves the wall clock on", &Script::SkipHours},
@@ -191,6 +194,15 @@ void Script::Monkey(Line& line) {
     const Vector2 to = mood > 0.85f ? anywhere() : from;
     player.Drag(from, to, mood < 0.05f || mood > 0.85f ? roll(1.2f) : 0);
   }
+}
+
+void Script::Autoplay(Line& line) {
+  const int floors = static_cast<int>(line.Number());
+  Autopilot(player, static_cast<int>(line.NumberOr(0))).PlayFloors(floors);
+}
+
+void Script::AutoplayUntil(Line& line) {
+  Autopilot(player).PlayUntil([name = line.Word()] { return !FindVisible(name).empty(); });
 }
 
 void Script::Relaunch(Line&) { player.Relaunch(/*kill=*/false); }

@@ -47,6 +47,8 @@ class Script {
   void Tree(Line& line);
   void Include(Line& line);
   void Monkey(Line& line);
+  void Autoplay(Line& line);
+  void AutoplayUntil(Line& line);
   void Relaunch(Line& line);
   void Kill(Line& line);
   void SkipHours(Line& line);

@@ -25,11 +25,11 @@ void DestroyWidget(Ref<Widget>& widget) {
 }  // namespace
 
 Routine FieldUIController::Init(std::vector<int> equipmentMasterSkillIds, Callbacks handedOver) {
-  UIIconPool::Initialize();
+  UIIconPool::Instance()->Initialize();
   CreatePanels(equipmentMasterSkillIds);
   co_await Until([this] { return interactionPanel->IsInitialized(); });
   for (const int skillId : equipmentMasterSkillIds) {
-    if (UIIconPool::GetPoolingCountBySkillId(skillId) <= 0) UIIconPool::PoolBySkillId(skillId, 1);
+    if (UIIconPool::Instance()->GetPoolingCountBySkillId(skillId) <= 0) UIIconPool::Instance()->PoolBySkillId(skillId, 1);
   }
 
   callbacks = std::move(handedOver);
@@ -107,7 +107,7 @@ void FieldUIController::SetAchievementScore(int score, bool isBestScore) {
 void FieldUIController::ApplyPartyLevelExp(int exp) { interactionPanel->AddExp(exp); }
 
 void FieldUIController::EquipSkill(int masterSkillId) {
-  if (UIIconPool::GetPoolingCountBySkillId(masterSkillId) < PoolMaxCount) UIIconPool::PoolBySkillId(masterSkillId, 1);
+  if (UIIconPool::Instance()->GetPoolingCountBySkillId(masterSkillId) < PoolMaxCount) UIIconPool::Instance()->PoolBySkillId(masterSkillId, 1);
   pauseMenuPanel->EquipSkill(masterSkillId);
 }
 

@@ -155,7 +155,6 @@ void FieldManager::CommitPendingDrops() {
 Routine FieldManager::SetUpManagers() {
   battleManager->SetUp();
   co_await eventManager->SetUp(*this);
-  independentActionManager->SetUp();
   bulletManager->SetUp();
   landmarkController->SetUp();
   SetUpPortals();

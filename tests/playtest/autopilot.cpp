@@ -1,0 +1,184 @@
+#include "playtest/autopilot.h"
+
+#include <fmt/format.h>
+
+#include "data/rules/run/local_logic_field.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
+#include "field/combat/areas/field_attack_area_shape.h"
+#include "field/combat/battle/field_battle_manager.h"
+#include "field/run/events/field_event_manager.h"
+#include "field/run/events/field_next_floor_point.h"
+#include "field/run/field_floor_parameter.h"
+#include "field/run/field_manager.h"
+#include "field/run/rosters/field_enemy_manager.h"
+#include "field/run/rosters/field_party_manager.h"
+#include "playtest/screen_view.h"
+
+namespace playtest {
+
+using namespace field;
+using Kind = InputEvent::Kind;
+
+namespace {
+
+constexpr Vector2 StickHome{360, 1000};
+constexpr float StickReach = 70;
+constexpr int BladeCategoryId = 1;
+/// From the hero's centre to the enemy's rim.
+constexpr float BladeReach = 1.4f, ShotReach = 6;
+/// The room that the hero keeps between itself and a warning.
+constexpr float Caution = 0.6f;
+constexpr int FramesPerDecision = 3;
+
+Ref<FieldManager> FindRun() { return World::FindComponent<FieldManager>(); }
+
+bool IsWiped() { return !FindVisible("FieldContinueWindow").empty(); }
+
+/// The corners of the way there; empty when there is none.
+std::vector<Vector3> PathBetween(Vector3 from, Vector3 goal) {
+  for (const auto& surface : NavMeshSurface::All()) {
+    if (const auto start = surface->FindNearest(from, 1, NavAreaMask::Ground)) {
+      return surface->FindPath(*start, goal.WithY(0), NavAreaMask::Ground);
+    }
+  }
+  return {};
+}
+
+std::optional<Vector3> Dodge(const FieldManager& run, Vector3 hero) {
+  AttackShapeList warnings;
+  run.EnemyManager()->GetAttackSignShapeDataList(warnings);
+  const auto isSafe = [&warnings](Vector3 place) {
+    return std::ranges::none_of(warnings, [place](const auto& sign) { return sign->IsInArea(place, Caution); });
+  };
+  if (isSafe(hero)) return std::nullopt;
+  for (const float distance : {0.75f, 1.5f, 2.5f, 4.0f}) {
+    for (float degrees = 0; degrees < 360; degrees += 30) {
+      const Vector3 place = hero + Turned(Vector3::Right, degrees) * distance;
+      if (isSafe(place) && NavMesh::IsWalkable(place, NavAreaMask::Ground)) return place;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Vector3> Approach(const FieldManager& run, Vector3 hero) {
+  Ref<FieldCharacter> nearest;
+  for (const auto& enemy : run.EnemyManager()->Enemies()) {
+    if (!enemy || enemy->IsDead()) continue;
+    if (!nearest || Distance(hero, enemy->Position()) < Distance(hero, nearest->Position())) nearest = enemy;
+  }
+  if (!nearest) return std::nullopt;
+
+  const auto path = PathBetween(hero, nearest->Position());
+  const float gap = Distance(hero, nearest->Position()) - nearest->GetHitCollisionSize();
+  const bool shoots = run.LocalLogicFieldPartyData()->LocalLogicFieldHero()->MasterHeroCategoryId() != BladeCategoryId;
+  const bool isInReach = gap < BladeReach || (shoots && gap < ShotReach && path.size() <= 1);
+  const bool canGetNearer = !path.empty() && Distance(hero, path.back()) > 0.2f;
+  return !isInReach && canGetNearer ? std::optional(nearest->Position()) : std::nullopt;
+}
+
+std::optional<Vector3> FindShrine(const FieldManager& run) {
+  using enum FieldEventType;
+  for (const auto kind : {Camp, Angel, Devil, God}) {
+    for (const auto& shrine : FieldEvent::FindAll(kind)) {
+      if (!run.EventManager()->IsEventCompleted(*shrine)) return shrine->GetNode().Position();
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Vector3> FindPortal(int hardest) {
+  Ref<FieldNextFloorPoint> chosen;
+  for (const auto& point : World::FindComponents<FieldNextFloorPoint>()) {
+    const auto trigger = point->GetComponent<Collider>();
+    if (!trigger || !trigger->IsEnabled() || static_cast<int>(point->NextFloorDifficulty()) > hardest) continue;
+    if (!chosen || point->NextFloorDifficulty() > chosen->NextFloorDifficulty()) chosen = point;
+  }
+  return chosen ? std::optional(chosen->GetNode().Position()) : std::nullopt;
+}
+
+}  // namespace
+
+void Autopilot::PlayFloors(int count) {
+  Play([this, count] { return portalsTaken >= count && FindRun()->CanFieldUpdate(); });
+}
+
+void Autopilot::PlayUntil(const std::function<bool()>& isDone) {
+  if (!Play(isDone)) throw std::runtime_error(fmt::format("the party was wiped on floor {}", floorNumber));
+}
+
+bool Autopilot::Play(const std::function<bool()>& isDone) {
+  player.WaitUntil([] { return static_cast<bool>(FindRun()); }, Player::DefaultPatience, "no run has begun");
+  float deadline = 0;
+  while (!isDone() && !IsWiped()) {
+    const int current = FindRun()->LocalLogicFieldInfoData()->GetCurrentFloorNumber();
+    if (const int previous = std::exchange(floorNumber, current); previous != current) {
+      if (previous > 0) ++portalsTaken;
+      deadline = Time::Now() + SecondsPerFloor;
+    }
+    if (Time::Now() > deadline) throw std::runtime_error(fmt::format("stuck on floor {}", floorNumber));
+    Act();
+    player.Wait(FramesPerDecision * Player::FrameSeconds);
+  }
+  ReleaseStick();
+  return isDone();
+}
+
+void Autopilot::Act() {
+  if (AnswerScreens()) return;
+  const auto run = FindRun();
+  const auto goal = run->CanFieldUpdate() ? ChooseGoal(*run) : std::nullopt;
+  if (!goal) return ReleaseStick();
+
+  const Vector3 hero = run->PartyManager()->GetPlayerCharacterPosition();
+  const auto path = PathBetween(hero, *goal);
+  const auto corner = std::find_if(path.begin(), path.end(), [hero](Vector3 at) { return Distance(hero, at) > 0.15f; });
+  Steer((corner == path.end() ? *goal : *corner) - hero);
+}
+
+bool Autopilot::AnswerScreens() {
+  const Vector2 stick = LayoutToScreen(StickHome);
+  const auto hit = EventSystem::HitTest(stick);
+  if (hit && hit->Path().find("FieldInteractionPanel") != std::string::npos) return false;
+
+  // Stories, talks and banners take a tap anywhere; the reels want one of their cards.
+  ReleaseStick();
+  const auto controls = ReachableControls();
+  const bool hasReels = !FindVisible("FieldSkillSelectPanel").empty() && !controls.empty();
+  if (hasReels) player.Tap(controls[player.Dice()() % controls.size()]);
+  if (!hasReels && !FindVisible("TouchBlockPanel").empty()) player.Tap(stick);
+  return true;
+}
+
+std::optional<Vector3> Autopilot::ChooseGoal(const FieldManager& run) const {
+  const auto battle = run.BattleManager();
+  const Vector3 hero = run.PartyManager()->GetPlayerCharacterPosition();
+  if (!battle->IsBattleCompleted()) {
+    if (const auto refuge = Dodge(run, hero)) return refuge;
+    // The pose of a level-up lasts until the next step.
+    const bool isPosing = run.PartyManager()->PartyControllers().front()->GetState() == FieldCharacterController::State::Appeal;
+    return isPosing ? hero + Vector3::Forward : Approach(run, hero);
+  }
+  if (battle->ExistsDropItem() || !battle->IsDoorOpened()) return std::nullopt;
+  if (const auto shrine = FindShrine(run)) return shrine;
+  return FindPortal(portal);
+}
+
+void Autopilot::Steer(Vector3 direction) {
+  if (!std::exchange(isStickHeld, true)) {
+    player.Point(Kind::PointerDown, LayoutToScreen(StickHome));
+    player.RunFrame();
+  }
+  const Vector3 heading = direction.WithY(0).Normalized();
+  player.Point(Kind::PointerMove, LayoutToScreen(StickHome + Vector2{heading.x, -heading.z} * StickReach));
+}
+
+void Autopilot::ReleaseStick() {
+  if (!std::exchange(isStickHeld, false)) return;
+  player.Point(Kind::PointerUp, LayoutToScreen(StickHome));
+  player.RunFrame();
+}
+
+}  // namespace playtest

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "playtest/player.h"
+
+namespace field {
+class FieldManager;
+}
+
+namespace playtest {
+
+/// Plays a run as a fair player would: it looks at the floor, but acts only through the stick and taps. It fights,
+/// steps out of warnings, visits shrines, takes a skill at random and leaves by a portal.
+class Autopilot {
+ public:
+  /// A floor that takes longer is taken to be stuck.
+  static constexpr float SecondsPerFloor = 300;
+
+  /// `portal` is 0 for Easy to 2 for Hard; where that one is shut it takes the next easier.
+  explicit Autopilot(Player& player, int portal = 0) : player(player), portal(portal) {}
+
+  /// Until it stands on the floor that many portals on, or the party is wiped.
+  void PlayFloors(int count);
+  /// Throws if the party is wiped first.
+  void PlayUntil(const std::function<bool()>& isDone);
+
+ private:
+  /// Answers false at a wipe.
+  bool Play(const std::function<bool()>& isDone);
+  void Act();
+  /// Answers whether there was something to tap.
+  bool AnswerScreens();
+  /// Where to walk next; none to stand, and so attack.
+  std::optional<engine::Vector3> ChooseGoal(const field::FieldManager& run) const;
+  void Steer(engine::Vector3 direction);
+  void ReleaseStick();
+
+  Player& player;
+  int portal;
+  bool isStickHeld = false;
+  int floorNumber = 0;
+  int portalsTaken = 0;
+};
+
+}  // namespace playtest
