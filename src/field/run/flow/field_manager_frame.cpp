@@ -49,9 +49,9 @@ bool FieldManager::CanFieldUpdate() const {
   return fieldSwitcher.IsDone() && !isPaused && isFieldBegun && !isPausedByDebug;
 }
 
-bool FieldManager::CanConversationUpdate() const { return eventManager && eventManager->Conversation().update; }
+bool FieldManager::CanConversationUpdate() const { return eventManager && eventManager->Conversation().IsUpdating(); }
 
-bool FieldManager::CanConversationEnable() const { return eventManager && eventManager->Conversation().enable; }
+bool FieldManager::CanConversationEnable() const { return eventManager && eventManager->Conversation().IsEnabled(); }
 
 void FieldManager::Pause() {
   doPause = true;

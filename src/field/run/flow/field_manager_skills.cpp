@@ -39,9 +39,7 @@ std::optional<std::vector<int>> DrawSkills(LocalLogicField& run, Draw draw, int 
 }
 
 FieldSkillSelectElementParameter Card(int masterIconId, std::string title, std::string description) {
-  const auto icon = IconResource::CreateIconTryPool(nullptr, masterIconId);
-  if (icon) icon->Show(/*withText=*/false, /*withButton=*/false);
-  return {icon, masterIconId, std::move(title), std::move(description)};
+  return {masterIconId, IconResource::CreateIconTryPool(nullptr, masterIconId), std::move(title), std::move(description)};
 }
 
 FieldSkillSelectElementParameter Card(int masterIconId, int titleTextId, int descriptionTextId) {

@@ -11,7 +11,7 @@ FieldEnemyPlan::FieldEnemyPlan(std::span<const Ref<FieldSpawnEnemyPoint>> points
   int enemyCount = 0;
   for (const auto& point : points) {
     const auto places = point->GetSpawnTransforms();
-    const auto& configuredIds = point->EnemyUniqueIds;
+    const auto& configuredIds = point->EnemyUniqueIds();
     Group& group = groups.emplace_back(Group{point, {}});
     // The point's ids go to its positions in reverse; levels are laid out with that in mind.
     std::size_t slot = places.size();

@@ -1,0 +1,136 @@
+#include "field/run/run_test.h"
+#include "field/run/field_ui_controller.h"
+#include "frame/resources/asset_scene_manager.h"
+
+namespace field {
+
+using RunFlow = RunTest;
+
+TEST_F(RunFlow, ANewRunSavesThePreloadedFieldAndInheritsNoContinues) {
+  Prepare();
+  Saves().ComebackField()->AddContinue();
+  // The run's own draw could not give this field.
+  test::AddRow<MasterField>(9002, R"({"levelId": "Test", "bgId": "Test"})");
+  test::AddRow<MasterFloor>(901, R"({"fireFieldIds": [9002]})");
+  test::AddRow<MasterStage>(901, R"({"floorIds": [901]})");
+  AssetSceneManager::Instance()->LoadBattleScene(901, 0, FloorElement::Fire, true, nullptr, nullptr);
+  Enter();
+  WaitUntilLive();
+  EXPECT_EQ(Progress().MasterFieldId(), 9002);
+  EXPECT_EQ(World::FindAllWithTag("FieldStartPoint").size(), 1u);
+  EXPECT_EQ(Saves().ComebackField()->ContinueCount(), 0);
+  EXPECT_NEAR(run->PartyManager()->GetPlayerCharacterPosition().z, -40, 1);
+}
+
+TEST_F(RunFlow, PausesHoldUntilEachKindIsLifted) {
+  Start();
+  run->PauseWithoutPlayer();
+  run->Pause();
+  EXPECT_TRUE(run->CanFieldUpdate()) << "a request waits for the next update";
+  RunFrames();
+  run->PauseByDebug();
+  run->Resume();
+  RunFrames();
+  run->Resume();
+  EXPECT_EQ(run->GetDeltaTime(), 0);
+  run->ResumeByDebug();
+  run->ChangeGameSpeed(2);
+  run->ChangeGameSpeed(0);
+  EXPECT_FLOAT_EQ(run->GetDeltaTime(), 2 * Time::Delta());
+
+  run->Pause();
+  RunFrames();
+  run->ResumeByDebug();
+  EXPECT_FALSE(run->CanFieldUpdate());
+}
+
+TEST_F(RunFlow, PortalsSkipFloorsLoopTheStageAndIgnoreASecondRequest) {
+  Start();
+  const auto scenery = World::FindByName("Scenery");
+  TakePortal("Hard");
+  TakePortal("Easy");
+  run->GoHome();
+  WaitUntilLive();
+  EXPECT_EQ(Progress().GetCurrentFloorNumber(), 3);
+
+  TakePortal("Easy");
+  WaitUntilLive();
+  EXPECT_EQ(Progress().StageLoopCount(), 1);
+  EXPECT_EQ(Progress().CurrentFloorIndex(), 0);
+  EXPECT_TRUE(scenery) << "the same background stays loaded";
+  EXPECT_EQ(World::FindAllWithTag("FieldStartPoint").size(), 1u);
+}
+
+TEST_F(RunFlow, AKilledRunResumesOnTheFloorJustLeftWithItsLatestHp) {
+  Start(Slime());
+  WinBattle();
+  run->God();
+  Choose(0, 2);
+  const auto skills = Party().GetEquipmentMasterSkillId();
+  const auto portals = Progress().SkippingFloorCounts();
+  TakePortal("Easy");
+  WaitUntilLive();
+  Hurt(HeroController(), 700);
+  RunFrames(2);
+  const int hp = Hero().GetHp();
+
+  Kill();
+  Enter();
+  WaitUntilLive();
+  EXPECT_EQ(Progress().GetCurrentFloorNumber(), 1);
+  EXPECT_EQ(Hero().GetHp(), hp);
+  EXPECT_EQ(Party().GetEquipmentMasterSkillId(), skills);
+  EXPECT_EQ(Progress().SkippingFloorCounts(), portals);
+  EXPECT_FALSE(run->EnemyManager()->ExistsEnemy());
+  EXPECT_TRUE(run->BattleManager()->IsDoorOpened());
+}
+
+TEST_F(RunFlow, AWipeSurvivesAKillAndAContinueRevivesBoth) {
+  Start(Slime());
+  run->SaveCurrentFieldData();
+  for (const auto& member : run->PartyManager()->PartyControllers()) Hurt(*member, 1'000'000);
+  Play("until FieldContinueWindow");
+
+  Kill();
+  Enter();
+  Play("until FieldContinueWindow");
+  run->UIController()->OnContinueBattle();
+  Play("until-gone FieldContinueWindow");
+  EXPECT_EQ(Hero().GetHpRatio(), 1);
+  EXPECT_EQ(Ally().GetHpRatio(), 1);
+  EXPECT_EQ(LocalComebackField::Load()->ContinueCount(), 1);
+  EXPECT_EQ(Progress().StageTotalScore() % 10, 1);
+}
+
+class RunEnd : public RunTest, public testing::WithParamInterface<std::tuple<bool, bool>> {};
+
+TEST_P(RunEnd, CreditsPendingLootOnlyForAWonFloor) {
+  const auto [isWon, isSettled] = GetParam();
+  Start(Slime());
+  Party().AddGold(100);
+  Party().AddDropGold(20);
+  test::AddRow<MasterDropItem>(9000, R"({"masterItemId": 101, "dropCount": 3})");
+  run->ApplyDropMaterial(9000);
+  if (isWon) WinBattle();
+  const int pendingGold = Party().DropGold();
+
+  if (isSettled) {
+    run->SaveCurrentFieldData();
+    Kill();
+    FieldManager::ReflectFieldInfoForSaveData();
+  } else {
+    run->GoHome();
+    Play("until FieldResultPanel");
+    Kill();
+  }
+  EXPECT_EQ(Saves().Player()->Gold(), isWon ? 100 + pendingGold : 100);
+  const auto ore = Saves().ItemBox()->Find(101);
+  EXPECT_EQ(ore ? ore->Count() : 0, isWon ? 3 : 0);
+  EXPECT_EQ(Saves().Achievement()->FloorEnterCount(), 1);
+  EXPECT_EQ(Saves().Achievement()->GetMaxScoreInAllHero() > 0, isWon);
+  EXPECT_FALSE(Saves().Field()->FieldInfo()->IsComebackField());
+}
+
+INSTANTIATE_TEST_SUITE_P(WonAndSettled, RunEnd, testing::Combine(testing::Bool(), testing::Bool()));
+
+}  // namespace field

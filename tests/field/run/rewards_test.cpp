@@ -1,0 +1,87 @@
+#include "field/run/run_test.h"
+
+namespace field {
+
+using RunRewards = RunTest;
+
+TEST_F(RunRewards, ALevelUpKeepsTheExperienceStillInFlight) {
+  Start();
+  const int level = MasterLoader::LoadGameParameter()->amountOfPartyExpPerPartyLevel;
+  run->ApplyDropExp(level + 30);
+  run->ApplyExp(level);
+  Choose(1, 3);
+  EXPECT_EQ(SkillCount(), 1);
+  EXPECT_EQ(Party().LevelExp(), level);
+  EXPECT_EQ(Saves().Field()->FieldParty()->dropLevelExp, 30);
+  EXPECT_TRUE(run->CanFieldUpdate());
+}
+
+TEST_F(RunRewards, OverdueLevelUpsAreChosenBeforeTheNextFloorGoesLive) {
+  Start();
+  run->ApplyDropExp(2 * MasterLoader::LoadGameParameter()->amountOfPartyExpPerPartyLevel);
+  TakePortal("Easy");
+  Choose(0, 3);
+  EXPECT_FALSE(run->CanFieldUpdate());
+  Choose(2, 3);
+  WaitUntilLive();
+  EXPECT_EQ(SkillCount(), 2);
+  EXPECT_EQ(Saves().Field()->FieldInfo()->GetCurrentFloorNumber(), 2);
+}
+
+TEST_F(RunRewards, OnlyTheAngelsHealRaisesAFallenAlly) {
+  Start(Slime());
+  Hurt(*run->PartyManager()->PartyControllers().back(), 1'000'000);
+  Hero().SetHp(1);
+  RunSeconds(3);
+  run->PartyManager()->ApplyHealItem(true);
+  EXPECT_TRUE(Ally().IsDead());
+  const int hp = Hero().GetHp();
+  EXPECT_GT(hp, 1);
+
+  run->Angel();
+  Choose(2, 3);
+  const int heal = MasterLoader::LoadGameParameter()->amountOfHealOfAngel;
+  EXPECT_EQ(Hero().GetHp(), hp + heal);
+  EXPECT_EQ(Ally().GetHp(), heal);
+  EXPECT_EQ(SkillCount(), 0);
+  EXPECT_TRUE(Saves().Field()->FieldInfo()->isAngelEventCompleted);
+}
+
+TEST_F(RunRewards, TheDevilTakesMaximumHpUnlessRefused) {
+  Start();
+  Hero().SetHp(100);
+  run->Devil();
+  Choose(1, 2);
+  EXPECT_EQ(SkillCount(), 0);
+  EXPECT_EQ(Hero().HpBonusRatio(), 1);
+  EXPECT_TRUE(Saves().Field()->FieldInfo()->isDevilEventCompleted);
+
+  run->Devil();
+  Choose(0, 2);
+  EXPECT_EQ(SkillCount(), 1);
+  EXPECT_EQ(Hero().HpBonusRatio(), MasterLoader::LoadGameParameter()->DevilHpDecayRate);
+  EXPECT_EQ(Hero().GetHp(), 100);
+}
+
+TEST_F(RunRewards, EnemiesThatDoNotComeLeaveTheWave) {
+  std::string unknown = Slime();
+  unknown.replace(unknown.find(R"("enemyId": 1)"), 12, R"("enemyId": 777)");
+  Start(unknown + Slime(R"("level": 4, "triggerScoreType": "EnemyLevel", "triggerScore": 10)") +
+        Slime(R"("level": 3, "triggerScoreType": "EnemyLevel", "triggerScore": 10)"));
+  ASSERT_EQ(run->EnemyManager()->Enemies().size(), 1u);
+  EXPECT_EQ(run->EnemyManager()->Enemies()[0]->CharacterData()->CharacterLevel(), 10);
+  WinBattle();
+}
+
+TEST_F(RunRewards, ASkippedFloorRaisesTheScore) {
+  Start(Slime());
+  test::AddRow<MasterGameParameter>(SingleRowId, R"({"FloorScoreNumberRatioOfFloorCompleted": 0.125})");
+  TakePortal("Hard");
+  WaitUntilLive();
+  WinBattle();
+  // Best time and no damage, each 100 with the skip bonus of 500, on floor 3: ceil(1250 * 3 / 8) + 50, stored tenfold.
+  EXPECT_EQ(Progress().FloorCompleteScore(), 5190);
+  EXPECT_EQ(Progress().FloorKillScore(), (MasterLoader::LoadEnemy(1)->killScore + 1) * 10);
+}
+
+}  // namespace field
