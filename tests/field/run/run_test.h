@@ -91,8 +91,7 @@ class RunTest : public test::StageTest {
   }
 
   void Hurt(FieldCharacterController& victim, int amount) {
-    FieldCharacterHitParameter hit;
-    hit.amount = amount;
+    const FieldCharacterHitParameter hit(amount, /*isCritical=*/false, /*knockback=*/0, Vector3::Forward);
     run->BattleManager()->HitInternal(victim, hit, std::nullopt);
   }
 
