@@ -158,7 +158,8 @@ std::optional<Vector3> Autopilot::ChooseGoal(const FieldManager& run) const {
   if (!battle->IsBattleCompleted()) {
     if (const auto refuge = Dodge(run, hero)) return refuge;
     // The pose of a level-up lasts until the next step.
-    const bool isPosing = run.PartyManager()->PartyControllers().front()->GetState() == FieldCharacterController::State::Appeal;
+    const bool isPosing =
+        run.PartyManager()->PartyControllers().front()->GetState() == FieldCharacterController::State::Appeal;
     return isPosing ? hero + Vector3::Forward : Approach(run, hero);
   }
   if (battle->ExistsDropItem() || !battle->IsDoorOpened()) return std::nullopt;

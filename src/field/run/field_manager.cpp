@@ -126,7 +126,8 @@ void FieldManager::RestoreSavedRun() {
 }
 
 Routine FieldManager::LoadCommonAssets() {
-  const auto container = ResourceLoader::Instance()->Load<Node>(UIContainerAddress, nullptr, ResourceManagedLevel::InBattle);
+  const auto container =
+      ResourceLoader::Instance()->Load<Node>(UIContainerAddress, nullptr, ResourceManagedLevel::InBattle);
   co_await commonEffectCacher.Preload();
   co_await Until([&] { return container->IsDone(); });
   characterUIContainer = container->Asset<Node>()->GetComponent<FieldObjectUIContainer>();
@@ -135,7 +136,8 @@ Routine FieldManager::LoadCommonAssets() {
 
 Routine FieldManager::CreateManagers() {
   std::vector<Routine> initializers = {characterUIContainer->Init(), CreateBattleManager()};
-  independentActionManager = FieldIndependentActionManager::Create(initializers.emplace_back(), GetNode(), floorParameter);
+  independentActionManager =
+      FieldIndependentActionManager::Create(initializers.emplace_back(), GetNode(), floorParameter);
   eventManager = FieldEventManager::Create(initializers.emplace_back(), *this);
   initializers.push_back(CreatePartyManager());
   enemyManager = FieldEnemyManager::Create(initializers.emplace_back(), *this);

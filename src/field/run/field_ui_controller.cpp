@@ -3,9 +3,9 @@
 #include "data/master/master_loader.h"
 #include "data/save/models.h"
 #include "frame/widgets/ui_manager.h"
-#include "ui/runscreens/continue/field_continue_window.h"
 #include "ui/runscreens/hud/field_interaction_panel.h"
-#include "ui/runscreens/pause/field_pose_panel.h"
+#include "ui/runscreens/menus/field_continue_window.h"
+#include "ui/runscreens/menus/field_pose_panel.h"
 #include "ui/runscreens/reels/field_skill_select_panel.h"
 #include "ui/runscreens/story/conversation_window.h"
 #include "ui/toolkit/icons/ui_icon_pool.h"
@@ -29,7 +29,8 @@ Routine FieldUIController::Init(std::vector<int> equipmentMasterSkillIds, Callba
   CreatePanels(equipmentMasterSkillIds);
   co_await Until([this] { return interactionPanel->IsInitialized(); });
   for (const int skillId : equipmentMasterSkillIds) {
-    if (UIIconPool::Instance()->GetPoolingCountBySkillId(skillId) <= 0) UIIconPool::Instance()->PoolBySkillId(skillId, 1);
+    if (UIIconPool::Instance()->GetPoolingCountBySkillId(skillId) <= 0)
+      UIIconPool::Instance()->PoolBySkillId(skillId, 1);
   }
 
   callbacks = std::move(handedOver);
@@ -107,7 +108,8 @@ void FieldUIController::SetAchievementScore(int score, bool isBestScore) {
 void FieldUIController::ApplyPartyLevelExp(int exp) { interactionPanel->AddExp(exp); }
 
 void FieldUIController::EquipSkill(int masterSkillId) {
-  if (UIIconPool::Instance()->GetPoolingCountBySkillId(masterSkillId) < PoolMaxCount) UIIconPool::Instance()->PoolBySkillId(masterSkillId, 1);
+  if (UIIconPool::Instance()->GetPoolingCountBySkillId(masterSkillId) < PoolMaxCount)
+    UIIconPool::Instance()->PoolBySkillId(masterSkillId, 1);
   pauseMenuPanel->EquipSkill(masterSkillId);
 }
 
@@ -187,23 +189,28 @@ void FieldUIController::ShowSkillLottery(int titleTextId, int textId, int choose
 }
 
 void FieldUIController::ShowSkillLotteryByCamp(int chooseCount, const Lineup& lineupList, Action<int> onSelected) {
-  ShowSkillLottery(TextId::SkillLetteryByCampMainText, TextId::SkillLetteryByCampSubText, chooseCount, lineupList, std::move(onSelected));
+  ShowSkillLottery(TextId::SkillLetteryByCampMainText, TextId::SkillLetteryByCampSubText, chooseCount, lineupList,
+                   std::move(onSelected));
 }
 
 void FieldUIController::ShowSkillLotteryByAngel(int chooseCount, const Lineup& lineupList, Action<int> onSelected) {
-  ShowSkillLottery(TextId::SkillLetteryByAngelMainText, TextId::SkillLetteryByAngelSubText, chooseCount, lineupList, std::move(onSelected));
+  ShowSkillLottery(TextId::SkillLetteryByAngelMainText, TextId::SkillLetteryByAngelSubText, chooseCount, lineupList,
+                   std::move(onSelected));
 }
 
 void FieldUIController::ShowSkillLotteryByLevelUp(int chooseCount, const Lineup& lineupList, Action<int> onSelected) {
-  ShowSkillLottery(TextId::SkillLetteryByLevelUpMainText, TextId::SkillLetteryByLevelUpSubText, chooseCount, lineupList, std::move(onSelected));
+  ShowSkillLottery(TextId::SkillLetteryByLevelUpMainText, TextId::SkillLetteryByLevelUpSubText, chooseCount, lineupList,
+                   std::move(onSelected));
 }
 
 void FieldUIController::ShowSkillLotteryByDevil(int chooseCount, const Lineup& lineupList, Action<int> onSelected) {
-  ShowSkillLottery(TextId::SkillLetteryByDevillMainText, TextId::SkillLetteryByDevilSubText, chooseCount, lineupList, std::move(onSelected));
+  ShowSkillLottery(TextId::SkillLetteryByDevillMainText, TextId::SkillLetteryByDevilSubText, chooseCount, lineupList,
+                   std::move(onSelected));
 }
 
 void FieldUIController::ShowSkillLotteryByGod(int chooseCount, const Lineup& lineupList, Action<int> onSelected) {
-  ShowSkillLottery(TextId::SkillLetteryByGodMainText, TextId::SkillLetteryByGodSubText, chooseCount, lineupList, std::move(onSelected));
+  ShowSkillLottery(TextId::SkillLetteryByGodMainText, TextId::SkillLetteryByGodSubText, chooseCount, lineupList,
+                   std::move(onSelected));
 }
 
 }  // namespace field

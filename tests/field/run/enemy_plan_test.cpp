@@ -14,11 +14,14 @@ class EnemyPlan : public test::EngineTest {
  protected:
   void AddPointOfThree(std::string_view fields) {
     const auto json = fmt::format(R"({{"FieldSpawnEnemyPoint": {{"spawnAnotherPosition": "At*", {}}},
-        "children": [{{"name": "At1"}}, {{"name": "At2"}}, {{"name": "At3"}}]}})", fields);
+        "children": [{{"name": "At1"}}, {{"name": "At2"}}, {{"name": "At3"}}]}})",
+                                  fields);
     points.push_back(Template::Decode("Point", json)->Instantiate()->GetComponent<FieldSpawnEnemyPoint>());
   }
 
-  FieldEnemyPlan Plan(int exp, int dropCount) { return {points, exp, dropCount, [] { return 0; }}; }
+  FieldEnemyPlan Plan(int exp, int dropCount) {
+    return {points, exp, dropCount, [] { return 0; }};
+  }
 
   std::vector<Ref<FieldSpawnEnemyPoint>> points;
 };
@@ -52,7 +55,8 @@ TEST_F(EnemyPlan, ExactlyThatManyCarryDrops) {
   AddPointOfThree(R"("level": 1)");
   for (const auto& [dropCount, carriers] : {std::pair(0, 0), {1, 1}, {2, 2}, {5, 3}}) {
     for (int attempt = 0; attempt < 20; ++attempt) {
-      EXPECT_EQ(std::ranges::count_if(Plan(0, dropCount).EnemiesOf(points[0]), &FieldEnemyPlan::Enemy::carriesDrops), carriers);
+      EXPECT_EQ(std::ranges::count_if(Plan(0, dropCount).EnemiesOf(points[0]), &FieldEnemyPlan::Enemy::carriesDrops),
+                carriers);
     }
   }
 }

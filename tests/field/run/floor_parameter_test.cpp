@@ -5,12 +5,12 @@
 namespace field {
 
 TEST(FloorParameter, LevelRisesInStepsUpToTheLastCountedLoop) {
-  const struct { const char* what; int span, value, loop, expected; } cases[] = {
-      {"floor 14 is four steps up", 3, 2, 1, 13},
-      {"no span", 0, 2, 1, 5},
-      {"falling", 3, -1, 1, 1},
-      {"the last counted loop", 3, 2, 3, 27},
-      {"beyond it", 3, 2, 9, 27},
+  const struct {
+    const char* what;
+    int span, value, loop, expected;
+  } cases[] = {
+      {"floor 14 is four steps up", 3, 2, 1, 13}, {"no span", 0, 2, 1, 5},    {"falling", 3, -1, 1, 1},
+      {"the last counted loop", 3, 2, 3, 27},     {"beyond it", 3, 2, 9, 27},
   };
   for (const auto& c : cases) {
     FieldFloorParameter floor;
@@ -27,7 +27,8 @@ TEST(FloorParameter, EdgesAreInsideAndLinesCrossAtTheirStartsHeight) {
 
   const Vector3 start{0, 5, 0}, end{20, 0, 0};
   EXPECT_TRUE(floor.IsCrossRightSide(start, end));
-  EXPECT_FALSE(floor.IsCrossLeftSide(start, end) || floor.IsCrossTopSide(start, end) || floor.IsCrossBottomSide(start, end));
+  EXPECT_FALSE(floor.IsCrossLeftSide(start, end) || floor.IsCrossTopSide(start, end) ||
+               floor.IsCrossBottomSide(start, end));
   EXPECT_LT(Distance(floor.GetRightSideCrossPoint(start, end), {10, 5, 0}), 1e-4f);
 }
 

@@ -1,5 +1,5 @@
-#include "field/run/run_test.h"
 #include "field/run/field_ui_controller.h"
+#include "field/run/run_test.h"
 #include "frame/resources/asset_scene_manager.h"
 
 namespace field {

@@ -32,7 +32,8 @@ class RunTest : public test::StageTest {
   /// A spawn point of one slime, far from the party, with further fields.
   static std::string Slime(std::string_view fields = R"("level": 1)") {
     return fmt::format(R"(,{{"tag": "FieldEvent", "position": [0, 0, 40], "FieldSpawnEnemyPoint": {{"enemyId": 1,
-        "eventTriggerPhase": "ChangedWave", {}}}}})", fields);
+        "eventTriggerPhase": "ChangedWave", {}}}}})",
+                       fields);
   }
 
   /// `events` are further nodes of the level, each after a comma.
@@ -82,7 +83,8 @@ class RunTest : public test::StageTest {
     Play("until FieldSkillSelectPanel\nwait 4");
     auto cards = playtest::ReachableControls();
     std::ranges::sort(cards, {}, &Vector2::x);
-    cards.erase(std::unique(cards.begin(), cards.end(), [](Vector2 a, Vector2 b) { return b.x - a.x < 20; }), cards.end());
+    cards.erase(std::unique(cards.begin(), cards.end(), [](Vector2 a, Vector2 b) { return b.x - a.x < 20; }),
+                cards.end());
     ASSERT_EQ(cards.size(), reelCount);
     const auto lottery = playtest::FindVisible("FieldSkillSelectReel").at(0);
     player->Tap(cards[reel]);
@@ -122,7 +124,8 @@ class RunTest : public test::StageTest {
         {{"tag": "FieldStartPoint", "position": [1, 0, -40], "FieldStartPoint": {{}}}},
         {{"tag": "FieldWallL", "position": [-6, 0, 0]}}, {{"tag": "FieldWallR", "position": [6, 0, 0]}},
         {{"tag": "FieldWallB", "position": [0, 0, -45]}}, {{"tag": "FieldWallT", "position": [0, 0, 45]}},
-        {{"tag": "FieldDoor", "position": [0, 0, 46]}} {}]}})", levelEvents);
+        {{"tag": "FieldDoor", "position": [0, 0, 46]}} {}]}})",
+                                          levelEvents);
     const auto mesh = content::BakeNavMesh(content::NavAreasOf(*Template::Decode("Level", level)));
     test::MountAssets({{NavMesh::AssetKind, "Test", mesh},
                        {Template::AssetKind, "Scenes/Level/Test", level},

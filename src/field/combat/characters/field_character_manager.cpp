@@ -46,8 +46,11 @@ void FieldCharacterManager::RegisterIndependentAction(std::shared_ptr<FieldMelee
   fieldManagerRef->IndependentActionManager()->RegisterIndependentAction(std::move(action), isEnemiesAction);
 }
 
-void FieldCharacterManager::InitController(FieldCharacterController& controller, Ref<FieldCharacter> body, FireBulletFunc onFireBullet) {
-  controller.Init(body, fieldManagerRef->LandmarkController(), fieldManagerRef->CharacterUIContainer(), std::move(onFireBullet), Bind(&FieldCharacterManager::SpawnDamageFloor), Bind(&FieldCharacterManager::RegisterIndependentAction));
+void FieldCharacterManager::InitController(FieldCharacterController& controller, Ref<FieldCharacter> body,
+                                           FireBulletFunc onFireBullet) {
+  controller.Init(body, fieldManagerRef->LandmarkController(), fieldManagerRef->CharacterUIContainer(),
+                  std::move(onFireBullet), Bind(&FieldCharacterManager::SpawnDamageFloor),
+                  Bind(&FieldCharacterManager::RegisterIndependentAction));
 }
 
 Routine FieldCharacterManager::PreloadAndPoolCharacterActionEffects(std::vector<int> masterActionSequenceIds,

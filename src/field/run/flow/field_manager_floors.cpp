@@ -123,7 +123,8 @@ void FieldManager::SetPartyPositionByStartPoint() {
   const auto& party = *LocalLogicFieldPartyData();
   LocalLogicFieldCameraData()->SetPosition(start->GetPlayerStartPosition());
   Place(*party.LocalLogicFieldHero(), start->GetPlayerStartPosition(), start->GetPlayerStartRotation());
-  if (const auto ally = party.TryGetAlly()) Place(*ally, start->GetAlly1StartPosition(), start->GetAlly1StartRotation());
+  if (const auto ally = party.TryGetAlly())
+    Place(*ally, start->GetAlly1StartPosition(), start->GetAlly1StartRotation());
 }
 
 int FieldManager::DrawFirstField() {

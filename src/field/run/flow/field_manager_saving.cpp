@@ -6,7 +6,7 @@
 #include "frame/graphics/game_settings.h"
 #include "frame/scenes/game_scene_manager.h"
 #include "frame/widgets/ui_manager.h"
-#include "ui/runscreens/result/field_result_panel.h"
+#include "ui/runscreens/menus/field_result_panel.h"
 #include "ui/toolkit/transitions/switch_field_transition.h"
 
 namespace field {
@@ -178,7 +178,8 @@ void FieldManager::SendAnalyticsOfExitField() {
   for (const auto& piece : party.equipedCollectiveEquipItems) {
     result.partyInformation.equipIds.push_back(piece->MasterCollectiveEquipId());
   }
-  result.playerParameter = BaseStatsOf(*LocalLogicField(saves.Field()).LocalLogicFieldPartyData()->LocalLogicFieldHero());
+  result.playerParameter =
+      BaseStatsOf(*LocalLogicField(saves.Field()).LocalLogicFieldPartyData()->LocalLogicFieldHero());
   AnalyticsSender::SendServer(result);
 }
 

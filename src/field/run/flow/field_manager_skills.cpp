@@ -39,7 +39,8 @@ std::optional<std::vector<int>> DrawSkills(LocalLogicField& run, Draw draw, int 
 }
 
 FieldSkillSelectElementParameter Card(int masterIconId, std::string title, std::string description) {
-  return {masterIconId, IconResource::CreateIconTryPool(nullptr, masterIconId), std::move(title), std::move(description)};
+  return {masterIconId, IconResource::CreateIconTryPool(nullptr, masterIconId), std::move(title),
+          std::move(description)};
 }
 
 FieldSkillSelectElementParameter Card(int masterIconId, int titleTextId, int descriptionTextId) {
@@ -50,7 +51,8 @@ FieldSkillSelectElementParameter Card(int masterIconId, int titleTextId, int des
 FieldUIController::Lineup CardsOf(const std::vector<int>& skillIds) {
   FieldUIController::Lineup cards;
   for (const int id : skillIds) {
-    cards.push_back(Card(MasterLoader::MasterSkillIdToMasterIconId(id), MasterLoader::GetMasterSkillNameLocalizedText(id),
+    cards.push_back(Card(MasterLoader::MasterSkillIdToMasterIconId(id),
+                         MasterLoader::GetMasterSkillNameLocalizedText(id),
                          MasterLoader::GetMasterSkillDescriptionLocalizedText(id)));
   }
   return cards;

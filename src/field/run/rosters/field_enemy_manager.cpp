@@ -188,7 +188,8 @@ void FieldEnemyManager::GetAttackSignShapeDataList(AttackShapeList& areaList) co
 }
 
 void FieldEnemyManager::DoActionSelfHarm(const FieldCharacterController::SelfHarmFunc& func) {
-  for (auto index = std::ssize(enemyControllers) - 1; index >= 0; --index) enemyControllers[index]->DoActionSelfHarm(func);
+  for (auto index = std::ssize(enemyControllers) - 1; index >= 0; --index)
+    enemyControllers[index]->DoActionSelfHarm(func);
 }
 
 void FieldEnemyManager::FireBullet(const FieldBulletControlParamter& param) {
@@ -243,7 +244,8 @@ void FieldEnemyManager::ReleaseFloor() {
 
   const auto preloader = ResourcePreloader::Instance();
   for (const auto& [enemyId, bodyPath] : std::exchange(masterEnemyIdToEnemyResourcePath, {})) {
-    for (const int effectId : WarpEffectIdsOf(*FindMonsterOf(enemyId))) preloader->UnloadPreloadedEffectAndSound(effectId);
+    for (const int effectId : WarpEffectIdsOf(*FindMonsterOf(enemyId)))
+      preloader->UnloadPreloadedEffectAndSound(effectId);
     preloader->Unload(bodyPath);
   }
 }

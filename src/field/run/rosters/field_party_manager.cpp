@@ -47,7 +47,8 @@ int HealAmount(const FieldCharacterController& member, int amount, float (IField
 
 }  // namespace
 
-Ref<FieldPartyManager> FieldPartyManager::Create(Routine& initializer, FieldManager& fieldManager, Callbacks callbacks) {
+Ref<FieldPartyManager> FieldPartyManager::Create(Routine& initializer, FieldManager& fieldManager,
+                                                 Callbacks callbacks) {
   *instance = CreateManagerNode<FieldPartyManager>("FieldPartyManager", fieldManager.GetNode());
   initializer = Instance()->Init(fieldManager, std::move(callbacks));
   return Instance();
@@ -122,7 +123,8 @@ Routine FieldPartyManager::LoadMarker(FieldCharacterType type, Ref<Node> parent,
 
 Routine FieldPartyManager::InitBody(Ref<FieldCharacter> body, FieldCharacterInitData initData) {
   co_await body->InitAsync(std::move(initData));
-  for (const int effectId : WarpEffectIdsOf(*body)) co_await ResourcePreloader::Instance()->PreloadEffectAndSound(effectId);
+  for (const int effectId : WarpEffectIdsOf(*body))
+    co_await ResourcePreloader::Instance()->PreloadEffectAndSound(effectId);
   body->InitWarpEffects(GetNode());
 }
 
@@ -283,11 +285,13 @@ void FieldPartyManager::ApplyAngleHeal(int amount) {
 }
 
 void FieldPartyManager::ApplyLevelupHeal(bool withUI) {
-  HealParty(MasterLoader::LoadGameParameter()->amountOfHealOfLevelUp, &IFieldCharacterData::LevelUpHpHealBonusRatio, withUI);
+  HealParty(MasterLoader::LoadGameParameter()->amountOfHealOfLevelUp, &IFieldCharacterData::LevelUpHpHealBonusRatio,
+            withUI);
 }
 
 void FieldPartyManager::ApplyHealItem(bool withUI) {
-  HealParty(MasterLoader::LoadGameParameter()->amountOfHealOfDropHealObject, &IFieldCharacterData::DropHpHealBonusRatio, withUI);
+  HealParty(MasterLoader::LoadGameParameter()->amountOfHealOfDropHealObject, &IFieldCharacterData::DropHpHealBonusRatio,
+            withUI);
 }
 
 void FieldPartyManager::HealParty(int amount, float (IFieldCharacterData::*kindRatio)() const, bool withUI) {
@@ -354,7 +358,8 @@ void FieldPartyManager::Destroy() {
     if (marker) marker->Destroy();
   }
   for (const auto& body : std::exchange(partyCharacters, {})) {
-    for (const int effectId : WarpEffectIdsOf(*body)) ResourcePreloader::Instance()->UnloadPreloadedEffectAndSound(effectId);
+    for (const int effectId : WarpEffectIdsOf(*body))
+      ResourcePreloader::Instance()->UnloadPreloadedEffectAndSound(effectId);
     body->Destroy();
   }
   if (const auto loader = ResourceLoader::Instance()) {
