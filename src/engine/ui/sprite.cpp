@@ -32,6 +32,14 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string_view address, std::string_vie
   return sprite;
 }
 
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->region.size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+  sprite->region.uv = {0, 0, 1, 1};
+  sprite->texture = std::move(texture);
+  return sprite;
+}
+
 const std::shared_ptr<Texture>& Sprite::GetTexture() const {
   if (!texture) texture = Assets::Find<Texture>(textureAddress);
   return texture;

@@ -40,6 +40,8 @@ class Sprite {
 
   static std::string Encode(std::string_view textureAddress, const Region& region);
   static std::shared_ptr<Sprite> Decode(std::string_view address, std::string_view bytes);
+  /// All of a texture, at one layout unit to the pixel.
+  static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture);
 
   /// The last part of its address.
   const std::string& Name() const { return name; }
