@@ -1,0 +1,133 @@
+#include "field/run/worldui/world_ui_test.h"
+
+#include "engine/ui/image.h"
+#include "field/run/worldui/field_character_marker.h"
+#include "field/run/worldui/field_character_ui_controller.h"
+#include "field/run/worldui/field_character_ui_hp_gauge.h"
+#include "field/run/worldui/field_character_ui_text.h"
+#include "support/near.h"
+
+namespace field {
+namespace {
+
+using Condition = FieldCharacterStatusCondition;
+using Floating = FieldCharacterUIText;
+using Gauge = FieldCharacterUIHpGauge;
+
+class WorldUI : public WorldUITest {
+ protected:
+  template <class Controller>
+  Ref<Controller> AddCharacter(int hp) {
+    const auto body = Node::Create("Body");
+    const auto controller = body->AddComponent<Controller>();
+    controller->Init(container, body, body, body);
+    controller->CreateHpGauge(hp, 100);
+    return controller;
+  }
+
+  static bool IsRed(const Gauge& gauge) {
+    return gauge.GetNode().Find("Fill")->GetComponent<Image>()->GetSprite() == Assets::Get<Sprite>("Field/GaugeRed");
+  }
+};
+
+TEST_F(WorldUI, ATextSaysWhatHappenedInItsColour) {
+  const struct {
+    FieldCharacterUITextInfo info;
+    const char* text;
+    Color color;
+  } cases[] = {
+      {{true, -125}, "125", Floating::NormalDamageColor},
+      {{true, -125, true}, "125!", Floating::NormalDamageColor},
+      {{false, 30, true}, "30", Floating::HealColor},
+      {{true, -7, Condition::SlipFire | Condition::SlipPoison}, "7", Floating::FireSlipColor},
+      {{true, -7, Condition::Stun}, "7", Floating::PoisonSlipColor},
+      {{true, true, false}, "Miss", Floating::MissColor},
+      {{true, true, true}, "Blocked", Floating::InvalidColor},
+  };
+  for (const auto& c : cases) {
+    container->ShowText(c.info, {}, 0, 0);
+    const auto shown = Shown<Floating>();
+    ASSERT_EQ(shown.size(), 1u) << c.text;
+    EXPECT_EQ(TextOf(*shown[0]), c.text);
+    EXPECT_EQ(shown[0]->GetComponent<Text>()->GetColor(), c.color) << c.text;
+    container->OnUpdate(Floating::ShowDuration);
+  }
+}
+
+TEST_F(WorldUI, AHealDriftsUpTheFieldAndFadesWhileDamageShrinksOnTheSpot) {
+  container->ShowText({false, 30}, {1, 0, 0}, 1, 2);
+  container->ShowText({true, -30}, {}, 0, 0);
+  container->OnUpdate(0.5f);
+  const auto shown = Shown<Floating>();
+  ASSERT_EQ(shown.size(), 2u);
+  const auto uiCamera = container->GetComponentInChildren<Camera>();
+  EXPECT_TRUE(test::Near(uiCamera->WorldToViewportPoint(shown[0]->GetNode().Position()),
+                         Camera::Main()->WorldToViewportPoint({2, 0, 3}), 0.005f));
+  EXPECT_NEAR(shown[0]->GetComponent<Text>()->Alpha(), 0.5f, 1e-3f);
+  EXPECT_NEAR(shown[1]->GetNode().LocalScale().x, 2.0f / 3, 1e-3f);
+}
+
+TEST_F(WorldUI, TextsBeyondThePoolJoinIt) {
+  for (int i = 0; i < 12; ++i) container->ShowText({true, -1}, {}, 0, 0);
+  container->OnUpdate(Floating::ShowDuration);
+  EXPECT_EQ(container->GetComponentInChildren<FieldCharacterUITextPool>()->GetPoolCount(), 12);
+}
+
+TEST_F(WorldUI, TheHerosGaugeShakesAtAHitAndIsRedWhenLow) {
+  const auto hero = AddCharacter<FieldPlayerUIController>(100);
+  const auto gauge = Shown<Gauge>().at(0);
+  const Vector3 rest = gauge->GetNode().Position();
+  const auto isShakenAfter = [&](int frames) {
+    RunFrames(frames);
+    container->OnUpdate(0);
+    return !test::Near(gauge->GetNode().Position(), rest);
+  };
+  hero->ChangeHp(30, 100);
+  EXPECT_TRUE(IsRed(*gauge));
+  EXPECT_EQ(TextOf(*gauge), "30");
+  EXPECT_TRUE(isShakenAfter(2));
+  EXPECT_FALSE(isShakenAfter(15));
+  hero->ChangeHp(31, 100);
+  EXPECT_FALSE(IsRed(*gauge));
+  EXPECT_FALSE(isShakenAfter(2));
+}
+
+TEST_F(WorldUI, AnAllyRevivedWhileItsGaugeFadesKeepsTheNewOne) {
+  const auto ally = AddCharacter<FieldAllyUIController>(100);
+  ally->Die();
+  container->OnUpdate(0.5f);
+  ally->CreateHpGauge(20, 100);
+  container->OnUpdate(1);
+  const auto shown = Shown<Gauge>();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(TextOf(*shown[0]), "20");
+  EXPECT_FALSE(IsRed(*shown[0])) << "only crossing the line colours an ally's gauge";
+}
+
+TEST_F(WorldUI, AFadedEnemyGaugeServesTheNextEnemy) {
+  AddCharacter<FieldEnemyUIController>(100)->Die();
+  const auto first = Shown<Gauge>();
+  container->OnUpdate(Gauge::FadeoutDuration);
+  EXPECT_TRUE(Shown<Gauge>().empty());
+
+  const auto next = AddCharacter<FieldEnemyUIController>(100);
+  EXPECT_EQ(Shown<Gauge>(), first);
+  EXPECT_EQ(first.at(0)->GetComponent<Image>()->Alpha(), 1);
+  next->GetNode().DestroyImmediate();
+  EXPECT_TRUE(Shown<Gauge>().empty());
+}
+
+TEST_F(WorldUI, TheTargetMarkerRollsOnTheFloorHoweverItsParentTurns) {
+  const auto body = Node::Create("Body");
+  const auto node = Assets::Get<Template>(FieldCharacterMarker::EnemyMarkerResourcePath)->Instantiate(body);
+  const auto marker = node->GetComponent<FieldCharacterMarker>();
+  marker->Init();
+  body->SetPosition({1, 2, 3});
+  body->SetForward(Vector3::Back);
+  marker->OnUpdate(1);
+  EXPECT_TRUE(test::Near(node->Position(), {1, 0.1f, 3}));
+  EXPECT_TRUE(test::Near(node->Forward(), Vector3::Right));
+}
+
+}  // namespace
+}  // namespace field
