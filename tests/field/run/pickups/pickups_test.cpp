@@ -96,7 +96,7 @@ TEST_F(Pickups, EquipmentReusedWhileItsLabelFadesKeepsTheNewLabel) {
   controller->Splash({LeatherCap + 100}, {});
   Step(60);
   ASSERT_EQ(Shown<Label>().size(), 1u);
-  EXPECT_EQ(TextOf(*Shown<Label>()[0]), "Ranger Hat x1");
+  EXPECT_EQ(TextOf(*Shown<Label>()[0]), "Ranger's Hat x1");
   EXPECT_EQ(Lying().at(0).As<FieldDropItem>()->GetSpriteRenderer()->sprite,
             AtlasManager::Instance()->GetSprite("CollectiveEquip", "HeadRangerHat"));
 }
