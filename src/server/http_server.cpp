@@ -129,15 +129,25 @@ class HttpServer::Listener {
     const bool isJson = request.get_header_value("Content-Type").starts_with(JsonType);
     const bool isOperation = request.path.starts_with(OperationPath) && request.path.size() <= MaxOperationPathLength;
     if (request.method == "POST" && isJson && isOperation) return Routing::Unhandled;
-    if (request.method != "GET" || !ServeFile(request.path, response)) {
+    if (request.method != "GET" || !ServeFile(request, response)) {
       Refuse(response, PlayFabErrorCode::InvalidAPIEndpoint, "nothing is there");
     }
     return Routing::Handled;
   }
 
-  bool ServeFile(std::string_view path, Response& response) const {
+  /// In the reader's first language, such as "ja" of "ja-JP,en;q=0.8", and otherwise in English.
+  std::optional<std::string_view> FindPage(std::string_view name, std::string_view languages) const {
+    for (const char* const ends : {",;", ",;-"}) {
+      const auto language = languages.substr(0, languages.find_first_of(ends));
+      if (const auto page = service.Content().Page(fmt::format("{}/{}", language, name))) return page;
+    }
+    return service.Content().Page(name);
+  }
+
+  bool ServeFile(const Request& request, Response& response) const {
+    const std::string_view path = request.path;
     if (path.starts_with(PagePath)) {
-      const auto page = service.Content().Page(path.substr(PagePath.size()));
+      const auto page = FindPage(path.substr(PagePath.size()), request.get_header_value(LanguageHeader));
       if (page) response.set_content(page->data(), page->size(), TypeOfPage(path));
       return page.has_value();
     }

@@ -8,6 +8,7 @@
 #include "data/master/rows/master_data_list.h"
 #include "data/master/rows/master_tables.h"
 #include "engine/core/files.h"
+#include "engine/core/strings.h"
 #include "frame/localize/language.h"
 #include "server/content/server_content.h"
 
@@ -80,12 +81,28 @@ std::string CheckedCatalog(const Build& build, std::string_view tablesText) {
   return ToJsonText(catalog);
 }
 
-/// By path below the pages' folder.
-std::map<std::string, std::string> ReadPages(const fs::path& folder) {
+/// What a page's source holds between these tags.
+std::string_view Between(std::string_view source, const std::string& open, std::string_view close) {
+  const std::size_t start = source.find(open);
+  const std::size_t end = source.find(close, start);
+  if (end == source.npos) throw std::runtime_error(fmt::format("it lacks {}...{}", open, close));
+  return source.substr(start + open.size(), end - start - open.size());
+}
+
+/// Each page once per language, as "ja/terms.html", and in English under its bare name.
+std::map<std::string, std::string> CompilePages(Build& build) {
   std::map<std::string, std::string> pages;
-  if (!fs::exists(folder)) return pages;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) pages[entry.path().lexically_relative(folder)] = Source{entry.path()}.Read();
+  const Source frame{build.SourceFolder() / "pages/frame.html"};
+  for (const Source& source : build.Sources("pages", ".html")) {
+    if (source.file == frame.file) continue;
+    build.Try(source.file, [&] {
+      const std::string sections = source.Read();
+      for (const std::string language : {"en", "ja", "ko", "zh-TW", "zh-CN"}) {
+        const auto body = Between(sections, "<section lang=\"" + language + "\">", "</section>");
+        pages[(language == "en" ? "" : language + "/") + source.name + ".html"] =
+            ReplaceAll(ReplaceAll(frame.Read(), "{language}", language), "{body}", body);
+      }
+    });
   }
   return pages;
 }
@@ -98,12 +115,12 @@ void WriteServerPack(Build& build) {
   build.Try(build.SourceFolder() / CatalogFile, [&] { catalog = CheckedCatalog(build, tables); });
   build.Try(build.SourceFolder() / TitleDataSourceFile,
             [&] { titleData = ToJsonText(ReadSource<TitleDataFile>(build, TitleDataSourceFile)); });
+  const auto pages = CompilePages(build);
   if (!build.Errors().empty()) return;
 
   std::vector<Pack::Entry> entries = {{ServerContent::TablesKind, "", tables},
                                       {ServerContent::CatalogKind, "", catalog},
                                       {ServerContent::TitleDataKind, "", titleData}};
-  const auto pages = ReadPages(build.SourceFolder() / "pages");
   for (const auto& [path, bytes] : pages) entries.push_back({ServerContent::PageKind, path, bytes});
   ReplaceFile(build.OutputFolder() / ServerContent::PackName, Pack::Encode(entries));
 }

@@ -67,11 +67,12 @@ class Transfer {
     if (result != CURLE_OK) {
       return onDone({.error = result == CURLE_WRITE_ERROR ? "the reply is too long" : curl_easy_strerror(result)});
     }
-    long status = 0;
+    long status = 0, redirections = 0;
     const char* url = nullptr;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(easy, CURLINFO_REDIRECT_COUNT, &redirections);
     curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
-    onDone({.status = static_cast<int>(status), .body = std::move(received), .url = url ? url : request.url});
+    onDone({.status = static_cast<int>(status), .body = std::move(received), .url = url ? url : request.url, .isRedirected = redirections > 0});
   }
 
  private:

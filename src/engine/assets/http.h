@@ -33,6 +33,7 @@ struct HttpResponse {
   std::string error;
   /// Where the reply came from, after the redirections that a GET follows.
   std::string url;
+  bool isRedirected = false;
 
   bool IsOk() const { return status >= 200 && status < 300; }
 };

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/assets/http.h"
 #include "engine/scene/component.h"
@@ -62,9 +61,7 @@ class WebViewObject final : public engine::Component, public engine::PointerClic
 
   void CancelLoad();
   void OnResponse(const std::string& url, const engine::HttpResponse& response);
-  void Navigate(const std::string& url);
   void Paint();
-  void Place(engine::Node& piece, const engine::Rect& box) const;
 
   engine::Ref<engine::ScrollView> view;
   /// Inactive originals of what a page is painted with.
@@ -76,7 +73,6 @@ class WebViewObject final : public engine::Component, public engine::PointerClic
   std::optional<engine::Http::RequestId> loading;
   std::unique_ptr<WebPage> page;
   std::unique_ptr<PageScripts> scripts;
-  std::vector<std::string> messages;
 };
 
 }  // namespace platform

@@ -84,8 +84,7 @@ void PopCommonErrorWindow::SetUpCommon(int titleTextId, int descriptionTextId) {
   if (!CanBackUp()) HideBackupButton();
   PopMessageWindow::SetUpCommon(titleTextId, descriptionTextId);
   if (supportButton->GetNode().IsActiveSelf()) {
-    UIWebViewWindow::WebViewWindowInstance()->OpenSupportForm();
-    RegisterGuarded(supportButton, [] {});
+    RegisterGuarded(supportButton, [] { UIWebViewWindow::WebViewWindowInstance()->OpenSupportForm(); });
   }
   if (dataBackupButton->GetNode().IsActiveSelf()) {
     RegisterGuarded(dataBackupButton, [this] { OnTransferIssueButtonClicked(); });
