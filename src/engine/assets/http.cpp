@@ -72,7 +72,10 @@ class Transfer {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(easy, CURLINFO_REDIRECT_COUNT, &redirections);
     curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
-    onDone({.status = static_cast<int>(status), .body = std::move(received), .url = url ? url : request.url, .isRedirected = redirections > 0});
+    onDone({.status = static_cast<int>(status),
+            .body = std::move(received),
+            .url = url ? url : request.url,
+            .isRedirected = redirections > 0});
   }
 
  private:

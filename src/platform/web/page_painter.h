@@ -9,7 +9,8 @@
 
 namespace platform {
 
-/// Measures and "draws" for the HTML library, by listing pieces. It knows one typeface, plain colours and solid borders.
+/// Measures and "draws" for the HTML library, by listing pieces. It knows one typeface, plain colours and solid
+/// borders.
 class PagePainter final : public litehtml::document_container {
  public:
   /// In a view whose CSS pixels are layout units.

@@ -84,7 +84,8 @@ Object.defineProperty(window, 'location', {
 
 }  // namespace
 
-PageScripts::PageScripts(WebPage& page) : page(page), context(duk_create_heap(nullptr, nullptr, nullptr, this, nullptr)) {
+PageScripts::PageScripts(WebPage& page)
+    : page(page), context(duk_create_heap(nullptr, nullptr, nullptr, this, nullptr)) {
   if (!context) throw std::bad_alloc();
   duk_push_c_function(context, Ask, DUK_VARARGS);
   duk_put_global_string(context, "ask");

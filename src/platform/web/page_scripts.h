@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-
-
 struct duk_hthread;
 
 namespace platform {

@@ -87,7 +87,8 @@ std::vector<int> WebPage::Select(const std::string& selector) {
 std::optional<int> WebPage::LinkAt(Vector2 point) {
   const int x = static_cast<int>(point.x), y = static_cast<int>(point.y);
   for (auto element = document->tree->root()->get_element_by_point(x, y, x, y); element; element = element->parent()) {
-    if (std::string_view(element->get_tagName()) == "a" && element->get_attr("href")) return document->NumberOf(element);
+    if (std::string_view(element->get_tagName()) == "a" && element->get_attr("href"))
+      return document->NumberOf(element);
   }
   return std::nullopt;
 }

@@ -26,8 +26,8 @@ class Site {
  public:
   Site() {
     const auto page = [](const httplib::Request&, httplib::Response& response) {
-      response.set_content(R"(<input id="a"><input id="soon"><a style="display: block; height: 900px" href="next">On</a>)",
-                           "text/html");
+      response.set_content(
+          R"(<input id="a"><input id="soon"><a style="display: block; height: 900px" href="next">On</a>)", "text/html");
     };
     http.Get("/page", page);
     http.Get("/next", [](const auto&, auto& response) { response.set_content("<p>Second page", "text/html"); });

@@ -47,7 +47,8 @@ struct Title : TitleTest {
     Saves().Save();
     const test::Client other(server->Address());
     std::vector<std::string> keys;
-    std::ranges::transform(AllValuesOf<PlayerData::SaveBinaryKeyType>(), std::back_inserter(keys), EnumExtend::GetSaveKey);
+    std::ranges::transform(AllValuesOf<PlayerData::SaveBinaryKeyType>(), std::back_inserter(keys),
+                           EnumExtend::GetSaveKey);
     UpdateUserDataRequest upload{.Permission = UserDataPermission::Public};
     Await(Ask<PlayFabUploadMigrationDataCommand>());
     for (const auto& [key, record] : Call(GetUserDataRequest{.Keys = keys}).Data) upload.Data[key] = record.Value;
@@ -120,7 +121,8 @@ TEST_F(Title, StopsForMaintenanceAndForAVersionOutOfRange) {
 
 TEST_F(Title, OnlyTheAppUnderQaIsRedirectedAndOnlyOnce) {
   const auto sendToQa = [this](const char* version) {
-    SetTitleData(fmt::format(R"({{"production": {{"ApplicationVersionQa": "{}", "ForwardQaTitleId": "QA1"}}}})", version));
+    SetTitleData(
+        fmt::format(R"({{"production": {{"ApplicationVersionQa": "{}", "ForwardQaTitleId": "QA1"}}}})", version));
   };
   sendToQa("1.0.17");
   PlayToStart();
@@ -187,9 +189,11 @@ TEST_F(Title, ADownloadEndsASavedRunAlsoWhenTheGameIsKilledMeanwhile) {
 
 TEST_F(Title, GachaResultsThatNeverArrivedAreReceivedOnce) {
   PlayToStart();
-  Await(Ask<PlayFabExecuteReceiveGiftMessageCommand>(Await(Ask<PlayFabGetMessageBoxCommand>()).itemList.at(0).itemInstanceId));
+  Await(Ask<PlayFabExecuteReceiveGiftMessageCommand>(
+      Await(Ask<PlayFabGetMessageBoxCommand>()).itemList.at(0).itemInstanceId));
   const int gachaId = MasterLoader::GetAllMasterGachaIds().at(0);
-  ASSERT_TRUE(Await(Ask<PlayFabExecuteGachaCommand>(gachaId, static_cast<int>(MasterGachaConsumeType::Jem))).IsSuccess());
+  ASSERT_TRUE(
+      Await(Ask<PlayFabExecuteGachaCommand>(gachaId, static_cast<int>(MasterGachaConsumeType::Jem))).IsSuccess());
   const auto drawn = Await(Ask<PlayFabGetYetReceivedGachaCommand>()).itemList;
   ASSERT_FALSE(drawn.empty());
 
