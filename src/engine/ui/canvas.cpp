@@ -63,7 +63,8 @@ float Canvas::ScaleFactor() {
 
 void Canvas::FitToView() {
   Node& self = GetNode();
-  if (mode == Mode::World || !self.GetRect() || &RootCanvas() != this) return;
+  // One that sorts on its own is meant to be nested, and keeps its rectangle while it waits for a parent.
+  if (mode == Mode::World || overrideSorting || !self.GetRect() || &RootCanvas() != this) return;
   const Vector2 pixels = ViewSize();
   const Vector2 size = pixels / ScaleFactor();
   GetRect().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});

@@ -50,6 +50,8 @@ TEST_F(RunFlow, PortalsSkipFloorsLoopTheStageAndIgnoreASecondRequest) {
   TakePortal("Hard");
   TakePortal("Easy");
   run->GoHome();
+  RunFrames(10);
+  EXPECT_TRUE(playtest::ReachableControls().empty()) << "the fade covers the whole screen";
   WaitUntilLive();
   EXPECT_EQ(Progress().GetCurrentFloorNumber(), 3);
 

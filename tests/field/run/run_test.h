@@ -19,6 +19,7 @@
 #include "support/game_test.h"
 #include "support/level.h"
 #include "support/rows.h"
+#include "ui/runscreens/reels/field_skill_select_reel.h"
 
 namespace field {
 
@@ -72,7 +73,8 @@ class RunTest : public test::StageTest {
   }
 
   void TakePortal(std::string_view difficulty) {
-    const auto json = fmt::format(R"({{"FieldNextFloorPoint": {{"nextFloorDifficulty": "{}"}}}})", difficulty);
+    const auto json = fmt::format(
+        R"({{"FieldNextFloorPoint": {{"nextFloorDifficulty": "{}", "skipFloorNumText": null}}}})", difficulty);
     const auto portal = Template::Decode("Portal", json)->Instantiate();
     run->GoNextFloor(*portal->GetComponent<FieldNextFloorPoint>());
     portal->Destroy();
@@ -81,14 +83,10 @@ class RunTest : public test::StageTest {
   /// Taps the reel of that index, once the reels have stopped.
   void Choose(std::size_t reel, std::size_t reelCount) {
     Play("until FieldSkillSelectPanel\nwait 4");
-    auto cards = playtest::ReachableControls();
-    std::ranges::sort(cards, {}, &Vector2::x);
-    cards.erase(std::unique(cards.begin(), cards.end(), [](Vector2 a, Vector2 b) { return b.x - a.x < 20; }),
-                cards.end());
-    ASSERT_EQ(cards.size(), reelCount);
-    const auto lottery = playtest::FindVisible("FieldSkillSelectReel").at(0);
-    player->Tap(cards[reel]);
-    RunUntil([lottery] { return !lottery; });
+    const auto reels = World::FindComponents<FieldSkillSelectReel>();
+    ASSERT_EQ(reels.size(), reelCount);
+    player->Tap(playtest::ReachablePoint(reels[reel]->GetNode()).value());
+    RunUntil([&] { return !reels[reel]; });
     RunFrames();
   }
 
