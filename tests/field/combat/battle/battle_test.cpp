@@ -1,0 +1,129 @@
+#include "field/combat/actions/field_character_action_director.h"
+#include "field/combat/areas/field_attack_area.h"
+#include "field/run/run_test.h"
+
+namespace field {
+namespace {
+
+/// Fights against dummies that never act: 1000 HP, 100 raw and 40 fire attack, 250 gold, and no experience.
+class Battle : public RunTest {
+ protected:
+  using Condition = FieldCharacterStatusCondition;
+
+  static constexpr int DummyId = 900;
+  /// Enough of a hero's attack to defeat anything.
+  static constexpr std::string_view Deadly = R"({"affectRate": 1000000})";
+
+  void Fight(std::string spawnPoints) {
+    test::AddRow<MasterEnemy>(DummyId, R"({"masterMonsterId": 900, "dropGoldBase": 250})");
+    test::AddRow<MasterMonster>(DummyId, R"({"assetName": "Slime", "masterAiListIds": [900], "growthRateHp": 0,
+        "beastAttackBase": 0, "demonAttackBase": 0, "fairyAttackBase": 0, "fireAttackBase": 40, "freezeAttackBase": 0,
+        "thunderAttackBase": 0, "rawResistance": 500, "fireResistance": 1000, "resultDefenseResistance": 1000})");
+    test::AddRow<MasterAiList>(DummyId, R"({"masterAiIds": [900], "lotteryWeights": [1]})");
+    test::AddRow<MasterAi>(DummyId, R"({"actionPercent": 0})");
+    test::AddRow<MasterGameParameter>(SingleRowId, R"({"slipDamageCommon": 60, "slipDamageCommonGrowthCoef": 0})");
+    Start(std::move(spawnPoints));
+    // Nobody attacks unless a test says so.
+    for (const auto& member : run->PartyManager()->PartyControllers()) member->DisableControl();
+  }
+
+  static std::string Dummy(std::string_view fields = R"("level": 1)") {
+    return fmt::format(R"(,{{"tag": "FieldEvent", "position": [0, 0, 40], "FieldSpawnEnemyPoint": {{"enemyId": 900,
+        "eventTriggerPhase": "ChangedWave", {}}}}})",
+                       fields);
+  }
+
+  static FieldActionHit Blow(FieldCharacterController& attacker, std::string_view row = "{}",
+                             Condition conditions = {}) {
+    return {FieldCharacterActionDirector::PublishUniqueHitId(), attacker, test::MakeRow<MasterHit>(1, row),
+            Vector3::Forward, conditions};
+  }
+
+  FieldBattleManager& Referee() const { return *run->BattleManager(); }
+  FieldCharacterController& Enemy(int index = 0) const { return *run->EnemyManager()->EnemyControllers().at(index); }
+  int Spawned() const { return static_cast<int>(run->EnemyManager()->Enemies().size()); }
+  static int Hp(const FieldCharacterController& character) { return character.ControlCharacterData()->GetHp(); }
+};
+
+TEST_F(Battle, AHitLandsOncePerCooldownAndItsSelfHarmComesWithIt) {
+  Fight(Dummy() + Dummy());
+  const auto blow = Blow(Enemy(0), R"({"selfHarmType": "ApplyDamageRatio", "selfHarmRatio": 500})");
+  Referee().HitAttack(Enemy(1), blow);
+  Referee().HitAttack(Enemy(1), blow);
+  EXPECT_EQ(Hp(Enemy(1)), 1000 - 90);
+  EXPECT_EQ(Hp(Enemy(0)), 1000 - 45);
+  RunSeconds(1.1f);
+  Referee().HitAttack(Enemy(1), blow);
+  EXPECT_EQ(Hp(Enemy(1)), 1000 - 180);
+}
+
+TEST_F(Battle, PoisonTicksByTheAttackersRawAttackAndCanWinTheBattle) {
+  Fight(Dummy());
+  Referee().HitAttack(Enemy(), Blow(Enemy(), "{}", Condition::SlipPoison));
+  RunSeconds(0.6f);
+  EXPECT_EQ(Hp(Enemy()), 1000 - 90 - 100);  // 1.25 x (100 + 60) x 0.5
+  RunUntil([this] { return Referee().IsBattleCompleted(); }, 6);
+}
+
+TEST_F(Battle, AbsorptionOnKillHealsOnlyForTheHitThatDefeats) {
+  Fight(Dummy() + Dummy());
+  Hero().EquipSkill(
+      *test::MakeRow<MasterSkill>(1, R"({"mainCategory": "Special", "specialCategory": "HpAbsorptionOfKill"})"));
+  Hero().SetHp(10);
+  Referee().HitAttack(Enemy(), Blow(HeroController(), R"({"affectRate": 1})"));
+  EXPECT_EQ(Hero().GetHp(), 10);
+  Referee().HitAttack(Enemy(), Blow(HeroController(), Deadly));
+  EXPECT_EQ(Hero().GetHp(), 110);
+}
+
+TEST_F(Battle, OnlyAttacksOnTheHeroInThisBattleLowerTheDamagedScore) {
+  Fight(Dummy());
+  const auto win = [this] {
+    WinBattle();
+    return Progress().FloorDamagedScore();
+  };
+  while (Hero().GetHpRatio() > 0.8f) Referee().HitAttack(HeroController(), Blow(Enemy()));
+  EXPECT_THAT(win(), testing::AllOf(testing::Gt(0), testing::Le(800)));
+
+  TakePortal("Easy");
+  WaitUntilLive();
+  Referee().HitAttack(*run->PartyManager()->PartyControllers().at(1), Blow(Enemy()));
+  Referee().HitSelfHarm(HeroController(), 200, false);
+  EXPECT_EQ(win(), 1000);
+}
+
+TEST_F(Battle, WavesFollowOneAnotherAndAnAmbushBelongsToTheWaveOfTheEnemyItWatches) {
+  Fight(Dummy() + Dummy(R"("eventTriggerPhaseParameter": 1, "enemyUniqueIds": [77])") +
+        Dummy(R"("eventTriggerType": "EnemyRemainingHpRatio", "eventTriggerTypeParameter1": 77,
+                 "eventTriggerTypeParameter2": 0.5)"));
+  for (int spawned = 1; spawned <= 3; ++spawned) {
+    ASSERT_EQ(Spawned(), spawned);
+    EXPECT_FALSE(Referee().IsBattleCompleted());
+    Referee().HitAttack(*run->EnemyManager()->EnemyControllers().back(), Blow(HeroController(), Deadly));
+    RunFrames(5);
+  }
+  EXPECT_TRUE(Referee().IsBattleCompleted());
+
+  EXPECT_EQ(Party().DropGold(), 750);
+  RunSeconds(1.3f);
+  EXPECT_EQ(Party().Gold(), 0);
+  RunUntil([this] { return !Referee().ExistsDropItem(); }, 2);
+  EXPECT_EQ(Party().Gold(), 750);
+  EXPECT_TRUE(Referee().IsDoorOpened());
+}
+
+TEST_F(Battle, TheLastBossTakesItsMinionsAlongAndTheDropsWaitForItsShow) {
+  Fight(Dummy() + Dummy(R"("isBoss": true)") + Dummy(R"("eventTriggerPhaseParameter": 1)"));
+  Referee().HitAttack(*run->EnemyManager()->BossControllers().at(0), Blow(HeroController(), Deadly));
+  RunFrames();
+  EXPECT_TRUE(Referee().IsBattleCompleted());
+  EXPECT_EQ(Party().DropGold(), 500);
+  RunSeconds(2.5f);
+  EXPECT_EQ(Party().Gold(), 0);
+  Referee().OnBossSubjugationEnd();
+  run->Resume();
+  RunUntil([this] { return Party().Gold() == 500; }, 1);
+}
+
+}  // namespace
+}  // namespace field
