@@ -141,14 +141,18 @@ void Autopilot::Act() {
 bool Autopilot::AnswerScreens() {
   const Vector2 stick = LayoutToScreen(StickHome);
   const auto hit = EventSystem::HitTest(stick);
-  if (hit && hit->Path().find("FieldInteractionPanel") != std::string::npos) return false;
+  const bool hasBanner = !FindVisible("BossDefeated/Banner").empty();
+  if (!hasBanner && hit && hit->PathEndsWith("FieldInteractionPanel/TouchPanel")) return false;
 
   // Stories, talks and banners take a tap anywhere; the reels want one of their cards.
   ReleaseStick();
   const auto controls = ReachableControls();
   const bool hasReels = !FindVisible("FieldSkillSelectPanel").empty() && !controls.empty();
-  if (hasReels) player.Tap(controls[player.Dice()() % controls.size()]);
-  if (!hasReels && !FindVisible("TouchBlockPanel").empty()) player.Tap(stick);
+  if (hasReels) {
+    player.Tap(controls[player.Dice()() % controls.size()]);
+  } else if (hasBanner || !FindVisible("TouchBlockPanel").empty()) {
+    player.Tap(stick);
+  }
   return true;
 }
 

@@ -20,6 +20,7 @@ void FieldSkillSelectElement::Setup(const FieldSkillSelectElementParameter& inPa
     Node& icon = param.Icon->GetNode();
     icon.SetParent(skillIconPoint->GetNode(), Keep::Local);
     icon.ResetLocalPose();
+    param.Icon->GetRect().SetAnchoredPosition({});
     param.Icon->SetSize(skillIconPoint->Size().x, skillIconPoint->Size().y);
     // Taps on the icon belong to the card.
     param.Icon->DisableButton();

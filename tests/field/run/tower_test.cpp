@@ -1,0 +1,26 @@
+#include "field/run/run_test.h"
+#include "playtest/autopilot.h"
+
+namespace field {
+
+class Tower : public RunTest, public testing::WithParamInterface<int> {};
+
+// Finds whatever stops a run for good: a wave that cannot be reached, a door that stays shut, a missing asset.
+TEST_P(Tower, CanBeClimbedIntoItsSecondLoop) {
+  Prepare();
+  const int heroId = GetParam(), allyId = heroId % 6 + 1;
+  LocalLogicHeroBox(Saves().HeroBox()).MaxRarity();
+  Saves().Party()->BootParty(heroId, allyId);
+  Saves().Field()->FieldInfo()->masterStageId = MasterLoader::LoadStartupData()->stageId;
+  Enter();
+  playtest::Autopilot(*player).PlayUntil([this] {
+    Hero().SetHpRatio(1);
+    return Progress().StageLoopCount() == 1 && run->CanFieldUpdate();
+  });
+  EXPECT_EQ(Progress().CurrentFloorIndex(), 0);
+  EXPECT_TRUE(Saves().Player()->DidViewReview());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByHero, Tower, testing::Range(1, 7));
+
+}  // namespace field
