@@ -6,6 +6,7 @@
 #include "backend/commands/queue/communication_manager.h"
 #include "backend/commands/state/communication_local_storage.h"
 #include "backend/store/purchase_manager.h"
+#include "data/master/ids/title_ids.h"
 #include "data/master/master_loader.h"
 #include "data/master/rows/sounds.h"
 #include "data/save/player/local_game_settings.h"
@@ -28,6 +29,8 @@
 #include "frame/waiting/loading_animation_manager.h"
 #include "frame/waiting/touch_block_manager.h"
 #include "frame/widgets/ui_manager.h"
+#include "ui/dialogs/common/pop_common_error_window.h"
+#include "ui/dialogs/ui_pop_window.h"
 #include "ui/toolkit/icons/ui_icon_pool.h"
 
 namespace app {
@@ -44,10 +47,20 @@ void IfExists(Results (Manager::*... steps)()) {
   if (const auto manager = Manager::Instance()) (((*manager).*steps)(), ...);
 }
 
+/// Nothing can go on without its scene.
+void OfferRestartAfterFailedLoad() {
+  if (const auto touches = TouchBlockManager::Instance()) touches->ClearMask();
+  const auto notice = UIPopWindow::PopErrorInstance();
+  notice->StartOneButtonWindow(TextId::LoadFailedText, TextId::ConnetingErrorTitle,
+                               [] { GameMain::Instance()->Restart(); });
+  notice->SetButtonText(MasterLoader::GetLocalizedText(TextId::ConnetingErrorExitButton));
+  notice->HideCloseButton();
+}
+
 }  // namespace
 
 Routine AppMain::OnStart() {
-  // TODO: open the common error dialog, which restarts, on ResourceManager::OnSceneLoadFailed.
+  ResourceManager::Instance()->OnSceneLoadFailed().Add([](const std::string&) { OfferRestartAfterFailedLoad(); });
   const Pending<> splashEnded;
   AppSplash::Create()->Play(splashEnded);
   co_await splashEnded;

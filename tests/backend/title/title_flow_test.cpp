@@ -11,6 +11,7 @@
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
 #include "frame/boot/game_main.h"
+#include "frame/resources/asset_scene_manager.h"
 #include "home/options/device_migration.h"
 
 namespace backend {
@@ -159,6 +160,12 @@ TEST_F(Title, AFailedDownloadIsShownAndCanBeRetried) {
   EXPECT_TRUE(Saves().Player()->NeedDownloadMaster());
   Play("tap Center\nuntil TitleMainPanel/Start");
   EXPECT_FALSE(Saves().Player()->NeedDownloadMaster());
+}
+
+TEST_F(Title, ASceneThatFailsToLoadLeadsBackToTheTitle) {
+  PlayToStart();
+  AssetSceneManager::Instance()->LoadScene("Scenes/Level/Missing", /*activateOnLoad=*/true, nullptr);
+  Play("expect Description could not be loaded\ntap Center\nuntil TitleMainPanel/Progress\nuntil TitleMainPanel/Start");
 }
 
 TEST_F(Title, ASavedRunIsResumedOrSettledAsThePlayerSays) {
