@@ -89,6 +89,7 @@ void FieldBossSubjugationPanel::Reset() {
 }
 
 void FieldBossSubjugationPanel::EachFrame() {
+  tapPrompt->SetActive(static_cast<bool>(onTouchTrigger));
   if (!onTouchTrigger) return;
   EndTouchBlock();
   if (Input::TouchCount() > 0 && Input::Touches().front().phase == TouchPhase::Began) OnTouch();

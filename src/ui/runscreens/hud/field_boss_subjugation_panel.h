@@ -47,12 +47,15 @@ class FieldBossSubjugationPanel final : public Component {
 
   Ref<CanvasGroup> tweenControlGroup;
   Ref<Text> floorText, bossNameText;
+  /// Shown while a tap counts.
+  Ref<Node> tapPrompt;
   float tweenStartDelay = 0;
   float tweenDuration = 1;
   float tweenMoveLength = 400;
   /// Seconds from its arrival until it takes a tap.
   float waitInterval = 2;
-  FIELDS(tweenControlGroup, floorText, bossNameText, tweenStartDelay, tweenDuration, tweenMoveLength, waitInterval)
+  FIELDS(tweenControlGroup, floorText, bossNameText, tapPrompt, tweenStartDelay, tweenDuration, tweenMoveLength,
+         waitInterval)
 
   Sequence enterSequence, exitSequence, currentSequence;
   Action<> onCompleteEnter, onWaitStart, onCompleteExit;

@@ -9,6 +9,8 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
 #include "frame/behaviours/number_text.h"
+#include "home/details/detail_skill_item_panel.h"
+#include "ui/dialogs/ui_pop_window.h"
 #include "ui/runscreens/run_labels.h"
 #include "ui/toolkit/transitions/do_tween_sequence.h"
 
@@ -25,8 +27,10 @@ void ShowNumber(Text& plain, Text& record, int number, bool isBest) {
   record.SetEnabled(isBest);
 }
 
-void OpenSkillDetail([[maybe_unused]] int masterSkillId) {
-  // TODO: UIPopWindow::DetailSkillItemInstance(): OpenWindow(), then SetSkillDetail(masterSkillId).
+void OpenSkillDetail(int masterSkillId) {
+  const auto detail = UIPopWindow::DetailSkillItemInstance();
+  detail->OpenWindow();
+  detail->SetSkillDetail(masterSkillId);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
 #include "frame/sound/sound_manager.h"
+#include "home/details/detail_equip_status_panel.h"
+#include "home/details/detail_skill_item_panel.h"
+#include "ui/dialogs/ui_pop_window.h"
 #include "ui/runscreens/run_labels.h"
 #include "ui/toolkit/transitions/do_tween_module.h"
 #include "ui/toolkit/transitions/do_tween_sequence.h"
@@ -29,9 +32,16 @@ namespace {
 
 float CountUpSeconds(int score) { return score > 99 ? 2 : 1; }
 
-void OpenItemDetail([[maybe_unused]] int masterItemId) {
-  // TODO: for a row with a masterCollectiveEquipId, UIPopWindow::DetailEquipStatusInstance(): OpenWindow(), then
-  // SetStatusByMasterId(that id); else DetailSkillItemInstance(): OpenWindow(), then SetItemDetail(masterItemId).
+void OpenItemDetail(int masterItemId) {
+  if (const int equipId = MasterLoader::RequireItem(masterItemId)->masterCollectiveEquipId; equipId > 0) {
+    const auto detail = UIPopWindow::DetailEquipStatusInstance();
+    detail->OpenWindow();
+    detail->SetStatusByMasterId(equipId);
+  } else {
+    const auto detail = UIPopWindow::DetailSkillItemInstance();
+    detail->OpenWindow();
+    detail->SetItemDetail(masterItemId);
+  }
 }
 
 }  // namespace

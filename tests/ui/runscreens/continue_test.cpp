@@ -1,0 +1,118 @@
+#include "backend/commands/function_commands.h"
+#include "backend/commands/inventory_commands.h"
+#include "backend/commands/queue/communication_manager.h"
+#include "backend/commands/refresh_command.h"
+#include "backend/commands/state/communication_local_storage.h"
+#include "data/save/models.h"
+#include "ui/runscreens/menus/field_continue_window.h"
+#include "ui/runscreens/run_screen_test.h"
+
+namespace backend {
+namespace {
+
+class Continue : public RunScreenTest {
+ protected:
+  static constexpr auto Ticket = ConsumeCurrencyType::BattleContinueTicket;
+
+  Continue() { MasterVersion::SetMasterVersion("1.0.0"); }
+
+  template <class Command, class... Args>
+  typename Command::Response Call(Args... args) {
+    const auto answer = Ask<Command>(args...);
+    RunUntil([&] { return answer.IsFilled(); });
+    return answer.Value();
+  }
+  void TakeWelcomeGift() {
+    Call<PlayFabExecuteReceiveGiftMessageCommand>(Call<PlayFabGetMessageBoxCommand>().itemList.at(0).itemInstanceId);
+  }
+  /// Also brings the mirror up to date.
+  bool HasPaymentRecord() {
+    return Call<PlayFabRefreshUserDataAndInventoryCommand>(RefreshType::All)
+        .ReadOnlyValue(PlayerData::BATTLE_CONTINUE_STATE)
+        .has_value();
+  }
+
+  void Open() {
+    window = Make<FieldContinueWindow>();
+    window->Init(
+        120, 900, 2, 7, [this] { ++homecomings; }, [this] { Revive(); });
+  }
+  void Revive() {
+    EXPECT_FALSE(CommunicationManager::Instance()->IsExecuting()) << "the record must outlast the revival";
+    ++revivals;
+    comeback->ResetServerContinueState();
+    window->ButtonEventClear();
+    UIManager::Instance()->DestroyUIWidget(window);
+  }
+  void AwaitRevival() {
+    RunUntil([this] { return !window; });
+  }
+
+  CommunicationLocalStorage& mirror = CommunicationLocalStorage::Instance();
+  std::shared_ptr<LocalComebackField> comeback = LocalModelLoader::Instance().ComebackField();
+  Ref<FieldContinueWindow> window;
+  int revivals = 0, homecomings = 0;
+};
+
+TEST_F(Continue, TakesTicketsToTheLastAndThenGems) {
+  TakeWelcomeGift();
+  const int gems = mirror.PaidAmount();
+  for (int tickets = mirror.ContinueTicket(); tickets >= 0; --tickets) {
+    Open();
+    Play(tickets > 0 ? "expect Tickets/Price Spend 1 " : "expect Gems/Price Spend 50 gems");
+    Play("tap Continue");
+    AwaitRevival();
+    EXPECT_FALSE(HasPaymentRecord());
+    EXPECT_EQ(mirror.ContinueTicket(), std::max(tickets - 1, 0));
+    EXPECT_EQ(mirror.PaidAmount(), tickets > 0 ? gems : gems - 50);
+  }
+  EXPECT_EQ(LocalModelLoader::Instance().Achievement()->ContinueCount(), revivals);
+}
+
+TEST_F(Continue, AChargeWhoseAnswerWasLostIsGrantedWithoutAnother) {
+  TakeWelcomeGift();
+  const int left = mirror.ContinueTicket() - 1;
+  Call<PlayFabExecuteConsumeCurrencyCommand>(Ticket);
+
+  comeback->SetServerContinueState(static_cast<int>(Ticket), left + 1);
+  Open();
+  RunUntil([] { return !CommunicationManager::Instance()->IsExecuting(); });
+  RunSeconds(1);
+  ASSERT_EQ(revivals, 0) << "that is the record of another payment";
+  window->ButtonEventClear();
+  UIManager::Instance()->DestroyUIWidget(window);
+
+  comeback->SetServerContinueState(static_cast<int>(Ticket), left);
+  Open();
+  AwaitRevival();
+  EXPECT_EQ(revivals, 1);
+  EXPECT_FALSE(HasPaymentRecord());
+  EXPECT_EQ(mirror.ContinueTicket(), left);
+}
+
+TEST_F(Continue, BothButtonsAreDeadOnceItIsGranted) {
+  TakeWelcomeGift();
+  for (const char* button : {"Continue", "GoHome"}) {
+    Open();
+    RunSeconds(0.5f);
+    window->RunContinueFunction();
+    TapAtOnce(button);
+    RunFrames(2);
+    EXPECT_FALSE(CommunicationManager::Instance()->IsExecuting());
+    EXPECT_FALSE(Shows("PopCommonWindow"));
+    AwaitRevival();
+    RunUntil([] { return !CommunicationManager::Instance()->IsExecuting(); });
+  }
+}
+
+TEST_F(Continue, APlayerShortOfGemsIsOfferedTheShopAndMayStillGoHome) {
+  mirror.SetPaidAmount(49);
+  Open();
+  Play("expect Gems/Held/After -1\n tap Continue\n tap FieldGoShopWindow/Frame/Back\n until-gone FieldGoShopWindow");
+  Play("tap GoHome\n tap Yes");
+  EXPECT_EQ(homecomings, 1);
+  EXPECT_FALSE(comeback->HasServerContinueState());
+}
+
+}  // namespace
+}  // namespace backend
