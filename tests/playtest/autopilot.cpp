@@ -115,7 +115,10 @@ bool Autopilot::Play(const std::function<bool()>& isDone) {
   while (!isDone() && !IsWiped()) {
     const int current = FindRun()->LocalLogicFieldInfoData()->GetCurrentFloorNumber();
     if (const int previous = std::exchange(floorNumber, current); previous != current) {
-      if (previous > 0) ++portalsTaken;
+      if (previous > 0) {
+        ++portalsTaken;
+        fmt::print("floor {} took {:.0f} s\n", previous, Time::Now() - (deadline - SecondsPerFloor));
+      }
       deadline = Time::Now() + SecondsPerFloor;
     }
     if (Time::Now() > deadline) throw std::runtime_error(fmt::format("stuck on floor {}", floorNumber));
@@ -123,6 +126,7 @@ bool Autopilot::Play(const std::function<bool()>& isDone) {
     player.Wait(FramesPerDecision * Player::FrameSeconds);
   }
   ReleaseStick();
+  if (IsWiped()) fmt::print("wiped on floor {}\n", floorNumber);
   return isDone();
 }
 
