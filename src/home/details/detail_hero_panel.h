@@ -5,16 +5,12 @@
 #include <string_view>
 
 #include "home/details/detail_panel_base.h"
+#include "home/stage/character_slot.h"
 
 namespace engine {
 class Image;
-class RawImage;
 class Sprite;
 }  // namespace engine
-
-namespace frame {
-class ResourceHandle;
-}
 
 namespace data {
 class LocalHero;
@@ -22,8 +18,6 @@ enum class MasterSkillApplyTarget;
 }  // namespace data
 
 namespace home {
-
-class HomeHero;
 
 /// What the party's equipment adds to one hero.
 struct EquipAddition {
@@ -53,32 +47,26 @@ class DetailHeroPanel : public DetailPanelBase {
   void OnExitWindow() override;
 
   void CreateHeroCharacter(int masterHeroId);
-  void DestroyHeroCharacter();
 
-  Routine CharaIllustLoad(RowPtr<MasterHero> charaMaster);
+  void CharaIllustLoad(const MasterHero& charaMaster);
   void OnIllustLoaded(int masterHeroId, const std::shared_ptr<Sprite>& sprite);
   void ShowIllust(const std::shared_ptr<Sprite>& sprite);
 
   Ref<Image> charaIllustImage;
-  /// Shows what the home's modelling camera sees.
-  Ref<RawImage> charaModelImage;
   Ref<Node> charaIcon, mainHeroMark, allyMark;
   Ref<Text> charaName, hpLabel, hpLabelAttend, powerLabel, powerLabelAttend, skillDescription;
-  /// The model's pose before that camera.
+  /// The model's pose before the home's modelling camera.
   Vector3 charaLocalPosition{0, -1, 12};
   Vector3 charaLocalRotation{0, 180, 0};
-  FIELDS_WITH(DetailPanelBase, charaIllustImage, charaModelImage, charaIcon, mainHeroMark, allyMark, charaName, hpLabel,
-              hpLabelAttend, powerLabel, powerLabelAttend, skillDescription, charaLocalPosition, charaLocalRotation)
+  FIELDS_WITH(DetailPanelBase, charaIllustImage, charaIcon, mainHeroMark, allyMark, charaName, hpLabel, hpLabelAttend,
+              powerLabel, powerLabelAttend, skillDescription, charaLocalPosition, charaLocalRotation)
 
   /// Kept, hidden, between two openings for the same hero.
-  Ref<HomeHero> heroCharacter;
-  int modelHeroId = 0;
-  Routine heroCharacterCreator;
+  CharacterSlot heroCharacter;
 
   int illustHeroId = 0;
-  Routine charaIllustLoadCoroutine;
   std::map<int, std::shared_ptr<Sprite>> illustImageCacheList;
-  std::vector<std::shared_ptr<ResourceHandle>> illustLoads;
+  std::vector<ResourceHandlePtr> illustLoads;
 
   Action<> onExitWindowCallBack;
 };
