@@ -29,6 +29,7 @@
 #include "frame/waiting/loading_animation_manager.h"
 #include "frame/waiting/touch_block_manager.h"
 #include "frame/widgets/ui_manager.h"
+#include "home/home_manager.h"
 #include "ui/dialogs/common/pop_common_error_window.h"
 #include "ui/dialogs/ui_pop_window.h"
 #include "ui/toolkit/icons/ui_icon_pool.h"
@@ -126,7 +127,7 @@ void AppMain::ResetManagers() {
   IfExists(&CameraEffect::ResetShake);
   CommunicationLocalStorage::Instance().Reset();
   IfExists(&LoadingAnimationManager::EndAll);
-  // TODO: HomeManager::ResetHome().
+  HomeManager::ResetHome();
   IfExists(&SoundManager::Reset);
   IfExists(&UIIconPool::Reset);
   IfExists(&ScreenManager::Reset);

@@ -99,8 +99,11 @@ class HomeManager : public SingletonBehaviour<HomeManager> {
 
  private:
   void OnCreateSingleton() override;
+  void OnDestroySingleton() override;
 
   void CreateScreens();
+  template <class... Screens>
+  void AddScreens();
   void CreateModelingCamera();
   Routine LoadStage();
   Routine LoadHomeMain();
@@ -114,6 +117,7 @@ class HomeManager : public SingletonBehaviour<HomeManager> {
   Routine GoInternal(HomeScreenType prevScreen, HomeScreenType nextScreen, Action<> beginFunction,
                      Action<> finishFunction);
   Routine GoStageInternal(TouchBlockHandle maskHandle);
+  Routine ActivateBattleScenes();
   Ref<HomeMainPanel> MainPanel() const;
 
   std::map<HomeScreenType, std::unique_ptr<HomeScreen>> screens;
@@ -122,11 +126,13 @@ class HomeManager : public SingletonBehaviour<HomeManager> {
   /// A screen switch, or the way to a run.
   Routine switcher;
   bool isLoaded = false;
+  Event<>::ListenerId pauseListener = 0, quitListener = 0;
 
   Ref<HeaderPanel> headerPanel;
   Ref<FooterPanel> footerPanel;
   Ref<ui::SwitchFieldTransition> transition;
   Ref<Camera> homeModelingCamera;
+  Ref<Node> sceneRoot;
   Ref<HomeStageSettings> stageSettings;
 
   std::unique_ptr<HomeServerRefresh> serverRefresh;

@@ -68,6 +68,7 @@ class HomeHero : public HomeCharacter {
   Routine InitInternal(Ref<Node> parent) override;
   void WhenDestroyed() override { DestroyCharacterAsset(); }
   void TakeBody(Node& body, Ref<Node> parent);
+  void SetRenderersEnabled(bool isEnabled);
   void Play(HomeMotion motion, engine::Action<> onComplete);
 
   Ref<CharacterModel> characterModel;
