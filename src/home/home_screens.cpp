@@ -18,8 +18,9 @@ using enum HomeScreenType;
 // The main screen comes before and after these.
 constexpr std::array LoadOrder{Ally,    CollectionList, Gacha,  EditHeroBox, EditCollectiveEquip, Shop,
                                Mission, Option,         Fusion, MessageBox,  RefineEquipmentList};
-constexpr std::array UnloadOrder{Ally,    EditCollectiveEquip, EditHeroBox, CollectionList, Gacha, Shop,
-                                 Mission, Option, Fusion, MessageBox, RefineEquipmentList};
+constexpr std::array UnloadOrder{
+    Ally,   EditCollectiveEquip, EditHeroBox,        CollectionList, Gacha, Shop, Mission, Option,
+    Fusion, MessageBox,          RefineEquipmentList};
 
 }  // namespace
 
@@ -31,7 +32,7 @@ void HomeManager::AddScreens() {
 void HomeManager::CreateScreens() {
   AddScreens<MainScreen, AllyScreen>();
 
-  // TODO: AddScreens<CollectionScreen, HeroBoxScreen, CollectiveEquipScreen>();
+  AddScreens<CollectionScreen, HeroBoxScreen, CollectiveEquipScreen>();
 
   // TODO: AddScreens<RefineEquipmentListScreen, FusionScreen>();
 

@@ -7,23 +7,31 @@
 
 namespace test {
 
-/// A new player who has been through the title, and comes to the home without playing the first run.
+/// A new player who comes from the title to the home without playing the first run.
 class HomeTest : public GameTest {
  protected:
-  HomeTest() { Play("include common/title.play"); }
+  /// Stops at the download question, so that a test can prepare the saves.
+  HomeTest() {
+    Play("include common/consent.play\nuntil Buttons/Yes");
+    Saves().Player()->StartGame();
+  }
 
   /// Ends on the main screen, below the login bonus.
   void ArriveHome() {
-    Saves().Player()->StartGame();
-    frame::GameSceneManager::Instance()->ChangeScene(frame::GameSceneType::Home);
-    RunUntil([] { return !frame::GameSceneManager::Instance()->IsChanging(); });
-    RunSeconds(1);
+    Play("tap Buttons/Yes");
+    AwaitScene(frame::GameSceneType::Home);
   }
 
   /// Ends on the main screen, ready for taps.
   void EnterHome() {
     ArriveHome();
-    // TODO: Play("tap DetailLoginBonusPanel/Ok\nwait 1");
+    Play("tap DetailLoginBonusPanel/Window/Frame/Ok\nwait 1");
+  }
+
+  void AwaitScene(frame::GameSceneType type) {
+    const auto scenes = frame::GameSceneManager::Instance();
+    RunUntil([=] { return scenes->IsCurrentScene(type) && !scenes->IsChanging(); }, /*maxSeconds=*/60);
+    RunSeconds(1);
   }
 
   void GoTo(home::HomeScreenType screen) {

@@ -40,7 +40,8 @@ void ReportLogin(const std::tm& at) {
   const int consumedGems = saves.Achievement()->TotalConsumeGem();
   AnalyticsSender::InputLogin login{
       .totalLoginCount = mirror.TotalLoginCount(),
-      .lastLoginTime = fmt::format("{}/{}/{}_{}:{}", at.tm_year + 1900, at.tm_mon + 1, at.tm_mday, at.tm_hour, at.tm_min),
+      .lastLoginTime =
+          fmt::format("{}/{}/{}_{}:{}", at.tm_year + 1900, at.tm_mon + 1, at.tm_mday, at.tm_hour, at.tm_min),
       .haveCharacters = mirror.HaveCharacterList(),
       .totalGetGem = mirror.PaidAmount() + consumedGems,
       .totalConsumeGem = consumedGems,

@@ -20,7 +20,8 @@ ListMode ListModeOf(HomeAllyPanel::EquipSelect slot) {
 bool WearsAllItMayOfThatKind(const LocalParty& party, std::string_view boxId) {
   constexpr int ArmorLimit = 2, AccessoryLimit = 4;
   const auto category = LocalParty::TryGetCategoryTypeId(boxId);
-  const auto worn = std::ranges::count(party.ValidateCollectiveEquipBoxIds(), category, LocalParty::TryGetCategoryTypeId);
+  const auto worn =
+      std::ranges::count(party.ValidateCollectiveEquipBoxIds(), category, LocalParty::TryGetCategoryTypeId);
   return worn >= (category == Category::Accessory ? AccessoryLimit : ArmorLimit);
 }
 
