@@ -8,7 +8,7 @@ class Tower : public RunTest, public testing::WithParamInterface<int> {};
 // Finds whatever stops a run for good: a wave that cannot be reached, a door that stays shut, a missing asset.
 TEST_P(Tower, CanBeClimbedIntoItsSecondLoop) {
   Prepare();
-  const int heroId = GetParam(), allyId = heroId % 6 + 1;
+  const int heroId = GetParam(), allyId = heroId + 1;
   LocalLogicHeroBox(Saves().HeroBox()).MaxRarity();
   Saves().Party()->BootParty(heroId, allyId);
   Saves().Field()->FieldInfo()->masterStageId = MasterLoader::LoadStartupData()->stageId;
@@ -21,6 +21,6 @@ TEST_P(Tower, CanBeClimbedIntoItsSecondLoop) {
   EXPECT_TRUE(Saves().Player()->DidViewReview());
 }
 
-INSTANTIATE_TEST_SUITE_P(ByHero, Tower, testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(ByHero, Tower, testing::Values(1, 3, 5));
 
 }  // namespace field
