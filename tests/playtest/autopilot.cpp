@@ -137,6 +137,7 @@ void Autopilot::Act() {
   if (!goal) return ReleaseStick();
 
   const Vector3 hero = run->PartyManager()->GetPlayerCharacterPosition();
+  if (Unwedge(hero)) return;
   const auto path = PathBetween(hero, *goal);
   const auto corner = std::find_if(path.begin(), path.end(), [hero](Vector3 at) { return Distance(hero, at) > 0.15f; });
   Steer((corner == path.end() ? *goal : *corner) - hero);
@@ -173,6 +174,17 @@ std::optional<Vector3> Autopilot::ChooseGoal(const FieldManager& run) const {
   if (battle->ExistsDropItem() || !battle->IsDoorOpened()) return std::nullopt;
   if (const auto shrine = FindShrine(run)) return shrine;
   return FindPortal(portal);
+}
+
+bool Autopilot::Unwedge(Vector3 hero) {
+  constexpr int Patience = 20;
+  constexpr float StepSeconds = 0.3f;
+  const bool hasMoved = Distance(hero, std::exchange(lastPlace, hero)) > 0.05f;
+  decisionsWithoutProgress = hasMoved ? 0 : decisionsWithoutProgress + 1;
+  if (decisionsWithoutProgress < Patience) return false;
+  Steer(Turned(Vector3::Forward, static_cast<float>(player.Dice()() % 360)));
+  player.Wait(StepSeconds);
+  return true;
 }
 
 void Autopilot::Steer(Vector3 direction) {

@@ -34,12 +34,16 @@ class Autopilot {
   bool AnswerScreens();
   /// Where to walk next; none to stand, and so attack.
   std::optional<engine::Vector3> ChooseGoal(const field::FieldManager& run) const;
+  /// Steps aside at random when it has been walking on the spot, as between the ally and a crate.
+  bool Unwedge(engine::Vector3 hero);
   void Steer(engine::Vector3 direction);
   void ReleaseStick();
 
   Player& player;
   int portal;
   bool isStickHeld = false;
+  engine::Vector3 lastPlace;
+  int decisionsWithoutProgress = 0;
   int floorNumber = 0;
   int portalsTaken = 0;
 };

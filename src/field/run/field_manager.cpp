@@ -207,6 +207,7 @@ Routine FieldManager::CreateUIController() {
 }
 
 void FieldManager::Reset() {
+  waitingOffers.clear();
   ResetEach(bulletManager, partyManager, enemyManager, eventManager, independentActionManager, battleManager,
             uiController);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "field/run/flow/field_common_effect_cache.h"
@@ -196,12 +196,17 @@ class FieldManager final : public Component {
   Routine GoHomeInternal();
   Ref<FieldResultPanel> ShowResult(int reachedFloor, Action<> onGoHome);
 
+  /// Offers take turns: new reels would replace the ones on show, and with them a choice that a door may wait for.
+  void QueueOffer(Action<> offer);
+  void ShowDueOffer();
   Routine ChooseOverdueLevelUps();
   void OnPartyLevelUp(int exp, int expRemaining);
   /// `onChosen` runs after the skill is equipped, or at once when there is none to offer.
   void OfferLevelUp(Action<> onChosen);
   void FinishLevelUp(int exp, int expRemaining);
   void AfterConversation(void (FieldManager::*offer)());
+  void DevilSkill();
+  void GodSkill();
   void AcceptDevil(int masterSkillId);
   void FinishShrine(void (LocalLogicFieldInfo::*record)(), void (FieldBattleManager::*complete)());
 
@@ -247,6 +252,7 @@ class FieldManager final : public Component {
   bool isFieldBegun = false;
   bool doNeedToPoolPartyObjects = true;
   int levelUpCountInBeginState = 0;
+  std::deque<Action<>> waitingOffers;
 
   bool isPaused = false, isPausedWithoutPlayer = false, isPausedByDebug = false;
   bool doPause = false, doPauseWithoutPlayer = false, doPauseByDebug = false;

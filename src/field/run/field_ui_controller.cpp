@@ -172,6 +172,8 @@ void FieldUIController::DropConversation() {
   DestroyWidget(conversationUI);
 }
 
+bool FieldUIController::IsShowingLottery() const { return skillSelectPanel->GetNode().IsActiveSelf(); }
+
 void FieldUIController::ShowSkillLottery(const std::string& title, const std::string& text, int chooseCount,
                                          const Lineup& lineupList, Action<int> onSelected) {
   skillSelectPanel->GetNode().SetActive(true);

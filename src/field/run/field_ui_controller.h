@@ -72,6 +72,7 @@ class FieldUIController final : public Component {
   /// The window is destroyed when it closes.
   void ShowConversationWindow(FieldConversation& conversation, Action<> onClosed);
 
+  bool IsShowingLottery() const;
   /// The first `chooseCount` entries are the choices; `onSelected` is told which was taken.
   void ShowSkillLottery(const std::string& title, const std::string& text, int chooseCount, const Lineup& lineupList,
                         Action<int> onSelected);

@@ -104,6 +104,37 @@ TEST_F(RunFlow, AWipeSurvivesAKillAndAContinueRevivesBoth) {
   EXPECT_EQ(Progress().StageTotalScore() % 10, 1);
 }
 
+TEST_F(RunFlow, ASoftRestartAtAnyPointOfAFloorChangeLeavesNoLevelBehind) {
+  Prepare(Slime());
+  for (const int frames : {1, 20, 23, 26, 30}) {
+    Enter();
+    WaitUntilLive();
+    TakePortal("Easy");
+    RunFrames(frames);
+    Finish(GameSceneManager::Instance()->Shutdown());
+    RunFrames(2);
+    EXPECT_FALSE(run || FieldPartyManager::Instance() || FieldEnemyManager::Instance()) << frames;
+    EXPECT_FALSE(World::FindWithTag("FieldStartPoint") || World::FindByName("Scenery")) << frames;
+  }
+}
+
+TEST_F(RunFlow, RunAfterRunLeavesNoNodesBehind) {
+  Prepare(Slime());
+  const auto nodesAfterARun = [this] {
+    Enter();
+    WaitUntilLive();
+    WinBattle();
+    RunSeconds(0.5f);
+    Finish(GameSceneManager::Instance()->Shutdown());
+    RunFrames(2);
+    Saves().Field()->ClearFieldData();
+    Saves().Field()->FieldInfo()->masterStageId = StageId;
+    return World::Get().NodeCount();
+  };
+  const int first = nodesAfterARun();
+  EXPECT_EQ(nodesAfterARun(), first);
+}
+
 class RunEnd : public RunTest, public testing::WithParamInterface<std::tuple<bool, bool>> {};
 
 TEST_P(RunEnd, CreditsPendingLootOnlyForAWonFloor) {

@@ -16,6 +16,20 @@ TEST_F(RunRewards, ALevelUpKeepsTheExperienceStillInFlight) {
   EXPECT_TRUE(run->CanFieldUpdate());
 }
 
+TEST_F(RunRewards, ALevelUpDuringATalkWaitsItsTurn) {
+  Start(R"(,{"tag": "FieldEvent", "FieldCamp": {"eventTriggerType": "EnteredCollision"}})");
+  ASSERT_TRUE(run->CanConversationEnable());
+  const int level = MasterLoader::LoadGameParameter()->amountOfPartyExpPerPartyLevel;
+  run->ApplyDropExp(level);
+  run->ApplyExp(level);
+  run->Camp();
+  Play("wait 2\ntap-until FieldSkillSelectPanel\nuntil-gone ConversationWindow");
+  Choose(0, 1);
+  Choose(0, 3);
+  EXPECT_EQ(SkillCount(), 2);
+  EXPECT_TRUE(run->CanFieldUpdate());
+}
+
 TEST_F(RunRewards, OverdueLevelUpsAreChosenBeforeTheNextFloorGoesLive) {
   Start();
   run->ApplyDropExp(2 * MasterLoader::LoadGameParameter()->amountOfPartyExpPerPartyLevel);

@@ -49,6 +49,14 @@ class RunTest : public test::StageTest {
     Saves().Save();
   }
 
+  /// The game's own stage instead, for heroes of the highest rarity.
+  void PrepareTower(int heroId, int allyId) {
+    Prepare();
+    LocalLogicHeroBox(Saves().HeroBox()).MaxRarity();
+    Saves().Party()->BootParty(heroId, allyId);
+    Saves().Field()->FieldInfo()->masterStageId = MasterLoader::LoadStartupData()->stageId;
+  }
+
   void Enter() {
     GameSceneManager::Instance()->Boot(GameSceneType::Field);
     run = World::FindComponent<FieldManager>();

@@ -7,11 +7,7 @@ class Tower : public RunTest, public testing::WithParamInterface<int> {};
 
 // Finds whatever stops a run for good: a wave that cannot be reached, a door that stays shut, a missing asset.
 TEST_P(Tower, CanBeClimbedIntoItsSecondLoop) {
-  Prepare();
-  const int heroId = GetParam(), allyId = heroId + 1;
-  LocalLogicHeroBox(Saves().HeroBox()).MaxRarity();
-  Saves().Party()->BootParty(heroId, allyId);
-  Saves().Field()->FieldInfo()->masterStageId = MasterLoader::LoadStartupData()->stageId;
+  PrepareTower(GetParam(), GetParam() + 1);
   Enter();
   playtest::Autopilot(*player).PlayUntil([this] {
     Hero().SetHpRatio(1);

@@ -40,6 +40,7 @@ void FieldManager::UpdateManagers() {
   independentActionManager->OnUpdate(delta);
   battleManager->OnUpdate(delta);
   characterUIContainer->OnUpdate(delta);
+  if (CanFieldUpdate()) ShowDueOffer();
   if (std::exchange(battleManager->hasDamagedAllyParty, false)) SaveCurrentComebackData();
 }
 

@@ -77,6 +77,18 @@ int FieldManager::GetPartyLevelupSkillCount() const {
   return LocalLogicFieldPartyData()->LocalLogicFieldHero()->SkillCountLevelupSkillCount() + BaseLevelUpChoices;
 }
 
+void FieldManager::QueueOffer(Action<> offer) {
+  waitingOffers.push_back(std::move(offer));
+  ShowDueOffer();
+}
+
+void FieldManager::ShowDueOffer() {
+  if (waitingOffers.empty() || uiController->IsShowingLottery() || CanConversationUpdate()) return;
+  const Action<> offer = waitingOffers.front();
+  waitingOffers.pop_front();
+  offer();
+}
+
 void FieldManager::OfferLevelUp(Action<> onChosen) {
   const int choices = GetPartyLevelupSkillCount();
   const auto skillIds = DrawSkills(*run, Draw::Normal, choices);
@@ -103,10 +115,11 @@ void FieldManager::OnPartyLevelUp(int exp, int expRemaining) {
   partyManager->Appeal();
   // Otherwise the experience stays pending, and the next floor begins with this level-up.
   if (!CanFieldUpdate()) return;
-  partyManager->ShowLevelUpText(Bind([this, exp, expRemaining] {
+  const auto offer = [this, exp, expRemaining] {
     Pause();
     OfferLevelUp(Bind([this, exp, expRemaining] { FinishLevelUp(exp, expRemaining); }));
-  }));
+  };
+  partyManager->ShowLevelUpText(Bind([this, offer] { QueueOffer(offer); }));
 }
 
 void FieldManager::FinishLevelUp(int exp, int expRemaining) {
@@ -121,9 +134,17 @@ void FieldManager::FinishLevelUp(int exp, int expRemaining) {
   if (battleManager->IsBattleCompleted()) battleManager->OpenDoor();
 }
 
-void FieldManager::Angel() { AfterConversation(&FieldManager::AngelSkill); }
+void FieldManager::Angel() {
+  QueueOffer([this] { AfterConversation(&FieldManager::AngelSkill); });
+}
 
-void FieldManager::Camp() { AfterConversation(&FieldManager::CampSkill); }
+void FieldManager::Camp() {
+  QueueOffer([this] { AfterConversation(&FieldManager::CampSkill); });
+}
+
+void FieldManager::Devil() { QueueOffer(Bind(&FieldManager::DevilSkill)); }
+
+void FieldManager::God() { QueueOffer(Bind(&FieldManager::GodSkill)); }
 
 void FieldManager::AfterConversation(void (FieldManager::*offer)()) {
   if (!CanConversationEnable()) return (this->*offer)();
@@ -146,7 +167,7 @@ void FieldManager::AngelSkill() {
   uiController->ShowSkillLotteryByAngel(AngelChoices, cards, Bind(onChosen));
 }
 
-void FieldManager::Devil() {
+void FieldManager::DevilSkill() {
   const auto skillIds = DrawSkills(*run, Draw::Special, DevilSkills, /*reservedSymbols=*/1);
   if (!skillIds) return;
   auto cards = CardsOf(*skillIds);
@@ -169,7 +190,7 @@ void FieldManager::AcceptDevil(int masterSkillId) {
   partyManager->UpdatePartyInfo();
 }
 
-void FieldManager::God() {
+void FieldManager::GodSkill() {
   const auto skillIds = DrawSkills(*run, Draw::Special, GodChoices);
   if (!skillIds) return;
   const auto onChosen = [this, skillIds](int index) {

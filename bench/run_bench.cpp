@@ -1,0 +1,74 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "engine/device/screen.h"
+#include "engine/render/drawing.h"
+#include "field/run/run_test.h"
+#include "ui/runscreens/story/story_manager.h"
+#include "ui/toolkit/transitions/switch_field_transition.h"
+
+namespace field {
+namespace {
+
+/// A run up the real tower that takes each easy portal at once.
+class Climb final : public RunTest {
+ public:
+  Climb() {
+    StoryManager::SetNoPlayStory(true);
+    PrepareTower(HeroId, AllyId);
+    Enter();
+    WaitUntilLive();
+  }
+
+  /// The seconds for which the screen stays black between the two fades, at 60 frames a second at best.
+  double ChangeFloor() {
+    const auto cover = World::FindComponent<SwitchFieldTransition>();
+    TakePortal("Easy");
+    RunUntil([&] { return cover->IsFillTransitionColor(); });
+    double seconds = 0;
+    while (!cover->IsFadingOut()) seconds += std::max<double>(TimeFrame(), playtest::Player::FrameSeconds);
+    WaitUntilLive();
+    return seconds;
+  }
+
+  double TimeFrame() {
+    Hero().SetHpRatio(1);
+    const auto start = std::chrono::steady_clock::now();
+    RunFrames();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+
+ private:
+  void TestBody() override {}
+};
+
+/// The aim is under 0.5 s for the slowest.
+void FloorChange(benchmark::State& state) {
+  Climb climb;
+  double total = 0, slowest = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    const double seconds = climb.ChangeFloor();
+    total += seconds;
+    slowest = std::max(slowest, seconds);
+  }
+  state.counters["mean_s"] = {total, benchmark::Counter::kAvgIterations};
+  state.counters["slowest_s"] = slowest;
+}
+
+/// A whole frame of a fight on the eighth floor, with its interface. The aim is 1.5 times `BattleFrame`'s bare frame.
+void FightFrame(benchmark::State& state) {
+  Climb climb;
+  for (int floor = 1; floor < 8; ++floor) climb.ChangeFloor();
+  Drawing::SetEnabled(true);
+  for (int warmUp = 0; warmUp < 60; ++warmUp) climb.TimeFrame();
+  for ([[maybe_unused]] auto iteration : state) climb.TimeFrame();
+  state.counters["width"] = Screen::Width();
+  state.counters["draw_calls"] = Drawing::DrawCallCount();
+}
+
+BENCHMARK(FloorChange)->Iterations(18)->Unit(benchmark::kMillisecond);
+BENCHMARK(FightFrame)->Iterations(180)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace field
