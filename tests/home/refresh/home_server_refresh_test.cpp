@@ -1,0 +1,62 @@
+#include "home/refresh/home_server_refresh.h"
+
+#include "backend/contract/records.h"
+#include "data/rules/collection/local_logic_hero_box.h"
+#include "home/home_test.h"
+#include "engine/scene/world.h"
+
+namespace home {
+namespace {
+
+using HeroSync = test::StageTest;
+using LoginBonus = test::HomeTest;
+
+constexpr int Rowan = 1, Wren = 3, Lumi = 5, Orrin = 6;
+
+TEST_F(HeroSync, TheBoxAndThePartyFollowTheServersList) {
+  const auto& saves = LocalModelLoader::Instance();
+  const struct {
+    const char* what;
+    std::vector<HaveCharacter> listed;
+    int hero, ally;
+  } cases[] = {
+      {"nobody is lost", {{Rowan, 3}, {Wren, 1}, {Lumi, 1}, {Orrin, 4}}, Rowan, Lumi},
+      {"the ally is lost", {{Rowan, 1}, {Wren, 2}}, Rowan, 0},
+      {"the hero is lost, and so is the next in the box", {{Lumi, 2}}, Lumi, 0},
+      {"nobody is left", {}, Rowan, 0},
+  };
+  for (const auto& c : cases) {
+    saves.HeroBox()->HeroList().clear();
+    LocalLogicHeroBox(saves.HeroBox()).Add(Lumi);
+    saves.Party()->BootParty(Rowan, Lumi);
+    SyncHaveCharacterList(c.listed);
+
+    std::map<int, int> unlocked, expected;
+    for (const auto& hero : saves.HeroBox()->HeroList()) {
+      if (hero->IsUnlocked()) unlocked[hero->MasterHeroId()] = hero->Rarity();
+    }
+    for (const auto& character : c.listed) expected[character.charaId] = character.rarity;
+    EXPECT_EQ(unlocked, expected) << c.what;
+    EXPECT_EQ(saves.Party()->PlayerHero()->MasterHeroId(), c.hero) << c.what;
+    EXPECT_EQ(saves.Party()->Ally()->MasterAllyId(), c.ally) << c.what;
+  }
+}
+
+TEST_F(LoginBonus, IsGivenOnceADayHoweverOftenTheGameStarts) {
+  const auto isShownAfter = [this](std::string_view lines) {
+    Play(lines);
+    AwaitScene(GameSceneType::Home);
+    return static_cast<bool>(World::FindByName("DetailLoginBonusPanel"));
+  };
+  EnterHome();
+  EXPECT_FALSE(isShownAfter("kill"));
+  EXPECT_TRUE(isShownAfter("skip-hours 24\nkill"));
+  const int gold = Saves().Player()->Gold();
+  EXPECT_GT(gold, 0);
+
+  EXPECT_FALSE(isShownAfter("kill"));
+  EXPECT_EQ(Saves().Player()->Gold(), gold);
+}
+
+}  // namespace
+}  // namespace home
