@@ -1,6 +1,7 @@
 #include "backend/commands/state/communication_local_storage.h"
 #include "data/master/master_loader.h"
 #include "data/master/rows/game_parameter.h"
+#include "data/master/rows/stages.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/world.h"
@@ -8,6 +9,7 @@
 #include "frame/boot/game_main.h"
 #include "frame/resources/resource_manager.h"
 #include "home/home_test.h"
+#include "ui/toolkit/icons/ui_icon_pool.h"
 
 namespace home {
 namespace {
@@ -27,7 +29,11 @@ std::map<std::string, int> Census() {
       {"(assets)", Assets::DecodedCount()},
       {"(tweens)", Tween::ActiveCount()},
   };
-  World::Get().Root().Walk(Inactive::Include, [&counts](const Node& node) { ++counts[node.Name()]; });
+  // The icon pool gains each newly met skill, up to its own limit.
+  const Node& iconPool = UIIconPool::Instance()->GetNode();
+  World::Get().Root().Walk(Inactive::Include, [&](const Node& node) {
+    if (!node.IsWithin(iconPool)) ++counts[node.Name()];
+  });
   return counts;
 }
 
@@ -95,18 +101,36 @@ TEST_F(Departure, ARestartOnTheWayComesBackToAWorkingHome) {
   Play("tap FooterPanel/Edit\nuntil HeroCard/Icon/UIIcon");
 }
 
+TEST_F(Departure, ALevelThatFailsToLoadLeadsBackThroughTheTitle) {
+  EnterHome();
+  for (const int id : MasterLoader::GetAllMasterFieldIds()) {
+    std::const_pointer_cast<MasterField>(MasterLoader::RequireField(id))->levelId = "Missing";
+  }
+  Play("tap Start\nuntil PopCommonErrorWindow\nwait 3\ntap Center\nuntil-gone HomeManager");
+  AwaitScene(GameSceneType::Home);
+  Play("tap Start");
+  AwaitScene(GameSceneType::Field);
+}
+
 TEST_F(Departure, TripsToARunAndBackLeaveNothingBehind) {
   EnterHome();
   Saves().Party()->Ally()->Set(3);
+  Play("tap Start\nuntil FieldManager\nautoplay 1\ninclude common/give-up.play\nwait 2");
   const auto afterATrip = [this] {
     GoTo(Ally);
     GoTo(Common);
-    Play("tap Start\nautoplay-until FieldInteractionPanel/Menu\ninclude common/give-up.play\nwait 5");
+    Play("tap Start\nuntil FieldManager\nautoplay 1\ninclude common/give-up.play\nwait 5");
     return Census();
   };
   afterATrip();
-  const auto settled = afterATrip();
-  for (int trip = 0; trip < 18; ++trip) EXPECT_EQ(afterATrip(), settled);
+  auto settled = afterATrip();
+  for (int trip = 3; trip <= 20; ++trip) {
+    std::string growth;
+    for (const auto& [kind, count] : afterATrip()) {
+      if (count > settled[kind]) growth += " " + kind + " +" + std::to_string(count - settled[kind]);
+    }
+    EXPECT_EQ(growth, "") << "after trip " << trip;
+  }
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "backend/contract/records.h"
 #include "data/rules/collection/local_logic_hero_box.h"
-#include "home/home_test.h"
 #include "engine/scene/world.h"
+#include "home/home_test.h"
 
 namespace home {
 namespace {

@@ -1,4 +1,9 @@
+#include "data/rules/characters/local_logic_field_hero.h"
 #include "data/rules/collection/local_logic_hero_box.h"
+#include "data/rules/run/local_logic_field_party.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text.h"
+#include "field/run/field_manager.h"
 #include "home/home_test.h"
 #include "home/screens/collective_equip_screen.h"
 #include "home/screens/hero_box_screen.h"
@@ -66,6 +71,7 @@ TEST_F(FormationScreen, APieceWithoutASkillRaisesTheStatsAndGoesIntoTheRun) {
   GoTo(HomeScreenType::Ally);
   Play("tap Body2\nwait 1.5\ntap Content/UIIcon\nexpect Body2 Lv.3\nexpect HeroCard/Hp/Bonus +");
   EXPECT_EQ(Party().FindEquipSlotIndex(tunic), 1);
+  const std::string shownHp = World::FindByName("HeroCard")->Find("Hp/Value")->GetComponent<Text>()->GetText();
 
   Play("wait 1\ntap Body2/Piece/UIIcon\nwait 1\ntap Remove\nuntil Body2/Empty\nexpect HeroCard/Hp 3200");
   EXPECT_FALSE(Party().IsEquipedCollectiveEquip(tunic));
@@ -73,7 +79,9 @@ TEST_F(FormationScreen, APieceWithoutASkillRaisesTheStatsAndGoesIntoTheRun) {
   Party().EquipCollectiveEquip(0, tunic);
   Play("tap FooterPanel/Home\ntap Start");
   AwaitScene(GameSceneType::Field);
-  EXPECT_EQ(Saves().Field()->FieldParty()->equipedCollectiveEquipItems.size(), 1u);
+  EXPECT_EQ(std::to_string(
+                World::FindComponent<FieldManager>()->LocalLogicFieldPartyData()->LocalLogicFieldHero()->GetMaxHp()),
+            shownHp);
 }
 
 }  // namespace
