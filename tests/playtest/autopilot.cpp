@@ -79,6 +79,16 @@ std::optional<Vector3> Approach(const FieldManager& run, Vector3 hero) {
   return !isInReach && canGetNearer ? std::optional(nearest->Position()) : std::nullopt;
 }
 
+/// Where the hero and the living enemies stand.
+std::string DescribeFight(const FieldManager& run) {
+  const auto place = [](Vector3 at) { return fmt::format("({:.1f}, {:.1f})", at.x, at.z); };
+  std::string text = "the hero is at " + place(run.PartyManager()->GetPlayerCharacterPosition());
+  for (const auto& enemy : run.EnemyManager()->Enemies()) {
+    if (enemy && !enemy->IsDead()) text += ", an enemy at " + place(enemy->Position());
+  }
+  return text;
+}
+
 std::optional<Vector3> FindShrine(const FieldManager& run) {
   using enum FieldEventType;
   for (const auto kind : {Camp, Angel, Devil, God}) {
@@ -121,7 +131,9 @@ bool Autopilot::Play(const std::function<bool()>& isDone) {
       }
       deadline = Time::Now() + SecondsPerFloor;
     }
-    if (Time::Now() > deadline) throw std::runtime_error(fmt::format("stuck on floor {}", floorNumber));
+    if (Time::Now() > deadline) {
+      throw std::runtime_error(fmt::format("stuck on floor {}: {}", floorNumber, DescribeFight(*FindRun())));
+    }
     Act();
     player.Wait(FramesPerDecision * Player::FrameSeconds);
   }
