@@ -52,7 +52,10 @@ class NavCrowd {
       const Vector3 away = apart.Length() > SamePlace
                                ? apart.Normalized()
                                : Quaternion::Euler(0, 137.0f * agent.GetNode().InstanceId(), 0) * Vector3::Forward;
-      push += away * std::min(room - apart.Length(), (agent.speed + PartingSpeed) * seconds);
+      // Equals share the overlap, so that one who stands still is nudged aside instead of being a wall.
+      const bool shares = other->avoidancePriority == agent.avoidancePriority && !other->isStopped && other->speed > 0;
+      const float overlap = (room - apart.Length()) * (shares ? 0.5f : 1);
+      push += away * std::min(overlap, (agent.speed + PartingSpeed) * seconds);
       // It would push for ever toward a place that is taken.
       if (agent.HasPath() && Distance(agent.corners.back(), other->place.position) < room) agent.ResetPath();
       if (agent.HasPath()) push += Sidestep(agent.corners.front() - position, away) * (agent.speed * seconds);
