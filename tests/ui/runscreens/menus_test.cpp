@@ -1,4 +1,6 @@
+#include "data/master/rows/equipment.h"
 #include "data/rules/run/local_logic_field_item.h"
+#include "support/rows.h"
 #include "ui/runscreens/menus/field_pose_panel.h"
 #include "ui/runscreens/menus/field_result_panel.h"
 #include "ui/runscreens/run_screen_test.h"
@@ -34,6 +36,8 @@ TEST_F(PauseMenu, CountsSkillsAnewAtEachOpening) {
   RunSeconds(0.5f);
   EXPECT_EQ(TextOf("Icons"), "×3\n×1");
 }
+
+TEST_F(PauseMenu, ALongPressExplainsASkill) { Play("hold Content/UIIcon 1\n expect DetailSkillItemPanel Fan Strike"); }
 
 TEST_F(PauseMenu, GoesHomeOnceAndOnlyAfterAYes) {
   Play("tap GoHome\n tap No\n until-gone No");
@@ -74,6 +78,13 @@ TEST_F(Result, TheFirstTapSkipsToTheRecordsAndTheSecondGoesHome) {
   TapAtOnce("GoHome");
   RunSeconds(1);
   EXPECT_EQ(homecomings, 1);
+}
+
+TEST_F(Result, ALongPressExplainsAPieceOfEquipment) {
+  test::AddRow<MasterItem>(9, R"({"masterIconId": 21101, "masterCollectiveEquipId": 21101})");
+  Gain(9, 1);
+  Show(/*gold=*/0, 10, 1);
+  Play("until-gone Skip\n hold Content/UIIcon 1\n expect DetailEquipStatusPanel Leather Cap");
 }
 
 TEST_F(Result, PlacesNineKindsAFrameAndShowsThoseInView) {
