@@ -91,11 +91,11 @@ class MasterLoader : public SingletonBehaviour<MasterLoader> {
 
   // For each stat, as for the fire attack: GetHeroFireAttackByRarity, GetAllyFireAttackByRarity,
   // GetMonsterFireAttackByLevel and GetCollectiveEquipFireAttackByLevel. They throw when there is no such row.
-#define GROWING_STATS(STAT)                                                                                     \
-  STAT(Hp)                                                                                                      \
-  STAT(RawAttack)                                                                                               \
-  STAT(BeastAttack) STAT(DemonAttack) STAT(FairyAttack) STAT(FireAttack) STAT(FreezeAttack) STAT(ThunderAttack) \
-      STAT(AllAttack)
+#define GROWING_STATS(STAT) \
+  STAT(Hp)                  \
+  STAT(RawAttack)           \
+  STAT(BeastAttack)         \
+  STAT(DemonAttack) STAT(FairyAttack) STAT(FireAttack) STAT(FreezeAttack) STAT(ThunderAttack) STAT(AllAttack)
 #define STAT(Stat)                                         \
   static int GetHero##Stat##ByRarity(int id, int rarity);  \
   static int GetAlly##Stat##ByRarity(int id, int rarity);  \
