@@ -4,11 +4,13 @@
 #include "home/home_manager.h"
 #include "home/main/footer_panel.h"
 #include "home/main/header_panel.h"
+#include "home/options/option_screen.h"
 #include "home/screens/ally_screen.h"
 #include "home/screens/collection_screen.h"
 #include "home/screens/collective_equip_screen.h"
 #include "home/screens/hero_box_screen.h"
 #include "home/screens/main_screen.h"
+#include "home/shop/shop_screen.h"
 
 namespace home {
 namespace {
@@ -31,6 +33,7 @@ void HomeManager::AddScreens() {
 
 void HomeManager::CreateScreens() {
   AddScreens<MainScreen, AllyScreen>();
+  AddScreens<ShopScreen, OptionScreen>();
 
   AddScreens<CollectionScreen, HeroBoxScreen, CollectiveEquipScreen>();
 

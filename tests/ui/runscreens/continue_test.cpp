@@ -109,6 +109,8 @@ TEST_F(Continue, APlayerShortOfGemsIsOfferedTheShopAndMayStillGoHome) {
   mirror.SetPaidAmount(49);
   Open();
   Play("expect Gems/Held/After -1\n tap Continue\n tap FieldGoShopWindow/Frame/Back\n until-gone FieldGoShopWindow");
+  Play("tap Continue\n wait 1\n tap FieldGoShopWindow/Frame/Shop\n tap HomeShopPanel/Heading/Back");
+  Play("until-gone FieldGoShopWindow");
   Play("tap GoHome\n tap Yes");
   EXPECT_EQ(homecomings, 1);
   EXPECT_FALSE(comeback->HasServerContinueState());

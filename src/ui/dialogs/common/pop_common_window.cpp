@@ -64,6 +64,14 @@ void PopCommonWindow::StartInfoWindow(const OptionalText& text, const OptionalTe
   SetStartTexts(text, titleString, setAutoScale);
 }
 
+void PopCommonWindow::StartNoticeThatLeadsOn(int descriptionTextId, int titleTextId, Action<> next) {
+  const Pending<> accepted;
+  StartOkWindow(descriptionTextId, titleTextId, accepted);
+  RegisterCallbackWhenWindowIsClosed([accepted, next] {
+    if (accepted.IsFilled()) next();
+  });
+}
+
 void PopCommonWindow::Start(WindowType type, int titleTextId, int descriptionTextId, bool setAutoScale) {
   windowType = type;
   inputField->GetNode().SetActive(IsInputWindow());

@@ -35,6 +35,9 @@ class PopCommonWindow : public PopMessageWindow {
   void StartInfoWindow(const OptionalText& text, const OptionalText& titleString, Action<> okButtonFunc = nullptr,
                        bool setAutoScale = true);
 
+  /// A notice whose `next` runs once it has closed, and only if that was by OK. It may start the next dialog.
+  void StartNoticeThatLeadsOn(int descriptionTextId, int titleTextId, Action<> next);
+
   bool IsOkWindow() const { return windowType == WindowType::Ok; }
   bool IsYesNoWindow() const { return windowType == WindowType::YesNo; }
   bool IsInputWindow() const { return windowType == WindowType::Input; }

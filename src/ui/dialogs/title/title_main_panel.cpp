@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "frame/boot/app_version.h"
 #include "home/options/device_migration.h"
+#include "home/options/home_option_panel.h"
 #include "ui/toolkit/widgets/download_progress_bar.h"
 
 namespace ui {
@@ -24,7 +25,7 @@ void TitleMainPanel::Init(Action<> clickGameStartButtonFunc, Action<> openOption
 
 void TitleMainPanel::Destroy() {
   std::exchange(migrationCoroutine, {}).Stop();
-  // TODO: home::HomeOptionPanel::Delete(std::exchange(optionPanel, nullptr));
+  home::HomeOptionPanel::Delete(std::exchange(optionPanel, nullptr));
 }
 
 void TitleMainPanel::SetAppVersion(const std::string& version) { appVersionText->SetText("Ver. " + version); }
@@ -49,17 +50,17 @@ void TitleMainPanel::UpdateProgressBar(float progress, std::string_view text, bo
 
 void TitleMainPanel::OpenOption() {
   if (optionPanel) return;
-  // TODO: once the options panel exists:
-  // onOptionOpened();
-  // optionPanel = home::HomeOptionPanel::Create(
-  //     UIManager::Instance()->BaseContainer(), /*isTitleBoot=*/true, UIManager::OnTop,
-  //     Bind([this] { StartMigration(home::SendDeviceMigration(nullptr)); }),
-  //     Bind([this](const std::string& code) { StartMigration(home::ReceiveDeviceMigration(code, {}, nullptr)); }),
-  //     Bind(&TitleMainPanel::CloseOption));
+  onOptionOpened();
+  optionPanel = home::HomeOptionPanel::Create(
+      UIManager::Instance()->BaseContainer(), /*isTitleBoot=*/true, UIManager::OnTop,
+      Bind([this] { StartMigration(home::SendDeviceMigration(nullptr)); }),
+      Bind([this](const std::string& code) { StartMigration(home::ReceiveDeviceMigration(code, {}, nullptr)); }),
+      Bind(&TitleMainPanel::CloseOption));
 }
 
 void TitleMainPanel::CloseOption() {
-  // TODO: home::HomeOptionPanel::Delete(std::exchange(optionPanel, nullptr));
+  if (optionPanel && optionPanel->IsLocalizeLoading()) return;
+  home::HomeOptionPanel::Delete(std::exchange(optionPanel, nullptr));
   onOptionClosed();
 }
 

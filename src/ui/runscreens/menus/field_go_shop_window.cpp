@@ -1,6 +1,8 @@
 #include "ui/runscreens/menus/field_go_shop_window.h"
 
 #include "engine/ui/controls/button.h"
+#include "frame/widgets/ui_manager.h"
+#include "home/shop/home_shop_panel.h"
 #include "ui/toolkit/transitions/do_tween_sequence.h"
 
 namespace ui {
@@ -31,13 +33,16 @@ void FieldGoShopWindow::ButtonEventClear() {
 
 void FieldGoShopWindow::OpenShop() {
   const Action<> leave = Bind([this] { Leave(buyCallback); });
-  // TODO: in place of leaving, make a HomeShopPanel on top of the base container: Init(leave, gemOnly true),
-  // EnableBackPanel() and EnableBackButton(leave).
-  leave();
+  shopPanel = UIManager::Instance()->CreateUIWidget<home::HomeShopPanel>();
+  shopPanel->Init(leave, /*gemOnly=*/true);
+  shopPanel->EnableBackPanel();
+  shopPanel->EnableBackButton(leave);
 }
 
 void FieldGoShopWindow::CloseShop() {
-  // TODO: if there is a shopPanel: its Destroy(), then DestroyUIWidget.
+  if (!shopPanel) return;
+  shopPanel->Destroy();
+  UIManager::Instance()->DestroyUIWidget(std::exchange(shopPanel, nullptr));
 }
 
 void FieldGoShopWindow::Leave(Action<> onLeft) {
