@@ -1,6 +1,7 @@
 // Which screens the home has, and how the manager loads and unloads them.
 
 #include "frame/resources/asset_scene_manager.h"
+#include "home/gacha/gacha_screen.h"
 #include "home/home_manager.h"
 #include "home/main/footer_panel.h"
 #include "home/main/header_panel.h"
@@ -33,7 +34,7 @@ void HomeManager::AddScreens() {
 
 void HomeManager::CreateScreens() {
   AddScreens<MainScreen, AllyScreen>();
-  AddScreens<ShopScreen, OptionScreen>();
+  AddScreens<GachaScreen, ShopScreen, OptionScreen>();
 
   AddScreens<CollectionScreen, HeroBoxScreen, CollectiveEquipScreen>();
 
@@ -41,7 +42,7 @@ void HomeManager::CreateScreens() {
 
   // TODO: AddScreens<MissionScreen, MessageBoxScreen>();
 
-  // TODO: AddScreens<GachaScreen, ShopScreen, OptionScreen>(); with all there, drop the tests of screens.contains.
+  // TODO: with all screens there, drop the tests of screens.contains.
 }
 
 Ref<HomeMainPanel> HomeManager::MainPanel() const { return GetScreen<MainScreen>().Panel(); }

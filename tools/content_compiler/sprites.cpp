@@ -105,8 +105,21 @@ struct Drawing {
   int x = 0, y = 0;
 };
 
+/// Puts the sprite that `data-over` names below the drawing.
+std::string WithUnderlay(const Build& build, std::string svg) {
+  constexpr std::string_view Attribute = "data-over=\"";
+  const std::size_t found = svg.find(Attribute);
+  if (found == svg.npos) return svg;
+  const std::size_t start = found + Attribute.size();
+  const std::string name = svg.substr(start, svg.find('"', start) - start);
+  for (const Source& sprite : build.Sources("sprites", ".svg")) {
+    if (sprite.name == name) return svg.insert(svg.find('>', start) + 1, sprite.Read());
+  }
+  throw std::runtime_error("data-over: there is no sprite " + name);
+}
+
 Drawing Draw(const Build& build, const Source& source) {
-  const std::string svg = source.Read();
+  const std::string svg = WithUnderlay(build, source.Read());
   std::string png = build.Cached({Version, svg}, [&svg] { return Rasterize(svg); });
   const PixelSize size = engine::Bitmap::SizeOfPng(png);
   return {&source, std::move(png), size, ReadBorder(svg, size)};

@@ -16,6 +16,7 @@
 #include "frame/resources/asset_scene_manager.h"
 #include "frame/scenes/game_scene_manager.h"
 #include "frame/sound/sound_manager.h"
+#include "home/gacha/gacha_grants.h"
 #include "ui/dialogs/common/pop_common_window.h"
 #include "ui/dialogs/title/title_main_panel.h"
 
@@ -56,7 +57,7 @@ void GrantUnlessReceived(const InventoryItem& item) {
 
   const auto hit = TryFromJsonText<GachaResultHitItem>(drawn->second);
   if (!hit) return;
-  // TODO: home::HomeManager::GrantGachaItemByMasterTableId(hit->tableId).
+  home::GrantGachaItemByMasterTableId(hit->tableId);
   manages->AddReceiveGachaList(item.itemInstanceId, hit->gachaId, hit->tableId);
 }
 

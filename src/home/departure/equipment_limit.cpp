@@ -8,15 +8,14 @@
 
 namespace home {
 
-bool DisplayEquipmentHaveCountWarningIfNeeded() {
+bool DisplayEquipmentHaveCountWarningIfNeeded(int messageTextId) {
   const auto count = std::ssize(LocalModelLoader::Instance().CollectiveEquipBox()->CollectiveEquipList());
   const int limit = MasterLoader::LoadGameParameter()->haveEquipWainingCount;
   if (count <= limit) return false;
 
   UIPopWindow::PopCommonInstance()->HideCloseButton();
   UIPopWindow::PopCommonInstance()->StartOkWindow(
-      MasterLoader::GetLocalizedText(TextId::GoStageEquipHaveWarningText,
-                                     {std::to_string(limit), std::to_string(count)}),
+      MasterLoader::GetLocalizedText(messageTextId, {std::to_string(limit), std::to_string(count)}),
       MasterLoader::GetLocalizedText(TextId::GoStageEquipHaveWarningTitle));
   return true;
 }
