@@ -203,6 +203,12 @@ TEST_F(Title, GachaResultsThatNeverArrivedAreReceivedOnce) {
       Await(Ask<PlayFabExecuteGachaCommand>(gachaId, static_cast<int>(MasterGachaConsumeType::Jem))).IsSuccess());
   const auto drawn = Await(Ask<PlayFabGetYetReceivedGachaCommand>()).itemList;
   ASSERT_FALSE(drawn.empty());
+  const auto stars = [] {
+    int sum = 0;
+    for (const auto& hero : Saves().HeroBox()->HeroList()) sum += hero->IsUnlocked() ? hero->Rarity() : 0;
+    return sum;
+  };
+  const int starsBefore = stars();
 
   Relaunch(/*kill=*/true);
   Play("until TitleMainPanel/Start");
@@ -210,6 +216,7 @@ TEST_F(Title, GachaResultsThatNeverArrivedAreReceivedOnce) {
   Relaunch(/*kill=*/true);
   Play("until TitleMainPanel/Start");
   EXPECT_EQ(Saves().ServerManages()->ReceiveGachaList().size(), drawn.size());
+  EXPECT_EQ(stars(), starsBefore + 1);
 }
 
 TEST_F(Title, AnOpenTransferShowsItsCodeUntilItIsCancelled) {

@@ -1,6 +1,10 @@
+#include "backend/commands/function_commands.h"
+#include "backend/commands/inventory_commands.h"
+#include "backend/commands/queue/communication_manager.h"
 #include "backend/commands/state/communication_local_storage.h"
 #include "home/gacha/gacha_grants.h"
 #include "home/gacha/gacha_production.h"
+#include "home/gacha/gacha_screen.h"
 #include "home/home_test.h"
 
 namespace test {
@@ -30,6 +34,29 @@ TEST_F(Gacha, ADrawIsPaidAndRecordedBeforeItsReveal) {
   Play("tap-until GachaProduction/Back\ntap GachaProduction/Back\nuntil FooterPanel/Home");
 }
 
+Routine OpenWelcomeGift() {
+  const auto box = co_await Ask<PlayFabGetMessageBoxCommand>();
+  co_await Ask<PlayFabExecuteReceiveGiftMessageCommand>(box.itemList.at(0).itemInstanceId);
+}
+
+TEST_F(Gacha, TicketsReplaceGemsAndPayForDrawingAgain) {
+  EnterHome();
+  Finish(OpenWelcomeGift());
+  GoTo(HomeScreenType::Gacha);
+  Play("tap Tickets\nwait 0.6\ntap Yes\nuntil AgainTickets 30\ntap AgainTickets\nwait 0.6\ntap Yes");
+  Play("until Runes\nuntil AgainTickets 30\nexpect AgainTickets/Holding/Have 1");
+  EXPECT_EQ(Saves().ServerManages()->ReceiveGachaList().size(), 2u);
+}
+
+TEST_F(Gacha, ATenfoldDrawGrantsTen) {
+  EnterHome();
+  Finish(OpenWelcomeGift());
+  GoTo(HomeScreenType::Gacha);
+  Home().GetScreen<GachaScreen>().Panel()->OnGachaStart(2, MasterGachaConsumeType::Jem);
+  Play("wait 0.6\ntap Yes\ntap Skip\nwait 1\nshot ten.png\nwait 1\nexpect AgainGems/Holding/Have 1000");
+  EXPECT_EQ(Saves().ServerManages()->ReceiveGachaList().size(), 10u);
+}
+
 TEST_F(Gacha, EachKindOfPrizeHasItsStatusAndSkipEndsOnTheGrid) {
   EnterHome();
   const auto widgets = UIManager::Instance();
@@ -38,9 +65,10 @@ TEST_F(Gacha, EachKindOfPrizeHasItsStatusAndSkipEndsOnTheGrid) {
              {{201, 7, 7, true, false, 5, 25}, {202, 3, 4}, {203, 1, 1, false, true}, {999999}, {2515, 5}, {2211, 2}},
              nullptr, nullptr);
   Play(
-      "until PointStatus/Total/After 20\nexpect PointStatus/Total/After 25\n"
-      "until RiseStatus/Attack/After 20\nuntil HeroStatus 20\nuntil EquipStatus 20\nwait 1\n"
-      "tap Skip\nuntil Grid\nwait 1\nhold Grid/GachaResultIcon/Prize/UIIcon 1\nuntil DetailHeroPanel");
+      "until PointStatus/Total/After 20\nexpect PointStatus/Total/After 25\nshot points.png\n"
+      "until RiseStatus/Attack/After 20\nwait 0.2\nshot rise.png\nuntil HeroStatus 20\nuntil EquipStatus 20\nwait "
+      "1\nshot piece.png\n"
+      "tap Skip\nuntil Grid\nwait 1\nshot grid.png\nhold Grid/GachaResultIcon/Prize/UIIcon 1\nuntil DetailHeroPanel");
 }
 
 }  // namespace
