@@ -88,6 +88,7 @@ Routine AppMain::StartCommon() {
   ApplyLanguageOption();
   GameSettings::Boot();
   co_await MasterLoader::Instance()->BootIncludedMaster();
+  // A redirection to a test title lasts across restarts.
   if (auto& title = PlayFabSettingControl::Instance(); !title.IsForwardConnect()) title.SetTitleIdProduct();
   co_await AtlasManager::Instance()->LoadCommonAtlas();
   co_await AtlasManager::Instance()->LoadLocalizeAtlas(CurrentLanguage());

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "frame/boot/game_main.h"
+#include "frame/resources/asset_scene_manager.h"
 #include "frame/scenes/game_scene_manager.h"
 #include "frame/sound/sound_manager.h"
 #include "playtest/screen_view.h"
@@ -60,6 +61,14 @@ TEST_F(Boot, ARestartAbandonsARunningChange) {
   RunSeconds(0.2f);
   Restart(false);
   EXPECT_EQ(scenes->GetNode().GetComponents<GameSceneBase>().size(), 1u);
+}
+
+TEST_F(Boot, AFailedSceneLoadShowsAnErrorThatARestartClears) {
+  AssetSceneManager::Instance()->LoadScene("Scenes/Level/Missing", /*activateOnLoad=*/true, nullptr);
+  RunSeconds(1);
+  EXPECT_TRUE(Shows("PopCommonErrorWindow"));
+  Restart(false);
+  EXPECT_FALSE(Shows("PopCommonErrorWindow"));
 }
 
 TEST_F(Boot, ASecondCopyIsKeptOutOfTheDataFolder) {

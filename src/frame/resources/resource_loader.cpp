@@ -36,7 +36,8 @@ ResourceHandlePtr ResourceLoader::LoadScene(std::string filePath, bool activateO
 
 void ResourceLoader::UnloadScene(const ResourceHandlePtr& handle, Action<> onFinish) {
   const auto manager = ResourceManager::Instance();
-  manager&& handle ? manager->UnloadScene(handle, std::move(onFinish)) : onFinish();
+  if (!manager || !handle) return onFinish();
+  manager->UnloadScene(handle, std::move(onFinish));
 }
 
 }  // namespace frame

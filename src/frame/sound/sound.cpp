@@ -71,7 +71,7 @@ void Sound::UpdateLoopPoint() {
     const int position = source->TimeSamples();
     if (position < row->loopEndTimeSamples) return;
     source->SetTimeSamples(LoopBack(position, row->loopStartTimeSamples, row->loopEndTimeSamples, clip.Samples()));
-  } else if (row->loopStartTime != 0 || row->loopEndTime != 0) {
+  } else if (!Approximately(row->loopStartTime, 0) || !Approximately(row->loopEndTime, 0)) {
     const float time = source->TimeSeconds();
     if (time < row->loopEndTime) return;
     source->SetTimeSeconds(LoopBack(time, row->loopStartTime, row->loopEndTime, clip.Length()));
