@@ -6,6 +6,7 @@
 #include "home/main/footer_panel.h"
 #include "home/main/header_panel.h"
 #include "home/options/option_screen.h"
+#include "home/refine/refine_screens.h"
 #include "home/screens/ally_screen.h"
 #include "home/screens/collection_screen.h"
 #include "home/screens/collective_equip_screen.h"
@@ -38,7 +39,7 @@ void HomeManager::CreateScreens() {
 
   AddScreens<CollectionScreen, HeroBoxScreen, CollectiveEquipScreen>();
 
-  // TODO: AddScreens<RefineEquipmentListScreen, FusionScreen>();
+  AddScreens<RefineEquipmentListScreen, FusionScreen>();
 
   // TODO: AddScreens<MissionScreen, MessageBoxScreen>();
 

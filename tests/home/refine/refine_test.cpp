@@ -1,0 +1,67 @@
+#include "home/home_test.h"
+#include "home/refine/owned_piece.h"
+#include "home/refine/refine_screens.h"
+
+namespace home {
+namespace {
+
+constexpr int Cap = 21101;
+
+class Refining : public test::HomeTest {
+ protected:
+  /// Ends on the refine list, with two caps of level 3.
+  Refining() {
+    for (auto* id : {&first, &second}) *id = Box().AddCollectiveEquip(Cap, 3)->EquipBoxId();
+    EnterHome();
+    GoTo(HomeScreenType::RefineEquipmentList);
+    RunSeconds(2);
+  }
+
+  static LocalCollectiveEquipBox& Box() { return *Saves().CollectiveEquipBox(); }
+
+  std::string first, second;
+};
+
+TEST_F(Refining, APowerUpTakesItsExactCostAndIsRefusedWithoutIt) {
+  const OwnedPiece piece = OwnedPiece::Find(first).value();
+  const PowerUpCost cost(piece);
+  auto& screen = Home().GetScreen<RefineEquipmentListScreen>();
+  Saves().ItemBox()->FillItem(50, /*isAdd=*/false);
+  Saves().Player()->SetGold(cost.gold - 1);
+  screen.PowerUpEquip(first);
+  EXPECT_EQ(piece.Level(), 3);
+
+  Saves().Player()->SetGold(cost.gold);
+  Play("tap Content/UIIcon\nwait 1\ntap Frame/PowerUp\nwait 0.4");
+  EXPECT_EQ(piece.Level() + OwnedPiece::Find(second)->Level(), 7);
+  EXPECT_EQ(Saves().Player()->Gold(), 0);
+  for (const auto& each : cost.materials) EXPECT_EQ(Saves().ItemBox()->Find(each.itemId)->Count(), 50 - each.need);
+}
+
+TEST_F(Refining, AFusionOfAWornBaseKeepsItsLevelAndSlot) {
+  Saves().Party()->EquipCollectiveEquip(1, first);
+  Play("tap FusionTab\nwait 0.6\ntap Content/UIIcon");
+  Settle(HomeScreenType::Fusion);
+  RunSeconds(2);
+  EXPECT_FALSE(Home().GetScreen<FusionScreen>().ExecuteFusion(second, {}));
+
+  Play(
+      "tap Content/UIIcon\nwait 0.6\ntap Fuse\nwait 1\ntap Skip\nuntil FusionProduction/Back\ntap "
+      "FusionProduction/Back");
+  Settle(HomeScreenType::RefineEquipmentList);
+  ASSERT_EQ(Box().CollectiveEquipList().size(), 1u);
+  const auto result = Box().CollectiveEquipList().front();
+  EXPECT_EQ(result->MasterCollectiveEquipId(), Cap + 1);
+  EXPECT_EQ(result->Level(), 3);
+  EXPECT_EQ(Saves().Party()->FindEquipSlotIndex(result->EquipBoxId()), 1);
+}
+
+TEST_F(Refining, ASalePaysForTheChosenPieceOnly) {
+  Saves().Player()->SetGold(0);
+  Play("tap SaleTab\nwait 0.6\ntap Content/UIIcon\nwait 0.6\ntap Sell\nwait 1\ntap Buttons/Yes\nwait 1");
+  EXPECT_EQ(Box().CollectiveEquipList().size(), 1u);
+  EXPECT_EQ(Saves().Player()->Gold(), MasterLoader::RequireCollectiveEquip(Cap)->salePrice);
+}
+
+}  // namespace
+}  // namespace home
