@@ -60,6 +60,7 @@ void PurchaseManager::OnPurchaseFailed(const Product*, const PurchaseResult& err
 void PurchaseManager::Restore(Action<> onSuccess, Action<> onFailed) {
   callbacks.onRestoreSuccess = std::move(onSuccess);
   callbacks.onRestoreFailed = std::move(onFailed);
+  if (!restoreStateMachine) return OnRestoreFailed();
   restoreStateMachine->ChangeState(RestoreState::WaitingValidation);
 }
 

@@ -106,6 +106,19 @@ TEST_F(Store, ARejectedReceiptStaysPendingUntilARestoreGetsItThrough) {
   EXPECT_EQ(KillAndStartAgain(), 0);
 }
 
+TEST_F(Store, RefusesToSellOrRestoreBeforeItHasStarted) {
+  const auto store = PurchaseManager::Instance();
+  store->Reset();
+  const Pending<PurchaseResult> refusal;
+  store->Purchase("gems", nullptr, refusal);
+  ASSERT_TRUE(refusal.IsFilled());
+  EXPECT_EQ(refusal.Value().resultCode, PurchaseResultCode::ErrorUninitialized);
+
+  const Pending<> failed;
+  store->Restore(nullptr, failed);
+  EXPECT_TRUE(failed.IsFilled());
+}
+
 TEST_F(Store, ARestoreGivesUpAfterHalfAMinute) {
   relay.Fail(Validate, PlayFabErrorCode::InvalidReceipt);
   relay.Fail(Validate, PlayFabErrorCode::ServiceUnavailable);
