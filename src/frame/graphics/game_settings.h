@@ -17,6 +17,7 @@ class GameSettings {
   static constexpr int MidResolution = 1280;
   static constexpr int LowResolution = 1280;
   static constexpr int LowBattleResolution = 960;
+  static constexpr int HighWorldResolution = 1280;
 
   /// On the first run it judges the quality from the device.
   static void Boot();

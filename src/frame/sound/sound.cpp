@@ -42,6 +42,9 @@ bool Sound::IsBGM() const { return Category() == MasterSoundCategory::BGM; }
 bool Sound::IsME() const { return Category() == MasterSoundCategory::ME; }
 bool Sound::IsSE() const { return Category() == MasterSoundCategory::SE; }
 bool Sound::IsVoice() const { return Category() == MasterSoundCategory::Voice; }
+bool Sound::IsCommonAsset() const { return UseCase() == data::MasterSoundUseCase::Common; }
+bool Sound::IsBattleAsset() const { return UseCase() == data::MasterSoundUseCase::Battle; }
+bool Sound::IsHomeAsset() const { return UseCase() == data::MasterSoundUseCase::Home; }
 bool Sound::IsPlayingTime() const { return row->delay < Time::PreciseNow() - requestTime; }
 
 void Sound::AssignAudioSource(Ref<AudioSource> channel) {

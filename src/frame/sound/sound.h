@@ -50,6 +50,9 @@ class Sound {
   bool IsSE() const;
   bool IsVoice() const;
   bool IsSEOrVoice() const { return IsSE() || IsVoice(); }
+  bool IsCommonAsset() const;
+  bool IsBattleAsset() const;
+  bool IsHomeAsset() const;
   /// Whether its delay has passed, which is never so in the frame of its request.
   bool IsPlayingTime() const;
 
