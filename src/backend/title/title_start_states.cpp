@@ -49,6 +49,18 @@ void SetUpNewPlayer() {
   Saves().Save();
 }
 
+/// A damaged save file starts afresh while the others stay, which can leave a known player without a hero or a stage.
+void RestoreLostStart() {
+  const auto startup = MasterLoader::LoadStartupData();
+  if (!Saves().HeroBox()->Find(Saves().Party()->PlayerHero()->MasterHeroId())) {
+    LocalLogicHeroBox heroBox(Saves().HeroBox());
+    if (!heroBox.Find(startup->selectHeroId)) heroBox.Add(startup->selectHeroId);
+    Saves().Party()->BootParty(startup->selectHeroId, /*masterAllyId=*/0);
+  }
+  const auto run = Saves().Field()->FieldInfo();
+  if (run->masterStageId <= 0) run->masterStageId = startup->stageId;
+}
+
 void GrantUnlessReceived(const InventoryItem& item) {
   const auto manages = Saves().ServerManages();
   if (manages->ReceiveGachaListExists(item.itemInstanceId)) return;
@@ -66,6 +78,7 @@ void GrantUnlessReceived(const InventoryItem& item) {
 Routine TitleStateMachine::SetupPlayer() {
   LocalLogicAchievement::Setup();
   if (Trim(Saves().Player()->PlayerName()).empty()) SetUpNewPlayer();
+  RestoreLostStart();
   ChangeState(TitleState::CheckPlayerData);
   co_return;
 }

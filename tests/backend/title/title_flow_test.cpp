@@ -76,6 +76,19 @@ TEST_F(Title, ANewPlayerIsSetUpAndTheNextStartDownloadsNothing) {
   EXPECT_EQ(Saves().Field()->FieldInfo()->masterStageId.Get(), 1);
 }
 
+TEST_F(Title, AKnownPlayerWhoseFilesWereDamagedStillGetsAHeroAndAStage) {
+  PlayToStart();
+  for (const auto& file :
+       {LocalHeroBox::LocalStoragePath(), LocalParty::LocalStoragePath(), LocalField::LocalStoragePath()}) {
+    ReplaceFile(file, "cut short");
+  }
+  Relaunch(/*kill=*/true);
+  Play("until TitleMainPanel/Start");
+  EXPECT_EQ(Saves().Party()->PlayerHero()->MasterHeroId(), 1);
+  EXPECT_TRUE(Saves().HeroBox()->Find(1));
+  EXPECT_EQ(Saves().Field()->FieldInfo()->masterStageId.Get(), 1);
+}
+
 TEST_F(Title, AsksOnlyForTheDocumentWhoseVersionWasNotAgreed) {
   PlayToStart();
   Saves().Player()->SetAgreePrivacyPolicyVersion("0");
