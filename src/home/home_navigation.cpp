@@ -10,7 +10,7 @@ namespace home {
 
 void HomeManager::GoNextScreen(HomeScreenType nextScreen, Action<> beginFunction, Action<> finishFunction) {
   if (IsSwitching() || nextScreen == currentScreen || currentScreen == HomeScreenType::None) return;
-  if (!screens.contains(nextScreen)) return;
+  if (nextScreen == HomeScreenType::None) return;
 
   const TouchBlockHandle block = TouchBlockManager::Instance()->BeginMaskTrigger();
   const auto finishAndUnblock = [finishFunction, block] {

@@ -7,6 +7,8 @@
 #include "home/main/header_panel.h"
 #include "home/options/option_screen.h"
 #include "home/refine/refine_screens.h"
+#include "home/rewards/gifts/message_box_screen.h"
+#include "home/rewards/missions/mission_screen.h"
 #include "home/screens/ally_screen.h"
 #include "home/screens/collection_screen.h"
 #include "home/screens/collective_equip_screen.h"
@@ -36,14 +38,10 @@ void HomeManager::AddScreens() {
 void HomeManager::CreateScreens() {
   AddScreens<MainScreen, AllyScreen>();
   AddScreens<GachaScreen, ShopScreen, OptionScreen>();
-
   AddScreens<CollectionScreen, HeroBoxScreen, CollectiveEquipScreen>();
-
   AddScreens<RefineEquipmentListScreen, FusionScreen>();
+  AddScreens<MissionScreen, MessageBoxScreen>();
 
-  // TODO: AddScreens<MissionScreen, MessageBoxScreen>();
-
-  // TODO: with all screens there, drop the tests of screens.contains.
 }
 
 Ref<HomeMainPanel> HomeManager::MainPanel() const { return GetScreen<MainScreen>().Panel(); }
@@ -76,7 +74,6 @@ Routine HomeManager::LoadHomeHeaderFooter() {
 
 Routine HomeManager::LoadOtherScreens() {
   for (const HomeScreenType type : LoadOrder) {
-    if (!screens.contains(type)) continue;
     co_await screens.at(type)->Load();
     screens.at(type)->Hide();
     isLoaded = true;
@@ -100,7 +97,6 @@ Routine HomeManager::UnloadHomeHeaderFooter() {
 
 Routine HomeManager::UnloadOtherScreens() {
   for (const HomeScreenType type : UnloadOrder) {
-    if (!screens.contains(type)) continue;
     co_await screens.at(type)->Unload();
     isLoaded = false;
   }

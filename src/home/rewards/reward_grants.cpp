@@ -5,12 +5,14 @@
 #include "data/master/rows/offers.h"
 #include "data/rules/collection/local_logic_hero_box.h"
 #include "data/save/models.h"
+#include "home/rewards/missions/home_mission_panel.h"
 #include "ui/toolkit/icons/ui_icon_pool.h"
 
 namespace home {
 
-AnalyticsSender::InputReward GrantRewardByMasterRewardId(int masterRewardId) {
-  const auto reward = MasterLoader::RequireReward(masterRewardId);
+std::optional<AnalyticsSender::InputReward> GrantRewardByMasterRewardId(int masterRewardId) {
+  const auto reward = MasterLoader::FindReward(masterRewardId);
+  if (!reward) return std::nullopt;
   const auto& saves = LocalModelLoader::Instance();
   const int id = reward->rewardId, amount = reward->rewardNum;
   AnalyticsSender::InputReward granted{.rewardType = static_cast<int>(reward->rewardType)};
@@ -44,9 +46,37 @@ AnalyticsSender::InputReward GrantRewardByMasterRewardId(int masterRewardId) {
   return granted;
 }
 
-bool ExistCheckClearedMission() {
-  // TODO: measure each unclaimed mission with HomeMissionPanel::GetMissionProgress.
+std::string RewardLine(const std::string& name, int amount) {
+  return MasterLoader::GetLocalizedText(TextId::GetRewardNumText, {name, std::to_string(amount)});
+}
+
+std::vector<std::string> RewardLines(const std::vector<int>& masterRewardIds) {
+  std::vector<std::string> lines;
+  for (const int id : masterRewardIds) {
+    if (const auto reward = MasterLoader::FindReward(id)) {
+      lines.push_back(RewardLine(MasterLoader::GetRewardName(id), reward->rewardNum));
+    }
+  }
+  return lines;
+}
+
+bool ExistCheckClearedMission(const std::vector<int>& claimedIds) {
+  for (const int categoryId : MasterLoader::GetMissionCategoryIdList()) {
+    for (const int id : MasterLoader::GetMissionIdsByCategoryId(categoryId)) {
+      if (std::ranges::count(claimedIds, id) > 0) continue;
+      const auto mission = MasterLoader::RequireMission(id);
+      if (HomeMissionPanel::GetMissionProgress(*mission) >= mission->conditionsNum) return true;
+    }
+  }
   return false;
+}
+
+bool ExistCheckClearedMission() {
+  std::vector<int> claimedIds;
+  for (const auto& done : LocalModelLoader::Instance().ServerManages()->DoneMissionList()) {
+    claimedIds.push_back(done->masterMissionId);
+  }
+  return ExistCheckClearedMission(claimedIds);
 }
 
 }  // namespace home

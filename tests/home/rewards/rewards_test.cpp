@@ -1,0 +1,61 @@
+#include "backend/commands/queue/communication_manager.h"
+#include "home/home_test.h"
+#include "home/rewards/gifts/message_box_screen.h"
+#include "home/rewards/missions/mission_screen.h"
+#include "home/rewards/reward_grants.h"
+
+namespace home {
+namespace {
+
+using Rewards = test::HomeTest;
+
+constexpr int FirstPowerUpMission = 401;
+
+TEST_F(Rewards, AMissionPaysOnceAndOnlyWhenTheBackEndAgrees) {
+  Saves().Achievement()->CountUpEquipmentPowerUpCount(1);
+  EnterHome();
+  GoTo(HomeScreenType::Mission);
+  auto& screen = Home().GetScreen<MissionScreen>();
+  const int completed = screen.Panel()->GetCompletedCountByScrollList();
+  const int gold = Saves().Player()->Gold();
+
+  const std::string address = std::exchange(PlayFabClientAPI::Settings().address, "http://127.0.0.1:1");
+  const Routine refused = screen.ReceiveReward(FirstPowerUpMission);
+  Home().StartRoutine(refused);
+  RunUntil([] { return CommunicationManager::Instance()->IsDisplayErrorWindow(); });
+  CommunicationManager::Instance()->CancelCommand();
+  RunUntil([&] { return !refused.IsRunning(); });
+  EXPECT_EQ(screen.Panel()->GetCompletedCountByScrollList(), completed);
+  EXPECT_EQ(Saves().Player()->Gold(), gold);
+
+  PlayFabClientAPI::Settings().address = address;
+  Finish(screen.ReceiveReward(FirstPowerUpMission));
+  EXPECT_EQ(screen.Panel()->GetCompletedCountByScrollList(), completed - 1);
+  const int paid = Saves().Player()->Gold();
+  EXPECT_GT(paid, gold);
+
+  Finish(screen.ReceiveReward(FirstPowerUpMission));
+  EXPECT_EQ(Saves().Player()->Gold(), paid);
+}
+
+TEST_F(Rewards, SkippingTheOpeningOfTheMissionsFreesTheButtons) {
+  EnterHome();
+  Home().GoNextScreen(HomeScreenType::Mission);
+  RunUntil([] { return Home().CurrentScreen() == HomeScreenType::Mission; });
+  Home().GetScreen<MissionScreen>().Panel()->ForceCompleteAnimation();
+  Play("tap Back");
+  Settle(HomeScreenType::Common);
+}
+
+TEST_F(Rewards, AnUnknownRewardOfAGiftIsSkipped) {
+  EnterHome();
+  GoTo(HomeScreenType::MessageBox);
+  InventoryItem gift;
+  gift.catalogCustomData = R"({"MasterRewardId1": "987654", "MasterRewardId2": "11"})";
+  Home().GetScreen<MessageBoxScreen>().Panel()->OpenDetailWindow(gift);
+  EXPECT_FALSE(GrantRewardByMasterRewardId(987654));
+  EXPECT_EQ(RewardLines({987654, 11}).size(), 1u);
+}
+
+}  // namespace
+}  // namespace home
