@@ -41,7 +41,6 @@ void HomeManager::CreateScreens() {
   AddScreens<CollectionScreen, HeroBoxScreen, CollectiveEquipScreen>();
   AddScreens<RefineEquipmentListScreen, FusionScreen>();
   AddScreens<MissionScreen, MessageBoxScreen>();
-
 }
 
 Ref<HomeMainPanel> HomeManager::MainPanel() const { return GetScreen<MainScreen>().Panel(); }

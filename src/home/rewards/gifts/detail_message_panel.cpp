@@ -68,7 +68,8 @@ void DetailMessagePanel::ShowGifts(const GiftMessageItem& gift) {
     ++entries;
   }
   for (const int id : gift.GetGrantMasterRewardIds()) {
-    if (const auto reward = MasterLoader::FindReward(id)) CreateIcon(MasterLoader::GetRewardIconId(id), reward->rewardNum);
+    if (const auto reward = MasterLoader::FindReward(id))
+      CreateIcon(MasterLoader::GetRewardIconId(id), reward->rewardNum);
     ++entries;
   }
 

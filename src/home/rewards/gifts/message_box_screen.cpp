@@ -22,7 +22,8 @@ using ReadStates = HomeMessageBoxPanel::ReadStates;
 ReadStates ReadStatesOf(const std::vector<InventoryItem>& items) {
   const auto handled = LocalModelLoader::Instance().ServerManages();
   ReadStates states;
-  for (const auto& item : items) states[item.itemInstanceId] = handled->ReadMessageInstanceIdExists(item.itemInstanceId);
+  for (const auto& item : items)
+    states[item.itemInstanceId] = handled->ReadMessageInstanceIdExists(item.itemInstanceId);
   return states;
 }
 
@@ -30,7 +31,8 @@ void FetchMessages(Ref<HomeMessageBoxPanel> panel, const ReadStates& shown) {
   SendCommand<PlayFabGetMessageBoxCommand>([panel, shown](const PlayFabGetMessageBoxResponse& response) {
     if (!panel) return;
     if (response.IsSuccess()) {
-      ReadStatesOf(response.itemList) == shown ? panel->SortScrollContentsList() : panel->ResetScroll(response.itemList);
+      ReadStatesOf(response.itemList) == shown ? panel->SortScrollContentsList()
+                                               : panel->ResetScroll(response.itemList);
     }
     panel->DisplayEmptyText();
   });
@@ -39,7 +41,8 @@ void FetchMessages(Ref<HomeMessageBoxPanel> panel, const ReadStates& shown) {
 void GrantOnce(const InventoryItem& item) {
   auto& saves = LocalModelLoader::Instance();
   if (saves.ServerManages()->ReadMessageInstanceIdExists(item.itemInstanceId)) return;
-  for (const int id : GiftMessageItem(item.catalogCustomData).GetGrantMasterRewardIds()) GrantRewardByMasterRewardId(id);
+  for (const int id : GiftMessageItem(item.catalogCustomData).GetGrantMasterRewardIds())
+    GrantRewardByMasterRewardId(id);
   saves.ServerManages()->AddReadMessageInstanceId(item.itemInstanceId);
   saves.Save();
 }
@@ -63,7 +66,8 @@ void ShowReceived(const GiftMessageItem& gift) {
 }  // namespace
 
 void MessageBoxScreen::InitPanel(HomeMessageBoxPanel& panel) {
-  panel.Init(Bind(&MessageBoxScreen::GoBack), Bind([this](const InventoryItem& item) { StartAction(ReceiveMessageReward(item)); }));
+  panel.Init(Bind(&MessageBoxScreen::GoBack),
+             Bind([this](const InventoryItem& item) { StartAction(ReceiveMessageReward(item)); }));
 }
 
 void MessageBoxScreen::GoBack() {
@@ -75,7 +79,8 @@ void MessageBoxScreen::GoBack() {
 
 void MessageBoxScreen::OnShow(HomeScreenType) {
   Panel()->Reset();
-  const auto onChecked = [panel = Panel(), shown = Panel()->GetScrollStateList()](const PlayFabGetMetaResponse& response) {
+  const auto onChecked = [panel = Panel(),
+                          shown = Panel()->GetScrollStateList()](const PlayFabGetMetaResponse& response) {
     if (response.IsSuccess()) return FetchMessages(panel, shown);
     if (panel) panel->DisplayEmptyText();
   };

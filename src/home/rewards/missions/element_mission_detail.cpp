@@ -72,7 +72,9 @@ void ElementMissionDetail::StartAnimation() {
   if (std::exchange(isStartedAnimation, true)) return;
   ShowProgress(0);
   const auto progress = static_cast<float>(HomeMissionPanel::GetMissionProgress(*mission));
-  Tweens::Float(0, progress, FillSeconds, Bind(&ElementMissionDetail::ShowProgress)).SetEase(Ease::OutCubic).SetTarget(*this);
+  Tweens::Float(0, progress, FillSeconds, Bind(&ElementMissionDetail::ShowProgress))
+      .SetEase(Ease::OutCubic)
+      .SetTarget(*this);
 }
 
 void ElementMissionDetail::ShowProgress(float progress) {

@@ -27,8 +27,10 @@ void DestroyRow(Ref<ElementMissionDetail> row) {
 void ElementMissionScrollContents::Init(int inMissionCategoryId, Action<int> receiveRewardFunc) {
   onReceiveRewardFunc = std::move(receiveRewardFunc);
   missionCategoryId = inMissionCategoryId;
-  titleText->SetText(MasterLoader::GetLocalizedText(MasterLoader::RequireMissionCategory(missionCategoryId)->titleTextId));
-  RegisterToggleFunction(pulldownButton, [this] { SwitchDisplayMissionList(true); }, [this] { SwitchDisplayMissionList(false); });
+  titleText->SetText(
+      MasterLoader::GetLocalizedText(MasterLoader::RequireMissionCategory(missionCategoryId)->titleTextId));
+  RegisterToggleFunction(
+      pulldownButton, [this] { SwitchDisplayMissionList(true); }, [this] { SwitchDisplayMissionList(false); });
   isDisplayMissionDetails = false;
   CreateMissionElements();
   Init();
@@ -84,7 +86,8 @@ void ElementMissionScrollContents::PrecheckMissionProgress() {
 }
 
 int ElementMissionScrollContents::GetCompletedCount() const {
-  return static_cast<int>(std::ranges::count_if(missionElementList, [](const auto& row) { return row->IsCompleted(); }));
+  return static_cast<int>(
+      std::ranges::count_if(missionElementList, [](const auto& row) { return row->IsCompleted(); }));
 }
 
 void ElementMissionScrollContents::SwitchDisplayMissionList(bool dispUp) {

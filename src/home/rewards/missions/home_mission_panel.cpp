@@ -60,7 +60,8 @@ std::string HomeMissionPanel::GetMissionText(const MasterMission& mission) {
     case PartyLevel:
     case PowerUpCount:
     case FusionCount:
-    case LoginDay: return MasterLoader::GetLocalizedText(mission.conditionsTextId, {std::to_string(mission.conditionsNum)});
+    case LoginDay:
+      return MasterLoader::GetLocalizedText(mission.conditionsTextId, {std::to_string(mission.conditionsNum)});
   }
   return {};
 }
@@ -132,7 +133,8 @@ bool HomeMissionPanel::IsMissionEmptyAll() const {
 void HomeMissionPanel::SetBackButtonInteractable(bool flag) { backButton->SetInteractable(flag); }
 
 void HomeMissionPanel::InSceneAnimation() {
-  maskHandle = TouchBlockManager::Instance()->BeginMaskTapCount(TapsToSkip, Bind(&HomeMissionPanel::ForceCompleteAnimation));
+  maskHandle =
+      TouchBlockManager::Instance()->BeginMaskTapCount(TapsToSkip, Bind(&HomeMissionPanel::ForceCompleteAnimation));
   for (const auto& category : scrollContentsList) category->PrecheckMissionProgress();
   IsMissionEmptyAll() ? StandbyAnimationOnCompleteAll() : StandbyAnimation();
 }

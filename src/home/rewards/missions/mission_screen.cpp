@@ -71,7 +71,8 @@ Routine MissionScreen::ReceiveReward(int missionId) {
   const auto reply = co_await answer;
   if (!reply.IsSuccess()) co_return;
 
-  UIPopWindow::PopCommonInstance()->StartOkWindow(message, MasterLoader::GetLocalizedText(TextId::GetMissionRewardTitle));
+  UIPopWindow::PopCommonInstance()->StartOkWindow(message,
+                                                  MasterLoader::GetLocalizedText(TextId::GetMissionRewardTitle));
   if (!panel) co_return;
   panel->RemoveMissionList(missionId);
   if (panel->GetCompletedCountByScrollList() == 0) Manager().HideClearMissionIcon();
