@@ -4,6 +4,11 @@
 
 #include "content_compiler/build.h"
 
+// Lettered sprites make the SVG library load fontconfig, which keeps its configuration until the process ends, behind
+// offsets that the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 int main(int argc, char** argv) {
   CLI::App options("Compiles the content of Three Gates.");
   std::string source, output, cache;

@@ -13,7 +13,7 @@ class LocalPlayer : public LocalModel<LocalPlayer> {
  public:
   static constexpr std::string_view Name = "LocalPlayer";
   static constexpr std::string_view FileName = "oCQ4DFDZDCTyypai.bin";
-  static constexpr int GoldHaveMax = 999'999'999;
+  static constexpr int GOLD_HAVE_MAX = 999'999'999;
 
   /// The back end's id for this player.
   std::string PlayerId() const { return playerId.Get(); }
@@ -34,9 +34,9 @@ class LocalPlayer : public LocalModel<LocalPlayer> {
 
   int Gold() const { return gold; }
   void SetGold(int amount) { gold = amount; }
-  /// Stops at `GoldHaveMax`.
+  /// Stops at `GOLD_HAVE_MAX`.
   void AddGold(int amount) {
-    gold = static_cast<int>(std::min<std::int64_t>(std::int64_t{gold} + amount, GoldHaveMax));
+    gold = static_cast<int>(std::min<std::int64_t>(std::int64_t{gold} + amount, GOLD_HAVE_MAX));
   }
   /// Stops at 0.
   void ReduceGold(int amount) { gold = static_cast<int>(std::max<std::int64_t>(std::int64_t{gold} - amount, 0)); }
