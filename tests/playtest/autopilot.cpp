@@ -37,6 +37,11 @@ Ref<FieldManager> FindRun() { return World::FindComponent<FieldManager>(); }
 
 bool IsWiped() { return !FindVisible("FieldContinueWindow").empty(); }
 
+bool IsStickFree() {
+  const auto hit = EventSystem::HitTest(LayoutToScreen(StickHome));
+  return hit && hit->PathEndsWith("FieldInteractionPanel/TouchPanel");
+}
+
 /// The corners of the way there; empty when there is none.
 std::vector<Vector3> PathBetween(Vector3 from, Vector3 goal) {
   for (const auto& surface : NavMeshSurface::All()) {
@@ -111,6 +116,13 @@ std::optional<Vector3> FindPortal(int hardest) {
 
 }  // namespace
 
+bool Autopilot::CanTakeOver() {
+  const bool knowsTheScreen = IsStickFree() || !FindVisible("TouchBlockPanel").empty() ||
+                              !FindVisible("FieldSkillSelectPanel").empty() ||
+                              !FindVisible("BossDefeated/Banner").empty();
+  return FindRun() && !IsWiped() && knowsTheScreen;
+}
+
 void Autopilot::PlayFloors(int count) {
   Play([this, count] { return portalsTaken >= count && FindRun()->CanFieldUpdate(); });
 }
@@ -157,9 +169,8 @@ void Autopilot::Act() {
 
 bool Autopilot::AnswerScreens() {
   const Vector2 stick = LayoutToScreen(StickHome);
-  const auto hit = EventSystem::HitTest(stick);
   const bool hasBanner = !FindVisible("BossDefeated/Banner").empty();
-  if (!hasBanner && hit && hit->PathEndsWith("FieldInteractionPanel/TouchPanel")) return false;
+  if (!hasBanner && IsStickFree()) return false;
 
   // Stories, talks and banners take a tap anywhere; the reels want one of their cards.
   ReleaseStick();

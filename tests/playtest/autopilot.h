@@ -21,6 +21,9 @@ class Autopilot {
   /// `portal` is 0 for Easy to 2 for Hard; where that one is shut it takes the next easier.
   explicit Autopilot(Player& player, int portal = 0) : player(player), portal(portal) {}
 
+  /// Whether a run is on and shows only what it knows to answer, so that it can take over.
+  static bool CanTakeOver();
+
   /// Until it stands on the floor that many portals on, or the party is wiped.
   void PlayFloors(int count);
   /// Throws if the party is wiped first.

@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
   commandLine.add_option("script", request.script, "A file, or - for standard input")->required();
   commandLine.footer(playtest::Script::CommandHelp());
   CLI11_PARSE(commandLine, argc, argv);
+  request.config.watchesSilence = request.previewedTemplate.empty();
 
   std::vector<std::string> problems;
   try {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include "engine/core/log.h"
 #include "engine/render/drawing.h"
 #include "playtest/screen_view.h"
@@ -26,6 +28,30 @@ std::int64_t StartOfPlay(int seed) {
 
 }  // namespace
 
+FrameWatchdog::FrameWatchdog() : watcher([this] { Watch(); }) {}
+
+FrameWatchdog::~FrameWatchdog() {
+  {
+    const std::scoped_lock lock(mutex);
+    isOver = true;
+  }
+  wake.notify_one();
+  watcher.join();
+}
+
+void FrameWatchdog::Watch() {
+  using namespace std::chrono;
+  std::unique_lock lock(mutex);
+  while (!wake.wait_for(lock, 1s, [this] { return isOver; })) {
+    const auto start = frameStart.load();
+    if (start == 0 || steady_clock::now() - steady_clock::time_point(steady_clock::duration(start)) < LongestFrame) {
+      continue;
+    }
+    fmt::print(stderr, "a frame has not ended after {} s: the game hangs\n", LongestFrame.count());
+    std::abort();
+  }
+}
+
 Player::Player(PlayerConfig playerConfig)
     : config(std::move(playerConfig)), dice(config.seed), wallMilliseconds(StartOfPlay(config.seed)) {
   Launch();
@@ -41,13 +67,30 @@ void Player::Relaunch(bool kill) {
   if (kill) Engine::OnQuit().Clear();
   game.reset();
   config.game.language.clear();
+  framesSinceAnswering = 0;
   Launch();
 }
 
 void Player::RunFrame() {
   wallMilliseconds += std::lround(FrameSeconds * 1000);
+  watchdog.BeginFrame();
   game->RunFrame(FrameSeconds);
+  watchdog.EndFrame();
   if (CaughtErrors::Count() > 0) throw std::runtime_error("caught: " + CaughtErrors::Take().front());
+  if (config.watchesSilence) CheckAnswering();
+}
+
+void Player::CheckAnswering() {
+  // Looking for a control costs a walk of the whole tree, so it is done twice a second.
+  constexpr long FramesBetweenLooks = 30;
+  if (++framesSinceAnswering % FramesBetweenLooks != 0) return;
+  if (HasReachableControl()) {
+    framesSinceAnswering = 0;
+  } else if (static_cast<float>(framesSinceAnswering) * FrameSeconds >= LongestSilence) {
+    framesSinceAnswering = 0;
+    throw std::runtime_error(fmt::format("the screen has stopped answering: nothing has taken taps for {:.0f} s\n{}",
+                                         LongestSilence, DescribeScreen()));
+  }
 }
 
 void Player::Wait(float seconds) {

@@ -2,10 +2,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <string_view>
+#include <thread>
 
 #include "app/game.h"
 #include "engine/device/input.h"
@@ -17,6 +20,31 @@ struct PlayerConfig {
   int seed = 1;
   /// Off, frames are drawn only for screenshots.
   bool draws = false;
+  /// Whether a screen on which nothing takes taps for `LongestSilence` counts as having stopped answering. Off for a
+  /// stage without scenes, which has no controls.
+  bool watchesSilence = false;
+};
+
+/// Ends the process when a frame does not end, since no exception can leave a frame that never returns.
+class FrameWatchdog {
+ public:
+  /// Real time; loading a floor under the sanitizers takes a few seconds.
+  static constexpr std::chrono::seconds LongestFrame{120};
+
+  FrameWatchdog();
+  ~FrameWatchdog();
+
+  void BeginFrame() { frameStart = std::chrono::steady_clock::now().time_since_epoch().count(); }
+  void EndFrame() { frameStart = 0; }
+
+ private:
+  void Watch();
+
+  std::atomic<std::chrono::steady_clock::rep> frameStart = 0;
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool isOver = false;
+  std::thread watcher;
 };
 
 /// Starts the real game off screen, at a fixed step, and acts on it only through pointer and key events.
@@ -25,6 +53,8 @@ class Player {
  public:
   static constexpr float FrameSeconds = 1.0f / 60;
   static constexpr float DefaultPatience = 30;
+  /// Game seconds without a control that takes taps. The longest honest wait is a reply that times out, in 20 s.
+  static constexpr float LongestSilence = 60;
 
   explicit Player(PlayerConfig config);
 
@@ -52,11 +82,15 @@ class Player {
 
  private:
   void Launch();
+  /// Throws when the screen has stopped answering.
+  void CheckAnswering();
 
   PlayerConfig config;
   std::mt19937 dice;
   std::atomic<std::int64_t> wallMilliseconds;
   std::optional<app::Game> game;
+  FrameWatchdog watchdog;
+  long framesSinceAnswering = 0;
 };
 
 }  // namespace playtest

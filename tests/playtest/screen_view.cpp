@@ -83,6 +83,14 @@ std::vector<Vector2> ReachableControls() {
   return points;
 }
 
+bool HasReachableControl() {
+  bool found = false;
+  World::Get().Root().Walk(Inactive::Skip, [&found](Node& node) {
+    found = found || (EventSystem::TakesPresses(node) && IsVisible(node) && ReachablePoint(node));
+  });
+  return found;
+}
+
 std::string VisibleText(std::string_view name) {
   std::string lines;
   for (const auto& node : FindVisible(name)) {

@@ -22,6 +22,8 @@ std::optional<engine::Vector2> ReachablePoint(const engine::Node& node);
 std::optional<engine::Vector2> ReachablePoint(std::string_view name);
 /// One for each control that a press would reach now.
 std::vector<engine::Vector2> ReachableControls();
+/// Whether a press would reach any control now.
+bool HasReachableControl();
 
 /// The visible texts at and below the nodes of that name, a line each.
 std::string VisibleText(std::string_view name);

@@ -8,6 +8,7 @@
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
 #include "engine/device/screen.h"
+#include "playtest/audit.h"
 #include "playtest/autopilot.h"
 #include "playtest/screen_view.h"
 
@@ -70,9 +71,12 @@ const std::vector<Script::Command>& Script::Commands() {
       {"tree", "[TEXT]", "prints the visible nodes, or those lines that contain TEXT", &Script::Tree},
       {"include", "FILE", "plays another script, named from this one's folder", &Script::Include},
       {"monkey", "SECONDS", "taps and drags at random", &Script::Monkey},
+      {"soak", "SECONDS", "plays runs by autoplay, and all else as the monkey", &Script::Soak},
       {"autoplay", "FLOORS [PORTAL]", "plays on through that many portals (0 Easy to 2 Hard), or to a wipe",
        &Script::Autoplay},
       {"autoplay-until", "NAME", "plays the run until it is visible", &Script::AutoplayUntil},
+      {"enter", "home|run|either", "answers the title and the home until there", &Script::Enter},
+      {"audit", "FILE", "checks that nothing was lost since the audit noted in FILE, and notes anew", &Script::Audit},
       {"relaunch", "", "closes the game and starts it again on the same data", &Script::Relaunch},
       {"kill", "", "the same without a chance to save", &Script::Kill},
       {"skip-hours", "HOURS", "moves the wall clock on", &Script::SkipHours},
@@ -185,15 +189,30 @@ void Script::Tree(Line& line) {
 
 void Script::Include(Line& line) { PlayFile(line.folder / line.Word()); }
 
-void Script::Monkey(Line& line) {
-  const auto roll = [this](float limit) { return std::uniform_real_distribution<float>(0, limit)(player.Dice()); };
-  const auto anywhere = [&roll] { return LayoutToScreen({roll(720), roll(1280)}); };
-  for (const float end = Time::Now() + line.Number(); Time::Now() < end;) {
+void Script::Monkey(Line& line) { PlayMonkey(line.Number()); }
+
+void Script::PlayMonkey(float seconds) {
+  const auto anywhere = [this] { return LayoutToScreen({Roll(720), Roll(1280)}); };
+  for (const float end = Time::Now() + seconds; Time::Now() < end;) {
     const std::vector<Vector2> controls = ReachableControls();
-    const float mood = roll(1);
+    const float mood = Roll(1);
     const Vector2 from = mood < 0.7f && !controls.empty() ? controls[player.Dice()() % controls.size()] : anywhere();
     const Vector2 to = mood > 0.85f ? anywhere() : from;
-    player.Drag(from, to, mood < 0.05f || mood > 0.85f ? roll(1.2f) : 0);
+    player.Drag(from, to, mood < 0.05f || mood > 0.85f ? Roll(1.2f) : 0);
+  }
+}
+
+void Script::Soak(Line& line) {
+  // Mostly the autopilot in a run, since the monkey would rarely get far up the tower by itself.
+  constexpr float AutoplayShare = 0.8f, LongestMonkeySpell = 40;
+  constexpr int MostFloorsAtATime = 3, PortalCount = 3;
+  for (const float end = Time::Now() + line.Number(); Time::Now() < end;) {
+    if (Autopilot::CanTakeOver() && Roll(1) < AutoplayShare) {
+      const int portal = static_cast<int>(player.Dice()() % PortalCount);
+      Autopilot(player, portal).PlayFloors(1 + static_cast<int>(player.Dice()() % MostFloorsAtATime));
+    } else {
+      PlayMonkey(std::min(Roll(LongestMonkeySpell), end - Time::Now()));
+    }
   }
 }
 
@@ -205,6 +224,18 @@ void Script::Autoplay(Line& line) {
 void Script::AutoplayUntil(Line& line) {
   Autopilot(player).PlayUntil([name = line.Word()] { return !FindVisible(name).empty(); });
 }
+
+void Script::Enter(Line& line) {
+  const std::string_view where = line.Word();
+  const auto destination = where == "home"     ? Destination::Home
+                           : where == "run"    ? Destination::Run
+                           : where == "either" ? std::optional(Destination::Either)
+                                               : std::nullopt;
+  if (!destination) throw std::runtime_error("home, run or either");
+  playtest::Enter(player, *destination);
+}
+
+void Script::Audit(Line& line) { playtest::Audit(player, line.folder / line.Word()); }
 
 void Script::Relaunch(Line&) { player.Relaunch(/*kill=*/false); }
 void Script::Kill(Line&) { player.Relaunch(/*kill=*/true); }

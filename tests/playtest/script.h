@@ -47,11 +47,17 @@ class Script {
   void Tree(Line& line);
   void Include(Line& line);
   void Monkey(Line& line);
+  void Soak(Line& line);
+  void Enter(Line& line);
+  void Audit(Line& line);
   void Autoplay(Line& line);
   void AutoplayUntil(Line& line);
   void Relaunch(Line& line);
   void Kill(Line& line);
   void SkipHours(Line& line);
+
+  void PlayMonkey(float seconds);
+  float Roll(float limit) { return std::uniform_real_distribution<float>(0, limit)(player.Dice()); }
 
   Player& player;
   std::filesystem::path shotFolder;

@@ -97,7 +97,8 @@ Ref<HomeOptionPanel> HomeOptionPanel::Create(const Container& setContainer, bool
 void HomeOptionPanel::Delete(Ref<HomeOptionPanel> instance) {
   if (!instance) return;
   instance->Destroy();
-  UIManager::Instance()->DestroyUIWidget(instance);
+  // When the game closes on the title's options, the widget manager has gone first, and its widgets with it.
+  if (const auto widgets = UIManager::Instance()) widgets->DestroyUIWidget(instance);
 }
 
 void HomeOptionPanel::Init(Action<> migratioIssueFunc, CodeAction migratioReceiptFunc, Action<> backButtonClickFunc,
@@ -220,7 +221,7 @@ void HomeOptionPanel::AskToClearCache() {
 void HomeOptionPanel::DestroyDownloadWindow() {
   if (!downloadWindow) return;
   downloadWindow->Destroy();
-  UIManager::Instance()->DestroyUIWidget(std::exchange(downloadWindow, nullptr));
+  if (const auto widgets = UIManager::Instance()) widgets->DestroyUIWidget(std::exchange(downloadWindow, nullptr));
 }
 
 }  // namespace home

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
 #include <deque>
 #include <future>
 
@@ -10,27 +11,82 @@
 
 namespace backend {
 
+namespace {
+
+/// A reply or a fault; a status of 0 passes the server's reply.
+struct Plan {
+  test::RawReply reply;
+  std::optional<Fault> fault;
+};
+
+/// Sends the headers and a part of the body, then breaks the connection.
+void CutShort(httplib::Response& response, std::string body) {
+  const std::size_t length = body.size();
+  response.status = 200;
+  response.set_content_provider(length, "application/json",
+                                [body = std::move(body)](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                  if (offset == 0) sink.write(body.data(), body.size() / 2);
+                                  return false;
+                                });
+}
+
+}  // namespace
+
 struct Relay::State {
-  test::RawReply Answer(const httplib::Request& request) {
+  void Answer(const httplib::Request& request, httplib::Response& response) {
+    const Plan plan = TakePlan(request);
+    if (plan.fault == Fault::CutBeforeServer) return CutShort(response, "{}");
+
     httplib::Headers headers;
     for (const char* name : {TicketHeader, LanguageHeader}) headers.emplace(name, request.get_header_value(name));
     const auto real = httplib::Client(serverAddress).Post(request.path, headers, request.body, "application/json");
+    test::RawReply reply = plan.reply;
+    if (reply.status == 0) reply = real ? test::RawReply{real->status, real->body} : test::RawReply{502, "Bad gateway"};
 
-    const std::scoped_lock lock(mutex);
-    auto& planned = replies[calls.emplace_back(request.matches[1])];
-    test::RawReply reply;
-    if (!planned.empty()) {
-      reply = planned.front();
-      planned.pop_front();
+    if (plan.fault) Spoil(*plan.fault, reply);
+    if (plan.fault == Fault::CutAfterServer) return CutShort(response, reply.body);
+    response.status = reply.status;
+    response.set_content(reply.body, "application/json");
+  }
+
+  void Spoil(Fault fault, test::RawReply& reply) {
+    switch (fault) {
+      case Fault::Truncated: reply.body.resize(reply.body.size() / 2); break;
+      case Fault::Scrambled: std::ranges::reverse(reply.body); break;
+      case Fault::Hollow: reply.body = "{}"; break;
+      case Fault::Delayed: Sleep(std::chrono::seconds(3)); break;
+      case Fault::Stalled: Sleep(StallTime); break;
+      case Fault::CutBeforeServer:
+      case Fault::CutAfterServer: break;
     }
-    if (reply.status != 0) return reply;
-    return real ? test::RawReply{real->status, real->body} : test::RawReply{502, "Bad gateway"};
+  }
+
+  Plan TakePlan(const httplib::Request& request) {
+    const std::scoped_lock lock(mutex);
+    const std::string operation = calls.emplace_back(request.matches[1]);
+    const auto function = engine::TryFromJsonText<ExecuteFunctionRequest>(request.body);
+    for (const std::string& name : {function ? operation + '/' + function->FunctionName : "", operation}) {
+      const auto planned = plans.find(name);
+      if (planned == plans.end() || planned->second.empty()) continue;
+      const Plan plan = planned->second.front();
+      planned->second.pop_front();
+      return plan;
+    }
+    return {};
+  }
+
+  /// Wakes up early when the relay closes.
+  void Sleep(std::chrono::seconds time) {
+    std::unique_lock lock(mutex);
+    closing.wait_for(lock, time, [this] { return isClosing; });
   }
 
   std::string serverAddress;
   std::mutex mutex;
+  std::condition_variable closing;
+  bool isClosing = false;
   std::vector<std::string> calls;
-  std::map<std::string, std::deque<test::RawReply>> replies;
+  std::map<std::string, std::deque<Plan>> plans;
   httplib::Server http;
   int port = 0;
   std::future<bool> listening;
@@ -38,16 +94,21 @@ struct Relay::State {
 
 Relay::Relay(std::string serverAddress) : state(new State{std::move(serverAddress)}) {
   state->http.Post("/Client/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
-    const test::RawReply reply = state->Answer(request);
-    response.status = reply.status;
-    response.set_content(reply.body, "application/json");
+    state->Answer(request, response);
   });
   state->port = state->http.bind_to_any_port("127.0.0.1");
   state->listening = std::async(std::launch::async, [this] { return state->http.listen_after_bind(); });
   while (!state->http.is_running()) std::this_thread::yield();
 }
 
-Relay::~Relay() { state->http.stop(); }
+Relay::~Relay() {
+  {
+    const std::scoped_lock lock(state->mutex);
+    state->isClosing = true;
+  }
+  state->closing.notify_all();
+  state->http.stop();
+}
 
 std::string Relay::Address() const { return "http://127.0.0.1:" + std::to_string(state->port); }
 
@@ -58,7 +119,12 @@ std::vector<std::string> Relay::TakeCalls() {
 
 void Relay::Replace(const std::string& operation, test::RawReply reply) {
   const std::scoped_lock lock(state->mutex);
-  state->replies[operation].push_back(std::move(reply));
+  state->plans[operation].push_back({std::move(reply)});
+}
+
+void Relay::Spoil(const std::string& operation, Fault fault) {
+  const std::scoped_lock lock(state->mutex);
+  state->plans[operation].push_back({.fault = fault});
 }
 
 void Relay::Fail(const std::string& operation, int code) { Replace(operation, {400, ToWireText(PlayFabError{code})}); }

@@ -10,9 +10,30 @@
 
 namespace backend {
 
+/// What the way between the game and the server can do to one call.
+enum class Fault {
+  /// The connection breaks before the call reaches the server.
+  CutBeforeServer,
+  /// The server acts, and the connection breaks halfway through its reply.
+  CutAfterServer,
+  /// The server's reply arrives whole but only its first half.
+  Truncated,
+  /// The server's reply arrives with its bytes scrambled.
+  Scrambled,
+  /// A reply of the right kind that holds nothing.
+  Hollow,
+  /// The reply comes after a few seconds.
+  Delayed,
+  /// The reply comes later than the client waits.
+  Stalled,
+};
+
 /// Stands between the game and the real server, to note the calls and to spoil chosen replies.
 class Relay {
  public:
+  /// Longer than the client waits for a silent server.
+  static constexpr std::chrono::seconds StallTime{25};
+
   explicit Relay(std::string serverAddress);
   ~Relay();
 
@@ -24,6 +45,8 @@ class Relay {
   void Replace(const std::string& operation, test::RawReply reply);
   void Fail(const std::string& operation, int code);
   void Pass(const std::string& operation) { Replace(operation, {}); }
+  /// The same with a fault of the way. `operation` may also be "ExecuteFunction/" and a function's name.
+  void Spoil(const std::string& operation, Fault fault);
 
  private:
   struct State;

@@ -1,5 +1,8 @@
 #include "data/save/player/local_achievement.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace data {
 
 bool LocalAchievementHero::Raise(Masked<int>& best, int value) {
@@ -12,6 +15,11 @@ void LocalAchievement::Setup(const std::vector<int>& masterHeroIds) {
   for (const int id : masterHeroIds) {
     if (!FindHero(id)) achievementHeroes.push_back(std::make_shared<LocalAchievementHero>(id));
   }
+}
+
+void LocalAchievement::CountUpTotalConsumeGem(int add) {
+  const std::int64_t total = std::int64_t{totalConsumeGem} + add;
+  totalConsumeGem = static_cast<int>(std::clamp<std::int64_t>(total, 0, std::numeric_limits<int>::max()));
 }
 
 std::shared_ptr<LocalAchievementHero> LocalAchievement::FindHero(int masterHeroId) const {

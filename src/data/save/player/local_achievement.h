@@ -87,7 +87,8 @@ class LocalAchievement : public LocalModel<LocalAchievement> {
   int FloorEnterCount() const { return floorEnterCount; }
   void CountUpEquipmentPowerUpCount(int add) { equipmentPowerUpCount += add; }
   void CountUpEquipmentFusionCount(int add) { equipmentFusionCount += add; }
-  void CountUpTotalConsumeGem(int add) { totalConsumeGem += add; }
+  /// Stops at the largest `int`, as the balances that it follows do.
+  void CountUpTotalConsumeGem(int add);
   void CountUpContinueCount(int add) { continueCount += add; }
   void CountUpFloorEnterCount(int add) { floorEnterCount += add; }
 
