@@ -10,6 +10,8 @@
 #include "backend/contract/constants.h"
 #include "data/save/models.h"
 #include "engine/core/files.h"
+#include "engine/scene/world.h"
+#include "field/run/field_manager.h"
 #include "playtest/autopilot.h"
 #include "playtest/screen_view.h"
 
@@ -66,10 +68,17 @@ Value Await(Player& player, const Pending<Value>& answer) {
 
 bool IsInRun() { return Autopilot::CanTakeOver() || !FindVisible("FieldContinueWindow").empty(); }
 
-/// Leaves a run through the pause menu and its result.
-void GiveUp(Player& player) {
-  for (const std::string_view name : {"FieldInteractionPanel/Menu", "GoHome", "Yes"}) player.Tap(player.Aim(name));
-  player.Tap(player.Aim("FieldResultPanel/GoHome", 2 * Player::DefaultPatience));
+/// One step out of a run: through the window that offers to continue, or the pause menu, and then the result. The
+/// reels and stories that a resumed run may show first are answered on the way.
+void StepOutOfRun(Player& player) {
+  constexpr std::string_view Way[] = {"FieldContinueWindow/Frame/GoHome", "FieldInteractionPanel/Menu", "GoHome",
+                                      "Buttons/Yes", "Yes"};
+  for (const std::string_view name : Way) {
+    if (const auto point = ReachablePoint(name)) return player.Tap(*point);
+  }
+  const auto controls = ReachableControls();
+  if (!FindVisible("FieldSkillSelectPanel").empty() && !controls.empty()) return player.Tap(controls.front());
+  player.Tap(LayoutToScreen({360, 1000}));
 }
 
 }  // namespace
@@ -77,9 +86,9 @@ void GiveUp(Player& player) {
 void Enter(Player& player, Destination destination) {
   constexpr float Patience = 240;
   // What the title and the home ask on the way in: the start, a saved run, a download, a notice, an open transfer
-  // that the title offers to cancel, the login bonus.
-  constexpr std::string_view Answers[] = {"TitleMainPanel/Start", "Buttons/Yes", "Buttons/Ok", "Center",
-                                          "DetailLoginBonusPanel/Ok"};
+  // that the title offers to cancel, the login bonus; and the way back from the home's other screens.
+  constexpr std::string_view Answers[] = {"TitleMainPanel/Start",     "Buttons/Yes",     "Buttons/Ok", "Center",
+                                          "DetailLoginBonusPanel/Ok", "FooterPanel/Home"};
   const float deadline = Time::Now() + Patience;
   while (true) {
     if (Time::Now() > deadline) {
@@ -90,11 +99,11 @@ void Enter(Player& player, Destination destination) {
       player.Tap(*ReachablePoint(HomeStart));
       continue;
     }
-    if (IsInRun()) {
-      if (destination != Destination::Home) return;
-      GiveUp(player);
+    if (World::FindComponent<field::FieldManager>() && destination == Destination::Home) {
+      StepOutOfRun(player);
       continue;
     }
+    if (IsInRun()) return;
     const auto answer =
         std::ranges::find_if(Answers, [](std::string_view name) { return ReachablePoint(name).has_value(); });
     answer == std::end(Answers) ? player.Wait(0.5f) : player.Tap(*ReachablePoint(*answer));

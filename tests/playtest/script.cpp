@@ -203,13 +203,21 @@ void Script::PlayMonkey(float seconds) {
 }
 
 void Script::Soak(Line& line) {
-  // Mostly the autopilot in a run, since the monkey would rarely get far up the tower by itself.
-  constexpr float AutoplayShare = 0.8f, LongestMonkeySpell = 40;
+  // Mostly the autopilot in a run, and often off to a run from the home, since the monkey would rarely climb by itself.
+  constexpr float AutoplayShare = 0.8f, DepartureShare = 0.5f, ReturnShare = 0.3f, LongestMonkeySpell = 20;
   constexpr int MostFloorsAtATime = 3, PortalCount = 3;
+  const auto reachable = [this](std::string_view name, float share) {
+    const auto point = ReachablePoint(name);
+    return point && Roll(1) < share ? point : std::nullopt;
+  };
   for (const float end = Time::Now() + line.Number(); Time::Now() < end;) {
     if (Autopilot::CanTakeOver() && Roll(1) < AutoplayShare) {
       const int portal = static_cast<int>(player.Dice()() % PortalCount);
       Autopilot(player, portal).PlayFloors(1 + static_cast<int>(player.Dice()() % MostFloorsAtATime));
+    } else if (const auto start = reachable("HomeMainPanel/StartPart/Start", DepartureShare)) {
+      player.Tap(*start);
+    } else if (const auto home = reachable("FooterPanel/Home", ReturnShare)) {
+      player.Tap(*home);
     } else {
       PlayMonkey(std::min(Roll(LongestMonkeySpell), end - Time::Now()));
     }

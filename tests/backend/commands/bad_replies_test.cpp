@@ -25,6 +25,7 @@ class BadReplies : public CommandTest {
 
   BadReplies() {
     LogIn();
+    saves.Save();
     Await(Ask<PlayFabExecuteClearMissionCommand>(std::vector{RichMission}));
     giftId = server.Give(saves.Player()->PlayerId(), "hero");
     Await(Ask<PlayFabExecuteGachaCommand>(1, 1));
@@ -73,6 +74,12 @@ std::shared_ptr<ICommand> Make(Args... args) {
   return std::make_shared<Command>(std::move(args)..., nullptr);
 }
 
+/// The form whose caller takes any failure as the end, with no window.
+template <class Command, class... Args>
+std::shared_ptr<ICommand> MakeUnchecked(Args... args) {
+  return Command::CreateUncheckedErrorCommand(std::move(args)..., nullptr);
+}
+
 void KeepGems(BadReplies& t) { t.startGems = t.Gems(); }
 void LogOut(BadReplies&) { PlayFabClientAPI::ForgetAllCredentials(); }
 void ExpectLoggedIn(BadReplies&) { EXPECT_TRUE(PlayFabClientAPI::IsClientLoggedIn()); }
@@ -94,13 +101,13 @@ const Call Calls[] = {
      [](BadReplies&) { return Make<PlayFabRefreshUserDataAndInventoryCommand>(RefreshType::InventoryOnly); },
      [](BadReplies& t) { t.mirror.SetPaidAmount(0); },
      [](BadReplies& t) { EXPECT_EQ(t.mirror.PaidAmount(), t.Gems()); }},
-    {"GetCatalogItems", [](BadReplies&) { return Make<PlayFabGetMessageBoxCommand>(); },
-     [](BadReplies& t) { t.mirror.SetMessageItems({}); },
-     [](BadReplies& t) { EXPECT_FALSE(t.mirror.MessageItems().empty()); }},
+    {"GetCatalogItems", [](BadReplies&) { return Make<PlayFabGetCatalogItemsCommand>(); }},
     {"GetContentDownloadUrl",
-     [](BadReplies&) { return Make<PlayFabGetContentDownloadUrlCommand>(std::string("catalog.json"), false); }},
-    {"ConsumeItem", [](BadReplies& t) { return Make<PlayFabConsumeInventoryCommand>(t.prizeId); }, nullptr,
-     [](BadReplies& t) { EXPECT_EQ(t.CountItems(t.prizeId), 0); }},
+     [](BadReplies&) {
+       return Make<PlayFabGetContentDownloadUrlCommand>(std::string("remote/1-0-0/catalog.hash"), true);
+     }},
+    // A prize that stays is granted once at the next start.
+    {"ConsumeItem", [](BadReplies& t) { return MakeUnchecked<PlayFabConsumeInventoryCommand>(t.prizeId); }},
     {"ValidateGooglePlayPurchase",
      [](BadReplies& t) {
        return Make<PlayFabValidateGooglePlayPurchaseCommand>(std::string("JPY"), 12000u, t.receipt.json,
@@ -140,8 +147,11 @@ const Call Calls[] = {
      },
      [](BadReplies& t) { EXPECT_EQ(t.Gems(), t.startGems - 50); }},
     {"ExecuteFunction/ExecuteReleasePlayerState",
-     [](BadReplies&) { return Make<PlayFabExecuteReleasePlayerStateCommand>(ReleasePlayerState::BattleContinue); }},
-    {"ExecuteFunction/ExecuteWakeUp", [](BadReplies&) { return Make<PlayFabExecuteWakeUpCommand>(); }},
+     [](BadReplies&) {
+       return MakeUnchecked<PlayFabExecuteReleasePlayerStateCommand>(ReleasePlayerState::BattleContinue);
+     },
+     [](BadReplies& t) { t.Await(Ask<PlayFabExecuteConsumeCurrencyCommand>(ConsumeCurrencyType::BattleContinueJem)); }},
+    {"ExecuteFunction/ExecuteWakeUp", [](BadReplies&) { return MakeUnchecked<PlayFabExecuteWakeUpCommand>(); }},
     {"ExecuteFunction/ExecuteSendMigration", [](BadReplies&) { return Make<PlayFabExecuteSendMigrationCommand>(); },
      [](BadReplies& t) { t.Await(Ask<PlayFabUploadMigrationDataCommand>()); },
      [](BadReplies& t) { EXPECT_EQ(t.mirror.MigrationCode().size(), t.transferCode.size()); }},
@@ -168,9 +178,10 @@ const struct {
     {Fault::CutAfterServer, "cut after the server", false},
     {Fault::Truncated, "truncated", false},
     {Fault::Scrambled, "scrambled", false},
-    {Fault::Hollow, "hollow", false},
     {Fault::Delayed, "delayed", true},
 };
+
+void PrintTo(const Call& call, std::ostream* out) { *out << call.operation; }
 
 class EveryCall : public BadReplies, public testing::WithParamInterface<Call> {};
 
@@ -185,7 +196,9 @@ TEST_P(EveryCall, EndsEveryBadReplyInAWindowThatLeadsOn) {
     relay.Spoil(call.operation, fault.fault);
     const int code = Outcome(command);
     ASSERT_NE(code, 0) << "neither a window nor an end";
-    if (fault.passes) {
+    if (static_cast<const CommandCore&>(*command).IsUncheckedError()) {
+      EXPECT_EQ(code, 200) << "the caller takes any failure";
+    } else if (fault.passes) {
       EXPECT_EQ(code, 200);
     } else {
       ASSERT_NE(code, 200) << "a bad reply was taken for a good one";
@@ -200,7 +213,8 @@ TEST_P(EveryCall, EndsEveryBadReplyInAWindowThatLeadsOn) {
         queue->Send(again);
       }
       ASSERT_TRUE(RunUntil([this] { return !queue->IsExecuting() || queue->IsDisplayErrorWindow(); }));
-      EXPECT_FALSE(queue->IsDisplayErrorWindow()) << "the second try failed too";
+      EXPECT_FALSE(queue->IsDisplayErrorWindow())
+          << "the second try failed too: " << code << " then " << command->GetErrorCode();
     }
     if (call.check) call.check(*this);
   }

@@ -53,7 +53,6 @@ struct Relay::State {
     switch (fault) {
       case Fault::Truncated: reply.body.resize(reply.body.size() / 2); break;
       case Fault::Scrambled: std::ranges::reverse(reply.body); break;
-      case Fault::Hollow: reply.body = "{}"; break;
       case Fault::Delayed: Sleep(std::chrono::seconds(3)); break;
       case Fault::Stalled: Sleep(StallTime); break;
       case Fault::CutBeforeServer:

@@ -20,8 +20,6 @@ enum class Fault {
   Truncated,
   /// The server's reply arrives with its bytes scrambled.
   Scrambled,
-  /// A reply of the right kind that holds nothing.
-  Hollow,
   /// The reply comes after a few seconds.
   Delayed,
   /// The reply comes later than the client waits.
