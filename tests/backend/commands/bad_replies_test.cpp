@@ -70,13 +70,13 @@ struct Call {
 };
 
 template <class Command, class... Args>
-std::shared_ptr<ICommand> Make(Args... args) {
+std::shared_ptr<ICommand> Made(Args... args) {
   return std::make_shared<Command>(std::move(args)..., nullptr);
 }
 
 /// The form whose caller takes any failure as the end, with no window.
 template <class Command, class... Args>
-std::shared_ptr<ICommand> MakeUnchecked(Args... args) {
+std::shared_ptr<ICommand> MadeUnchecked(Args... args) {
   return Command::CreateUncheckedErrorCommand(std::move(args)..., nullptr);
 }
 
@@ -85,8 +85,8 @@ void LogOut(BadReplies&) { PlayFabClientAPI::ForgetAllCredentials(); }
 void ExpectLoggedIn(BadReplies&) { EXPECT_TRUE(PlayFabClientAPI::IsClientLoggedIn()); }
 
 const Call Calls[] = {
-    {"LoginWithAndroidDeviceID", [](BadReplies&) { return Make<PlayFabLoginCommand>(); }, LogOut, ExpectLoggedIn},
-    {"AddGenericID", [](BadReplies&) { return Make<PlayFabLoginCommand>(); },
+    {"LoginWithAndroidDeviceID", [](BadReplies&) { return Made<PlayFabLoginCommand>(); }, LogOut, ExpectLoggedIn},
+    {"AddGenericID", [](BadReplies&) { return Made<PlayFabLoginCommand>(); },
      [](BadReplies& t) {
        LogOut(t);
        t.saves.Player()->SetPlayerGuid("");
@@ -94,23 +94,23 @@ const Call Calls[] = {
      ExpectLoggedIn},
     {"GetTitleData", [](BadReplies&) { return PlayFabGetMetaCommand::CreateGetMetaAndStateCheckCommand(); }},
     {"GetUserReadOnlyData",
-     [](BadReplies&) { return Make<PlayFabRefreshUserDataAndInventoryCommand>(RefreshType::ReadUserDataOnly); },
+     [](BadReplies&) { return Made<PlayFabRefreshUserDataAndInventoryCommand>(RefreshType::ReadUserDataOnly); },
      [](BadReplies& t) { t.mirror.SetHaveCharacterList({}); },
      [](BadReplies& t) { EXPECT_FALSE(t.mirror.HaveCharacterList().empty()); }},
     {"GetUserInventory",
-     [](BadReplies&) { return Make<PlayFabRefreshUserDataAndInventoryCommand>(RefreshType::InventoryOnly); },
+     [](BadReplies&) { return Made<PlayFabRefreshUserDataAndInventoryCommand>(RefreshType::InventoryOnly); },
      [](BadReplies& t) { t.mirror.SetPaidAmount(0); },
      [](BadReplies& t) { EXPECT_EQ(t.mirror.PaidAmount(), t.Gems()); }},
-    {"GetCatalogItems", [](BadReplies&) { return Make<PlayFabGetCatalogItemsCommand>(); }},
+    {"GetCatalogItems", [](BadReplies&) { return Made<PlayFabGetCatalogItemsCommand>(); }},
     {"GetContentDownloadUrl",
      [](BadReplies&) {
-       return Make<PlayFabGetContentDownloadUrlCommand>(std::string("remote/1-0-0/catalog.hash"), true);
+       return Made<PlayFabGetContentDownloadUrlCommand>(std::string("remote/1-0-0/catalog.hash"), true);
      }},
     // A prize that stays is granted once at the next start.
-    {"ConsumeItem", [](BadReplies& t) { return MakeUnchecked<PlayFabConsumeInventoryCommand>(t.prizeId); }},
+    {"ConsumeItem", [](BadReplies& t) { return MadeUnchecked<PlayFabConsumeInventoryCommand>(t.prizeId); }},
     {"ValidateGooglePlayPurchase",
      [](BadReplies& t) {
-       return Make<PlayFabValidateGooglePlayPurchaseCommand>(std::string("JPY"), 12000u, t.receipt.json,
+       return Made<PlayFabValidateGooglePlayPurchaseCommand>(std::string("JPY"), 12000u, t.receipt.json,
                                                              t.receipt.signature);
      },
      [](BadReplies& t) {
@@ -119,22 +119,22 @@ const Call Calls[] = {
                                       test::TestServer::StoreKey);
      },
      [](BadReplies& t) { EXPECT_EQ(t.Gems(), t.startGems + 120); }},
-    {"UpdateUserData", [](BadReplies&) { return Make<PlayFabUploadMigrationDataCommand>(); }},
+    {"UpdateUserData", [](BadReplies&) { return Made<PlayFabUploadMigrationDataCommand>(); }},
     {"GetUserData",
-     [](BadReplies& t) { return Make<PlayFabExecuteReceiveMigrationCommand>(t.transferCode, std::string()); }},
+     [](BadReplies& t) { return Made<PlayFabExecuteReceiveMigrationCommand>(t.transferCode, std::string()); }},
     // A repeated draw is a new draw, but each one that was paid for leaves its prize for the next start.
-    {"ExecuteFunction/ExecuteGacha", [](BadReplies&) { return Make<PlayFabExecuteGachaCommand>(1, 1); }, KeepGems,
+    {"ExecuteFunction/ExecuteGacha", [](BadReplies&) { return Made<PlayFabExecuteGachaCommand>(1, 1); }, KeepGems,
      [](BadReplies& t) {
        const long prizes = std::ranges::count(t.Inventory().Inventory, "GACHA_RESULT", &ItemInstance::ItemClass);
        EXPECT_EQ(t.startGems - t.Gems(), 10 * (prizes - t.startPrizes));
        t.startPrizes = prizes;
      }},
-    {"ExecuteFunction/ExecuteLoginBonus", [](BadReplies&) { return Make<PlayFabExecuteLoginBonusCommand>(); }},
+    {"ExecuteFunction/ExecuteLoginBonus", [](BadReplies&) { return Made<PlayFabExecuteLoginBonusCommand>(); }},
     {"ExecuteFunction/ExecuteClearMission",
-     [](BadReplies&) { return Make<PlayFabExecuteClearMissionCommand>(std::vector{1}); }, nullptr,
+     [](BadReplies&) { return Made<PlayFabExecuteClearMissionCommand>(std::vector{1}); }, nullptr,
      [](BadReplies& t) { EXPECT_EQ(t.Gems(), t.richGems + 30); }},
     {"ExecuteFunction/ExecuteReceiveGiftMessage",
-     [](BadReplies& t) { return Make<PlayFabExecuteReceiveGiftMessageCommand>(t.giftId); }, nullptr,
+     [](BadReplies& t) { return Made<PlayFabExecuteReceiveGiftMessageCommand>(t.giftId); }, nullptr,
      [](BadReplies& t) {
        t.Await(Ask<PlayFabRefreshUserDataAndInventoryCommand>(RefreshType::ReadUserDataOnly));
        const auto& heroes = t.mirror.HaveCharacterList();
@@ -143,28 +143,28 @@ const Call Calls[] = {
     {"ExecuteFunction/ExecuteConsumeCurrency", [](BadReplies& t) { return t.continuePayment; },
      [](BadReplies& t) {
        KeepGems(t);
-       t.continuePayment = Make<PlayFabExecuteConsumeCurrencyCommand>(ConsumeCurrencyType::BattleContinueJem);
+       t.continuePayment = Made<PlayFabExecuteConsumeCurrencyCommand>(ConsumeCurrencyType::BattleContinueJem);
      },
      [](BadReplies& t) { EXPECT_EQ(t.Gems(), t.startGems - 50); }},
     {"ExecuteFunction/ExecuteReleasePlayerState",
      [](BadReplies&) {
-       return MakeUnchecked<PlayFabExecuteReleasePlayerStateCommand>(ReleasePlayerState::BattleContinue);
+       return MadeUnchecked<PlayFabExecuteReleasePlayerStateCommand>(ReleasePlayerState::BattleContinue);
      },
      [](BadReplies& t) { t.Await(Ask<PlayFabExecuteConsumeCurrencyCommand>(ConsumeCurrencyType::BattleContinueJem)); }},
-    {"ExecuteFunction/ExecuteWakeUp", [](BadReplies&) { return MakeUnchecked<PlayFabExecuteWakeUpCommand>(); }},
-    {"ExecuteFunction/ExecuteSendMigration", [](BadReplies&) { return Make<PlayFabExecuteSendMigrationCommand>(); },
+    {"ExecuteFunction/ExecuteWakeUp", [](BadReplies&) { return MadeUnchecked<PlayFabExecuteWakeUpCommand>(); }},
+    {"ExecuteFunction/ExecuteSendMigration", [](BadReplies&) { return Made<PlayFabExecuteSendMigrationCommand>(); },
      [](BadReplies& t) { t.Await(Ask<PlayFabUploadMigrationDataCommand>()); },
      [](BadReplies& t) { EXPECT_EQ(t.mirror.MigrationCode().size(), t.transferCode.size()); }},
     {"ExecuteFunction/ExecuteCancelMigration",
-     [](BadReplies& t) { return Make<PlayFabExecuteCancelMigrationCommand>(t.mirror.MigrationCode()); },
+     [](BadReplies& t) { return Made<PlayFabExecuteCancelMigrationCommand>(t.mirror.MigrationCode()); },
      [](BadReplies& t) {
        t.Await(Ask<PlayFabUploadMigrationDataCommand>());
        t.Await(Ask<PlayFabExecuteSendMigrationCommand>());
      }},
     {"ExecuteFunction/ExecuteReceiveMigration",
-     [](BadReplies& t) { return Make<PlayFabExecuteReceiveMigrationCommand>(t.transferCode, std::string()); }},
+     [](BadReplies& t) { return Made<PlayFabExecuteReceiveMigrationCommand>(t.transferCode, std::string()); }},
     {"ExecuteFunction/ExecuteDoneMigration",
-     [](BadReplies& t) { return Make<PlayFabExecuteDoneMigrationCommand>(t.transferCode, std::string()); },
+     [](BadReplies& t) { return Made<PlayFabExecuteDoneMigrationCommand>(t.transferCode, std::string()); },
      [](BadReplies& t) { t.Await(Ask<PlayFabExecuteReceiveMigrationCommand>(t.transferCode, std::string())); }},
 };
 
@@ -218,6 +218,16 @@ TEST_P(EveryCall, EndsEveryBadReplyInAWindowThatLeadsOn) {
     }
     if (call.check) call.check(*this);
   }
+}
+
+/// The client waits 20 s for a silent server, as long for every call, so one call stands for all.
+TEST_F(BadReplies, AReplyThatNeverComesEndsInTheSameWindow) {
+  relay.Spoil("ExecuteFunction/ExecuteGacha", Fault::Stalled);
+  const int code = Outcome(Made<PlayFabExecuteGachaCommand>(1, 1));
+  EXPECT_EQ(code, PlayFabErrorCode::ServiceUnavailable);
+  queue->RetryCommand();
+  ASSERT_TRUE(RunUntil([this] { return !queue->IsExecuting() || queue->IsDisplayErrorWindow(); }));
+  EXPECT_FALSE(queue->IsDisplayErrorWindow());
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryCall, testing::ValuesIn(Calls), [](const auto& info) {

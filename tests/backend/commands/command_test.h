@@ -30,7 +30,7 @@ enum class Fault {
 class Relay {
  public:
   /// Longer than the client waits for a silent server.
-  static constexpr std::chrono::seconds StallTime{25};
+  static constexpr std::chrono::seconds StallTime{45};
 
   explicit Relay(std::string serverAddress);
   ~Relay();
