@@ -1,5 +1,7 @@
 #include "field/combat/actions/field_character_action_director.h"
 #include "field/combat/areas/field_attack_area.h"
+#include "field/combat/bullets/field_bullet_control_paramter.h"
+#include "field/combat/bullets/field_bullet_manager.h"
 #include "field/combat/characters/field_ally_controller.h"
 #include "field/run/run_test.h"
 
@@ -111,6 +113,30 @@ TEST_F(Battle, OnlyAttacksOnTheHeroInThisBattleLowerTheDamagedScore) {
   Referee().HitAttack(*run->PartyManager()->PartyControllers().at(1), Blow(Enemy()));
   Referee().HitSelfHarm(HeroController(), 200, false);
   EXPECT_EQ(win(), 1000);
+}
+
+TEST_F(Battle, OnACharacterBossFloorEnemyBulletsFlyThroughObstacles) {
+  // A wall stands across the way from the boss to the party.
+  Fight(Dummy(R"("isBoss": true, "isChara": true)") +
+        R"(,{"tag": "FieldObstacle", "position": [0, 0, 20], "BoxCollider": {"size": [30, 2, 1]}})");
+  constexpr int ArrowId = 9900;
+  test::AddRow<MasterActionRanged>(ArrowId, R"({"masterBulletId": 9900, "masterHitId": 9900, "speed": 40000})");
+  test::AddRow<MasterBullet>(ArrowId, R"({"assetName": "Arrow"})");
+  test::AddRow<MasterHit>(ArrowId, R"({"shapeType": "Rectangle", "halfLength": 300, "halfWidth": 150})");
+  test::AddRow<MasterAction>(ArrowId, R"({"masterActionRangedIds": [9900]})");
+  test::AddRow<MasterActionSequence>(ArrowId, R"({"masterActionIds": [9900]})");
+  const auto bullets = run->BulletManager();
+  const Routine pooling = bullets->Pool({ArrowId});
+  RunUntil([&] { return !pooling.Step(); });
+
+  const int heroHp = Hero().GetHp();
+  const auto arrow = MasterLoader::LoadActionRanged(ArrowId);
+  FieldBulletControlParamter order(Enemy(), arrow, MasterLoader::LoadBullet(ArrowId), MasterLoader::LoadHit(ArrowId),
+                                   MasterLoader::LoadGameParameter(), 0, 0, 0, arrow->Speed());
+  const Vector3 hero = HeroController().GetControlCharacterPosition();
+  order.Set(FieldCharacterActionDirector::PublishUniqueHitId(), hero, hero);
+  bullets->FireBullet(order);
+  RunUntil([&] { return Hero().GetHp() < heroHp; }, 2);
 }
 
 TEST_F(Battle, WavesFollowOneAnotherAndAnAmbushBelongsToTheWaveOfTheEnemyItWatches) {
