@@ -20,16 +20,9 @@ using Text = FieldCharacterUITextInfo;
 constexpr float CriticalShakePower = 0.15f;
 constexpr float CriticalShakeDuration = 0.15f;
 
-void SetSlipDamages(FieldCharacterHitParameter& param, FieldCharacterStatusCondition conditions,
-                    const IFieldCharacterData& attacker, const DamageBreakdown& damage) {
-  using DamageFormula::SlipDamage;
-  param.SetConditionInfo(conditions, SlipDamage(attacker, damage.raw.Attack(), attacker.GetDefaultPoisonSlipDamage()),
-                         SlipDamage(attacker, damage.fire.Attack(), attacker.GetDefaultFireSlipDamage()),
-                         SlipDamage(attacker, damage.freeze.Attack(), attacker.GetDefaultFreezeSlipDamage()),
-                         SlipDamage(attacker, damage.thunder.Attack(), attacker.GetDefaultThunderSlipDamage()));
-}
+}  // namespace
 
-void ShakeCamera(const MasterHit& hit, bool isByPlayer, bool isCritical) {
+void FieldBattleManager::ShakeCamera(const MasterHit& hit, bool isByPlayer, bool isCritical) {
   const auto camera = CameraEffect::Instance();
   if (!camera) return;
   if (hit.ShakeType != CameraShakeType::None && (isByPlayer || !hit.ShakesOnlyForPlayer)) {
@@ -38,8 +31,6 @@ void ShakeCamera(const MasterHit& hit, bool isByPlayer, bool isCritical) {
     camera->Shake(CriticalShakePower, CriticalShakeDuration, CameraShakeType::Ramdom);
   }
 }
-
-}  // namespace
 
 void FieldBattleManager::HitAttack(FieldCharacterController& defender, const IFieldActionHit& attack) {
   const int hitId = attack.GetUniqueHitId();
@@ -72,7 +63,7 @@ void FieldBattleManager::HitAttack(FieldCharacterController& defender, const IFi
       damage.amount, isCritical, DamageFormula::Knockback(attackerData, defenderData, *hit), attack.GetHitDirection());
   param.SetUniqueHitId(hitId, cooldown);
   if (const auto conditions = attack.GetHitStatusCondition(); conditions != FieldCharacterStatusCondition{}) {
-    SetSlipDamages(param, conditions, attackerData, damage);
+    DamageFormula::SetSlipDamages(param, conditions, attackerData, damage);
   }
 
   if (defender.IsPlayer()) battleScore.AddDamage(damage.amount);
@@ -85,13 +76,9 @@ void FieldBattleManager::AbsorbHp(FieldCharacterController& attacker, const Fiel
                                   int amount) {
   const IFieldCharacterData& attackerData = *attacker.ControlCharacterData();
   const IFieldCharacterData& defenderData = *defender.ControlCharacterData();
-  const auto heal = [&](int hp) {
+  for (const int hp : DamageFormula::AbsorbedHeals(attackerData, defenderData, amount)) {
     attacker.Heal(hp, Text(!defender.IsEnemy(), hp));
     if (defender.IsEnemy()) hasDamagedAllyParty = true;
-  };
-  if (attackerData.AttackUniqueSkillsCountHpAbsorption() > 0) heal(DamageFormula::Absorption(attackerData, amount));
-  if (attackerData.AttackUniqueSkillsCountHpAbsorptionOfKill() > 0 && amount >= defenderData.GetHp()) {
-    heal(DamageFormula::AbsorptionOfKill(attackerData, defenderData));
   }
 }
 

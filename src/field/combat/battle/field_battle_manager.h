@@ -99,6 +99,10 @@ class FieldBattleManager final : public Component {
   void HitSelfHarm(FieldCharacterController& defender, int selfDamage, bool isDefenderEnemy);
   void ShowHitEffect(const FieldCharacterController& target, const MasterHit* hit);
   void KillAlly(FieldCharacterController& ally) { KillCharacter(ally); }
+  /// A hit that the battle deals itself, such as self harm: plain, with a fresh id.
+  static FieldCharacterHitParameter MakePlainHit(int amount);
+  /// The hit's own shake, or a small one for a critical hit of the player's.
+  static void ShakeCamera(const MasterHit& hit, bool isByPlayer, bool isCritical);
 
   /// Set when a party member's HP has changed. The run saves then, and clears it.
   bool hasDamagedAllyParty = false;
@@ -126,7 +130,6 @@ class FieldBattleManager final : public Component {
   void PreEndBattle();
   void EndBattle();
 
-  static FieldCharacterHitParameter MakePlainHit(int amount);
   void AbsorbHp(FieldCharacterController& attacker, const FieldCharacterController& defender, int amount);
   /// Answers whether the tick has defeated the defender.
   bool HitStatusCondition(FieldCharacterController& defender, FieldCharacterStatusCondition condition,
