@@ -10,7 +10,9 @@
 #include "backend/store/google_play_purchase.h"
 #include "devtools/gui/debug_gui.h"
 #include "engine/core/enum_names.h"
+#include "engine/ui/canvas.h"
 #include "frame/core/debug_log.h"
+#include "frame/widgets/ui_manager.h"
 #include "ui/dialogs/common/pop_common_window.h"
 #include "ui/dialogs/ui_pop_window.h"
 
@@ -97,6 +99,8 @@ IapResult AndroidIAP::WriteFailureStatus(const Product& product, PurchaseFailure
 }
 
 void AndroidIAP::WhenStarted() {
+  // The scene cannot name the start-up scene's camera.
+  if (const auto canvas = GetNode().GetComponent<Canvas>()) canvas->SetCamera(UIManager::Instance()->UICamera());
   InitializeResultStatus();
   StartRoutine(Login());
 }
