@@ -112,21 +112,13 @@ void ActionViewerMain::HitAttack(FieldCharacterController& defender, const IFiel
   const int hitId = attack.GetUniqueHitId();
   const RowPtr<MasterHit> hit = attack.GetHitData();
   if (!hit || defender.IsAlreadyHit(hitId) || defender.IsUnableToBattle()) return;
+  const auto rolled = FieldBattleManager::RollDamage(defender, attack, criticalDamageRatio);
+  if (!rolled) return;
+  const DamageBreakdown& damage = *rolled;
+  const bool isCritical = damage.isCritical;
   const bool forEnemy = defender.IsEnemy();
-  const float cooldown = hit->SameHitCooldownTime();
   const IFieldCharacterData& defenderData = *defender.ControlCharacterData();
-
-  if (defender.IsInvincible()) {
-    return defender.Invalid(hitId, cooldown, Text(forEnemy, /*isMiss=*/false, /*isInvalid=*/true));
-  }
-  if (DamageFormula::RollAvoidance(defenderData)) {
-    return defender.Avoid(hitId, cooldown, Text(forEnemy, /*isMiss=*/true, /*isInvalid=*/false));
-  }
-
   const IFieldCharacterData& attackerData = *attack.GetOwnerData();
-  const bool isCritical = DamageFormula::RollCritical(attackerData);
-  const DamageBreakdown damage =
-      DamageFormula::Calculate(attackerData, defenderData, *hit, isCritical, criticalDamageRatio);
 
   const Ref<FieldCharacterController> attacker = attack.GetOwnerController();
   if (attacker) {
@@ -139,7 +131,7 @@ void ActionViewerMain::HitAttack(FieldCharacterController& defender, const IFiel
   FieldCharacterHitParameter param(noDamageMode ? 0 : damage.amount, isCritical,
                                    DamageFormula::Knockback(attackerData, defenderData, *hit),
                                    attack.GetHitDirection());
-  param.SetUniqueHitId(hitId, cooldown);
+  param.SetUniqueHitId(hitId, hit->SameHitCooldownTime());
   if (const auto conditions = attack.GetHitStatusCondition(); conditions != FieldCharacterStatusCondition{}) {
     DamageFormula::SetSlipDamages(param, conditions, attackerData, damage);
   }

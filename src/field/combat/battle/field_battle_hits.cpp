@@ -37,21 +37,14 @@ void FieldBattleManager::HitAttack(FieldCharacterController& defender, const IFi
   if (isBattleCompleted || defender.IsAlreadyHit(hitId) || defender.IsUnableToBattle()) return;
   const RowPtr<MasterHit> hit = attack.GetHitData();
   if (!hit) return;
+  const auto rolled = RollDamage(defender, attack, criticalDamageRatio);
+  if (!rolled) return;
+  const DamageBreakdown& damage = *rolled;
+  const bool isCritical = damage.isCritical;
   const bool forEnemy = defender.IsEnemy();
   const float cooldown = hit->SameHitCooldownTime();
   const IFieldCharacterData& defenderData = *defender.ControlCharacterData();
-
-  if (defender.IsInvincible()) {
-    return defender.Invalid(hitId, cooldown, Text(forEnemy, /*isMiss=*/false, /*isInvalid=*/true));
-  }
-  if (DamageFormula::RollAvoidance(defenderData)) {
-    return defender.Avoid(hitId, cooldown, Text(forEnemy, /*isMiss=*/true, /*isInvalid=*/false));
-  }
-
   const IFieldCharacterData& attackerData = *attack.GetOwnerData();
-  const bool isCritical = DamageFormula::RollCritical(attackerData);
-  const DamageBreakdown damage =
-      DamageFormula::Calculate(attackerData, defenderData, *hit, isCritical, criticalDamageRatio);
 
   const Ref<FieldCharacterController> attacker = attack.GetOwnerController();
   if (attacker) {
@@ -70,6 +63,27 @@ void FieldBattleManager::HitAttack(FieldCharacterController& defender, const IFi
   ShowHitEffect(defender, hit.get());
   ShakeCamera(*hit, attacker && attacker->IsPlayer(), isCritical);
   HitInternal(defender, param, Text(forEnemy, -damage.amount, isCritical));
+}
+
+std::optional<DamageBreakdown> FieldBattleManager::RollDamage(FieldCharacterController& defender,
+                                                              const IFieldActionHit& attack,
+                                                              float criticalDamageRatio) {
+  const MasterHit& hit = *attack.GetHitData();
+  const bool forEnemy = defender.IsEnemy();
+  const IFieldCharacterData& defenderData = *defender.ControlCharacterData();
+  if (defender.IsInvincible()) {
+    defender.Invalid(attack.GetUniqueHitId(), hit.SameHitCooldownTime(),
+                     Text(forEnemy, /*isMiss=*/false, /*isInvalid=*/true));
+    return std::nullopt;
+  }
+  if (DamageFormula::RollAvoidance(defenderData)) {
+    defender.Avoid(attack.GetUniqueHitId(), hit.SameHitCooldownTime(),
+                   Text(forEnemy, /*isMiss=*/true, /*isInvalid=*/false));
+    return std::nullopt;
+  }
+  const IFieldCharacterData& attackerData = *attack.GetOwnerData();
+  return DamageFormula::Calculate(attackerData, defenderData, hit, DamageFormula::RollCritical(attackerData),
+                                  criticalDamageRatio);
 }
 
 void FieldBattleManager::AbsorbHp(FieldCharacterController& attacker, const FieldCharacterController& defender,

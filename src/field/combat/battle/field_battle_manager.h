@@ -4,6 +4,7 @@
 #include <string>
 
 #include "field/combat/actions/playing_effects.h"
+#include "field/combat/battle/damage_formula.h"
 #include "field/combat/battle/field_battle_score.h"
 #include "field/combat/characters/field_character_hit_parameter.h"
 #include "field/run/field_floor_parameter.h"
@@ -101,6 +102,10 @@ class FieldBattleManager final : public Component {
   void KillAlly(FieldCharacterController& ally) { KillCharacter(ally); }
   /// A hit that the battle deals itself, such as self harm: plain, with a fresh id.
   static FieldCharacterHitParameter MakePlainHit(int amount);
+  /// Lets an invincible defender ignore the hit and a lucky one avoid it; otherwise rolls for a critical and gives
+  /// the damage. The hit must have its row.
+  static std::optional<DamageBreakdown> RollDamage(FieldCharacterController& defender, const IFieldActionHit& attack,
+                                                   float criticalDamageRatio);
   /// The hit's own shake, or a small one for a critical hit of the player's.
   static void ShakeCamera(const MasterHit& hit, bool isByPlayer, bool isCritical);
 
