@@ -11,6 +11,7 @@
 #include "data/master/rows/sounds.h"
 #include "data/save/player/local_game_settings.h"
 #include "data/save/store/local_model_loader.h"
+#include "devtools/developer_tools.h"
 #include "engine/assets/content_cache.h"
 #include "engine/assets/downloadable_content.h"
 #include "frame/boot/app_splash.h"
@@ -95,6 +96,7 @@ Routine AppMain::StartCommon() {
   co_await StartSound();
   LoadingAnimationManager::Instance()->Initialize();
   TouchBlockManager::Instance()->Initialize();
+  if (options.dev) OpenDeveloperTools();
   GameSceneManager::Instance()->Boot(GameSceneType::Title);
 }
 
