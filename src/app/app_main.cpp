@@ -11,6 +11,7 @@
 #include "data/master/rows/sounds.h"
 #include "data/save/player/local_game_settings.h"
 #include "data/save/store/local_model_loader.h"
+#include "devtools/developer_tools.h"
 #include "engine/assets/content_cache.h"
 #include "engine/assets/downloadable_content.h"
 #include "engine/core/files.h"
@@ -100,6 +101,7 @@ Routine AppMain::StartCommon() {
   co_await StartSound();
   LoadingAnimationManager::Instance()->Initialize();
   TouchBlockManager::Instance()->Initialize();
+  if (options.dev) OpenDeveloperTools();
   if (options.scene.empty()) {
     GameSceneManager::Instance()->Boot(GameSceneType::Title);
   } else {
