@@ -96,6 +96,18 @@ TEST_F(OnItsOwnDisk, ASaveOnAFullDiskIsToldAndKeepsTheLastOne) {
   EXPECT_NE(Snapshot(disk.Path()), before);
 }
 
+TEST_F(OnItsOwnDisk, ARunOnAFullDiskIsToldAndTheNextFloorSavesOnceThereIsRoom) {
+  Play("include common/title.play\n");
+  const Files before = Snapshot(disk.Path());
+  disk.Fill();
+  Play("tap TitleMainPanel/Start\nuntil PopCommonErrorWindow\nexpect Ribbon/Title Not Saved\n");
+  EXPECT_EQ(Snapshot(disk.Path()), before);
+
+  disk.Free();
+  Play("tap Buttons/Center\nuntil-gone PopCommonErrorWindow\nautoplay 1\n");
+  EXPECT_NE(Snapshot(disk.Path()), before);
+}
+
 TEST_F(OnItsOwnDisk, AStartOnAReadOnlyDiskIsRefusedWithoutTouchingIt) {
   Play("include common/title.play\n");
   player.reset();
