@@ -66,13 +66,14 @@ TEST_F(SecondCopy, IsToldWhyInThePlayersLanguageAndTouchesNothing) {
 }
 
 struct SmallDisk {
-  test::OwnDisk disk{64};
+  explicit SmallDisk(int megabytes) : disk(megabytes) {}
+  test::OwnDisk disk;
 };
 
 /// The game on a disk of its own, started in English from an empty data folder.
 class OnItsOwnDisk : protected SmallDisk, public test::GameTest {
  protected:
-  OnItsOwnDisk() : GameTest(disk.Path()) {}
+  explicit OnItsOwnDisk(int megabytes = 64) : SmallDisk(megabytes), GameTest(disk.Path()) {}
 
   void SetUp() override {
     if (!disk.WhyNotMounted().empty()) GTEST_SKIP() << disk.WhyNotMounted();
@@ -122,6 +123,17 @@ TEST_F(OnItsOwnDisk, AStartOnAReadOnlyDiskIsRefusedWithoutTouchingIt) {
   disk.SetReadOnly(false);
   Relaunch();
   Play("until TitleMainPanel/Start 60\n");
+}
+
+/// Too small for the music, which is the largest download.
+struct OnATinyDisk : OnItsOwnDisk {
+  OnATinyDisk() : OnItsOwnDisk(2) {}
+};
+
+TEST_F(OnATinyDisk, UsesADownloadThatItCannotKeep) {
+  Play("include common/title.play\ntap TitleMainPanel/Start\nuntil-gone TitleMainPanel\n");
+  const fs::path music = disk.Path() / "downloads/bundles/music";
+  EXPECT_TRUE(!fs::exists(music) || fs::is_empty(music));
 }
 
 TEST_F(OnItsOwnDisk, AFirstStartOnAFullDiskIsRefused) {
