@@ -129,14 +129,15 @@ TEST_F(Battle, OnACharacterBossFloorEnemyBulletsFlyThroughObstacles) {
   const Routine pooling = bullets->Pool({ArrowId});
   RunUntil([&] { return !pooling.Step(); });
 
-  const int heroHp = Hero().GetHp();
   const auto arrow = MasterLoader::LoadActionRanged(ArrowId);
   FieldBulletControlParamter order(Enemy(), arrow, MasterLoader::LoadBullet(ArrowId), MasterLoader::LoadHit(ArrowId),
                                    MasterLoader::LoadGameParameter(), 0, 0, 0, arrow->Speed());
   const Vector3 hero = HeroController().GetControlCharacterPosition();
-  order.Set(FieldCharacterActionDirector::PublishUniqueHitId(), hero, hero);
+  const int hitId = FieldCharacterActionDirector::PublishUniqueHitId();
+  order.Set(hitId, hero, hero);
   bullets->FireBullet(order);
-  RunUntil([&] { return Hero().GetHp() < heroHp; }, 2);
+  // The hero may dodge it, which counts as reached too.
+  RunUntil([&] { return HeroController().IsAlreadyHit(hitId); }, 2);
 }
 
 TEST_F(Battle, WavesFollowOneAnotherAndAnAmbushBelongsToTheWaveOfTheEnemyItWatches) {
