@@ -1,10 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <fstream>
+
+#include "memory.h"
 
 #include "engine/device/screen.h"
 #include "engine/render/drawing.h"
@@ -54,18 +52,6 @@ class Climb final : public RunTest {
   void TestBody() override {}
 };
 
-double ResidentMegabytes() {
-  long pages = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
-
-double PeakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024;
-}
-
 /// The aim is under 0.5 s for the slowest.
 void FloorChange(benchmark::State& state) {
   Climb climb;
@@ -97,13 +83,13 @@ void FloorsTenToHundred(benchmark::State& state) {
     Climb climb;
     Drawing::SetEnabled(true);
     for (int floor = 1; floor < 10; ++floor) climb.FightAndClimb();
-    const double atTen = ResidentMegabytes();
+    const double atTen = bench::ResidentMegabytes();
     for (int floor = 10; floor < 100; ++floor) climb.FightAndClimb();
-    const double atHundred = ResidentMegabytes();
+    const double atHundred = bench::ResidentMegabytes();
     state.counters["floor10_mb"] = atTen;
     state.counters["floor100_mb"] = atHundred;
     state.counters["growth_pct"] = 100 * (atHundred - atTen) / atTen;
-    state.counters["peak_mb"] = PeakMegabytes();
+    state.counters["peak_mb"] = bench::PeakMegabytes();
   }
 }
 

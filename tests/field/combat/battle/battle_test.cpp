@@ -136,8 +136,8 @@ TEST_F(Battle, OnACharacterBossFloorEnemyBulletsFlyThroughObstacles) {
   const int hitId = FieldCharacterActionDirector::PublishUniqueHitId();
   order.Set(hitId, hero, hero);
   bullets->FireBullet(order);
-  // The hero may dodge it, which counts as reached too.
-  RunUntil([&] { return HeroController().IsAlreadyHit(hitId); }, 2);
+  // The arrow flies for about two seconds, and the hero may dodge it, which counts as reached too.
+  RunUntil([&] { return HeroController().IsAlreadyHit(hitId); }, 4);
 }
 
 TEST_F(Battle, WavesFollowOneAnotherAndAnAmbushBelongsToTheWaveOfTheEnemyItWatches) {
