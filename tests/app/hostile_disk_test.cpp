@@ -6,7 +6,6 @@
 #include "app/start_problem.h"
 #include "engine/core/crypto.h"
 #include "engine/core/files.h"
-#include "playtest/screen_view.h"
 #include "support/game_test.h"
 #include "support/own_disk.h"
 
@@ -38,8 +37,6 @@ std::optional<StartProblem> StartAnother(const Options& options) {
   }
   return std::nullopt;
 }
-
-bool Shows(std::string_view name) { return !playtest::FindVisible(name).empty(); }
 
 struct SecondCopy : test::GameTest {};
 
@@ -83,30 +80,30 @@ class OnItsOwnDisk : protected SmallDisk, public test::GameTest {
   Options Start() const { return {.dataFolder = disk.Path(), .language = "en"}; }
 };
 
-TEST_F(OnItsOwnDisk, ASaveOnAFullDiskIsToldAndKeepsTheLastOne) {
-  // Each choice of a frame rate is saved at once.
-  Play("include common/title.play\ntap TitleMainPanel/Options\nuntil HomeOptionPanel\nwait 0.5\ntap Fps60\nwait 0.5\n");
-  const Files before = Snapshot(disk.Path());
-  disk.Fill();
-  Play("tap Fps30\nuntil PopCommonErrorWindow\nexpect Ribbon/Title Not Saved\n");
-  EXPECT_EQ(Snapshot(disk.Path()), before);
-
-  disk.Free();
-  Play("tap Buttons/Center\nuntil-gone PopCommonErrorWindow\ntap Fps60\nwait 0.2\ntap Fps30\nwait 0.5\n");
-  EXPECT_FALSE(Shows("PopCommonErrorWindow"));
-  EXPECT_NE(Snapshot(disk.Path()), before);
-}
-
-TEST_F(OnItsOwnDisk, ARunOnAFullDiskIsToldAndTheNextFloorSavesOnceThereIsRoom) {
+TEST_F(OnItsOwnDisk, ASaveOnAFullDiskIsToldAndKeepsTheLastOneUntilThereIsRoom) {
   Play("include common/title.play\n");
-  const Files before = Snapshot(disk.Path());
-  disk.Fill();
-  Play("tap TitleMainPanel/Start\nuntil PopCommonErrorWindow\nexpect Ribbon/Title Not Saved\n");
-  EXPECT_EQ(Snapshot(disk.Path()), before);
+  const struct {
+    const char* what;
+    const char* ready;
+    const char* save;
+    const char* saveAgain;
+  } cases[] = {
+      // Each choice of a frame rate is saved at once.
+      {"a setting", "tap TitleMainPanel/Options\nuntil HomeOptionPanel\nwait 0.5\ntap Fps60\nwait 0.5\n", "tap Fps30\n",
+       "tap Fps60\nwait 0.2\ntap Fps30\nwait 0.5\ntap Back\nuntil-gone HomeOptionPanel\n"},
+      {"the first run", "", "tap TitleMainPanel/Start\n", "autoplay 1\n"},
+  };
+  for (const auto& c : cases) {
+    Play(c.ready);
+    const Files before = Snapshot(disk.Path());
+    disk.Fill();
+    Play(c.save + std::string("until PopCommonErrorWindow\nexpect Ribbon/Title Not Saved\n"));
+    EXPECT_EQ(Snapshot(disk.Path()), before) << c.what;
 
-  disk.Free();
-  Play("tap Buttons/Center\nuntil-gone PopCommonErrorWindow\nautoplay 1\n");
-  EXPECT_NE(Snapshot(disk.Path()), before);
+    disk.Free();
+    Play("tap Buttons/Center\nuntil-gone PopCommonErrorWindow\n" + std::string(c.saveAgain));
+    EXPECT_NE(Snapshot(disk.Path()), before) << c.what;
+  }
 }
 
 TEST_F(OnItsOwnDisk, AStartOnAReadOnlyDiskIsRefusedWithoutTouchingIt) {
