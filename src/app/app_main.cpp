@@ -64,10 +64,20 @@ void OfferRestartAfterFailedLoad() {
   notice->HideCloseButton();
 }
 
+/// Once for a run of failures, since a full disk fails every save until room is made. Before the texts are there,
+/// only stderr hears of it.
+void TellNotSaved() {
+  const auto notice = UIPopWindow::PopErrorInstance();
+  const std::string text = MasterLoader::GetLocalizedText(TextId::NotSavedText);
+  if (text.empty() || notice->GetNode().IsActiveSelf()) return;
+  notice->StartOneButtonWindow(text, MasterLoader::GetLocalizedText(TextId::NotSavedTitle));
+}
+
 }  // namespace
 
 Routine AppMain::OnStart() {
   ResourceManager::Instance()->OnSceneLoadFailed().Add([](const std::string&) { OfferRestartAfterFailedLoad(); });
+  LocalModelLoader::OnSaveFailed().Add(TellNotSaved);
   const Pending<> splashEnded;
   AppSplash::Create()->Play(splashEnded);
   co_await splashEnded;
