@@ -97,7 +97,7 @@ Ref<HomeOptionPanel> HomeOptionPanel::Create(const Container& setContainer, bool
 void HomeOptionPanel::Delete(Ref<HomeOptionPanel> instance) {
   if (!instance) return;
   instance->Destroy();
-  // When the game closes on the title's options, the widget manager has gone first, and its widgets with it.
+  // At a quit the widgets may be gone before the title that holds this panel.
   if (const auto widgets = UIManager::Instance()) widgets->DestroyUIWidget(instance);
 }
 
