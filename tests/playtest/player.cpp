@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 
 #include "engine/core/log.h"
@@ -26,31 +29,18 @@ std::int64_t StartOfPlay(int seed) {
   return (sys_days(2027y / January / 4) + 8h).time_since_epoch() / 1ms + std::int64_t{seed % 1000} * 1009;
 }
 
+void OnHungFrame(int) {
+  static_assert(FrameWatchdog::LongestFrameSeconds == 120, "the message names it");
+  constexpr char message[] = "a frame has not ended after 120 s: the game hangs\n";
+  [[maybe_unused]] const auto written = write(STDERR_FILENO, message, sizeof message - 1);
+  std::abort();
+}
+
 }  // namespace
 
-FrameWatchdog::FrameWatchdog() : watcher([this] { Watch(); }) {}
-
-FrameWatchdog::~FrameWatchdog() {
-  {
-    const std::scoped_lock lock(mutex);
-    isOver = true;
-  }
-  wake.notify_one();
-  watcher.join();
-}
-
-void FrameWatchdog::Watch() {
-  using namespace std::chrono;
-  std::unique_lock lock(mutex);
-  while (!wake.wait_for(lock, 1s, [this] { return isOver; })) {
-    const auto start = frameStart.load();
-    if (start == 0 || steady_clock::now() - steady_clock::time_point(steady_clock::duration(start)) < LongestFrame) {
-      continue;
-    }
-    fmt::print(stderr, "a frame has not ended after {} s: the game hangs\n", LongestFrame.count());
-    std::abort();
-  }
-}
+FrameWatchdog::FrameWatchdog() { std::signal(SIGALRM, OnHungFrame); }
+void FrameWatchdog::BeginFrame() { alarm(LongestFrameSeconds); }
+void FrameWatchdog::EndFrame() { alarm(0); }
 
 Player::Player(PlayerConfig playerConfig)
     : config(std::move(playerConfig)), dice(config.seed), wallMilliseconds(StartOfPlay(config.seed)) {

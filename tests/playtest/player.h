@@ -2,13 +2,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <random>
 #include <string_view>
-#include <thread>
 
 #include "app/game.h"
 #include "engine/device/input.h"
@@ -25,26 +22,18 @@ struct PlayerConfig {
   bool watchesSilence = false;
 };
 
-/// Ends the process when a frame does not end, since no exception can leave a frame that never returns.
+/// Ends the process when a frame does not end, since no exception can leave a frame that never returns. It is the
+/// process's alarm rather than a thread, so that the leak check at exit finds no other thread.
 class FrameWatchdog {
  public:
   /// Real time; loading a floor under the sanitizers takes a few seconds.
-  static constexpr std::chrono::seconds LongestFrame{120};
+  static constexpr unsigned LongestFrameSeconds = 120;
 
   FrameWatchdog();
-  ~FrameWatchdog();
+  ~FrameWatchdog() { EndFrame(); }
 
-  void BeginFrame() { frameStart = std::chrono::steady_clock::now().time_since_epoch().count(); }
-  void EndFrame() { frameStart = 0; }
-
- private:
-  void Watch();
-
-  std::atomic<std::chrono::steady_clock::rep> frameStart = 0;
-  std::mutex mutex;
-  std::condition_variable wake;
-  bool isOver = false;
-  std::thread watcher;
+  void BeginFrame();
+  void EndFrame();
 };
 
 /// Starts the real game off screen, at a fixed step, and acts on it only through pointer and key events.
