@@ -124,7 +124,7 @@ bool Autopilot::CanTakeOver() {
 }
 
 void Autopilot::PlayFloors(int count) {
-  Play([this, count] { return portalsTaken >= count && FindRun()->CanFieldUpdate(); });
+  Play([this, count] { return portalsTaken >= count && FindRun() && FindRun()->CanFieldUpdate(); });
 }
 
 void Autopilot::PlayUntil(const std::function<bool()>& isDone) {
@@ -134,7 +134,8 @@ void Autopilot::PlayUntil(const std::function<bool()>& isDone) {
 bool Autopilot::Play(const std::function<bool()>& isDone) {
   player.WaitUntil([] { return static_cast<bool>(FindRun()); }, Player::DefaultPatience, "no run has begun");
   float deadline = 0;
-  while (!isDone() && !IsWiped()) {
+  // The run may end under it, as when it takes over on a run's last screen.
+  while (FindRun() && !isDone() && !IsWiped()) {
     const int current = FindRun()->LocalLogicFieldInfoData()->GetCurrentFloorNumber();
     if (const int previous = std::exchange(floorNumber, current); previous != current) {
       if (previous > 0) {
