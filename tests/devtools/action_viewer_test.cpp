@@ -27,6 +27,7 @@ class ActionViewer : public test::GameTest {
     player.emplace(
         playtest::PlayerConfig{.game = {.dataFolder = dataFolder.Path(), .language = "en", .scene = "viewer"}});
     Play("until Controls/Panel/Play");
+    RunUntil([] { return World::FindComponent<ActionViewerMain>() && Viewer().IsInitialized(); });
   }
 
   static ActionViewerMain& Viewer() { return *World::FindComponent<ActionViewerMain>(); }
