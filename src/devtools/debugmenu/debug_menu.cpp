@@ -241,6 +241,8 @@ void DebugMenu::OnEntryClicked(DebugMenuEntryType entry) {
     case MaxCharaEquip: return OnMaxCharaEquipButtonClicked();
     case AppRestart: return OnAppRestartButtonClicked();
     case CustomPartyEdit: return OnCustomPartyEditButtonClicked();
+    case HeroChange: return OnHeroChangeButtonClicked();
+    case AllyChange: return OnAllyChangeButtonClicked();
     case GachaProduction: return StartGachaProdcution();
     case FusionProduction: return StartFusionProdcution();
     case PlayFabLogin: return OnPlayFabLogin();
@@ -415,6 +417,10 @@ void DebugMenu::OnMaxCharaEquipButtonClicked() {
 }
 
 void DebugMenu::OnAppRestartButtonClicked() { GameMain::Instance()->Restart(/*withClearCache=*/false); }
+
+void DebugMenu::OnHeroChangeButtonClicked() { Log::Info("omit"); }
+
+void DebugMenu::OnAllyChangeButtonClicked() { Log::Info("omit"); }
 
 void DebugMenu::OnCustomPartyEditButtonClicked() {
   if (const auto selector = DebugPartySelector::Instance()) selector->SetActivation(true);
