@@ -97,7 +97,8 @@ Ref<HomeOptionPanel> HomeOptionPanel::Create(const Container& setContainer, bool
 void HomeOptionPanel::Delete(Ref<HomeOptionPanel> instance) {
   if (!instance) return;
   instance->Destroy();
-  UIManager::Instance()->DestroyUIWidget(instance);
+  // At a quit the widgets may be gone before the title that holds this panel.
+  if (const auto widgets = UIManager::Instance()) widgets->DestroyUIWidget(instance);
 }
 
 void HomeOptionPanel::Init(Action<> migratioIssueFunc, CodeAction migratioReceiptFunc, Action<> backButtonClickFunc,
