@@ -414,11 +414,7 @@ void DebugMenu::OnMaxCharaEquipButtonClicked() {
   Log::Info("OnMaxCharaEquipButtonClicked : Done.");
 }
 
-void DebugMenu::OnAppRestartButtonClicked() {
-  // The menu outlives the restart; left open, it would cover the title.
-  Hide();
-  GameMain::Instance()->Restart(/*withClearCache=*/false);
-}
+void DebugMenu::OnAppRestartButtonClicked() { GameMain::Instance()->Restart(/*withClearCache=*/false); }
 
 void DebugMenu::OnCustomPartyEditButtonClicked() {
   if (const auto selector = DebugPartySelector::Instance()) selector->SetActivation(true);
