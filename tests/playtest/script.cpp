@@ -1,6 +1,7 @@
 #include "playtest/script.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <charconv>
 
@@ -76,6 +77,9 @@ const std::vector<Script::Command>& Script::Commands() {
       {"relaunch", "", "closes the game and starts it again on the same data", &Script::Relaunch},
       {"kill", "", "the same without a chance to save", &Script::Kill},
       {"skip-hours", "HOURS", "moves the wall clock on", &Script::SkipHours},
+      {"title-data", "KEY [VALUE]", "sets or clears a key of the back end's title data, at once", &Script::TitleData},
+      {"offline", "", "cuts the game off from its back end until online or the next launch", &Script::Offline},
+      {"online", "", "connects it again", &Script::Online},
   };
   return commands;
 }
@@ -209,5 +213,22 @@ void Script::AutoplayUntil(Line& line) {
 void Script::Relaunch(Line&) { player.Relaunch(/*kill=*/false); }
 void Script::Kill(Line&) { player.Relaunch(/*kill=*/true); }
 void Script::SkipHours(Line& line) { player.SkipWallTime(std::chrono::hours(std::lround(line.Number()))); }
+
+/// Writes the override file that an operator would, in the embedded back end's folder.
+void Script::TitleData(Line& line) {
+  const auto file = player.DataFolder() / "server" / "title-data.json";
+  auto data = nlohmann::json::parse(ReadFile(file).value_or("{}"));
+  nlohmann::json& production = data["production"];
+  const std::string key(line.Word());
+  if (line.IsEmpty()) {
+    production.erase(key);
+  } else {
+    production[key] = std::string(line.Rest());
+  }
+  ReplaceFile(file, data.dump(2));
+}
+
+void Script::Offline(Line&) { player.SetOffline(true); }
+void Script::Online(Line&) { player.SetOffline(false); }
 
 }  // namespace playtest

@@ -52,6 +52,9 @@ class Script {
   void Relaunch(Line& line);
   void Kill(Line& line);
   void SkipHours(Line& line);
+  void TitleData(Line& line);
+  void Offline(Line& line);
+  void Online(Line& line);
 
   Player& player;
   std::filesystem::path shotFolder;
