@@ -48,7 +48,9 @@ class Script {
   void Include(Line& line);
   void Monkey(Line& line);
   void Autoplay(Line& line);
+  void PlayUntilShown(Line& line, bool rises);
   void AutoplayUntil(Line& line);
+  void AutoplayRising(Line& line);
   void Relaunch(Line& line);
   void Kill(Line& line);
   void SkipHours(Line& line);
