@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "memory.h"
+
 #include "engine/device/screen.h"
 #include "engine/render/drawing.h"
 #include "field/run/run_test.h"
@@ -32,6 +34,12 @@ class Climb final : public RunTest {
     return seconds;
   }
 
+  /// Lets the enemies fight the unhurt party for a while, then takes the easy portal.
+  void FightAndClimb() {
+    for (int frame = 0; frame < FightFrames; ++frame) TimeFrame();
+    ChangeFloor();
+  }
+
   double TimeFrame() {
     Hero().SetHpRatio(1);
     const auto start = std::chrono::steady_clock::now();
@@ -40,6 +48,7 @@ class Climb final : public RunTest {
   }
 
  private:
+  static constexpr int FightFrames = 120;
   void TestBody() override {}
 };
 
@@ -67,7 +76,25 @@ void FightFrame(benchmark::State& state) {
   state.counters["draw_calls"] = Drawing::DrawCallCount();
 }
 
+/// Memory while the tower is climbed from the tenth floor to the hundredth, fighting on each, drawing on. The aim is
+/// growth under 5 %, and a peak under 300 MB.
+void FloorsTenToHundred(benchmark::State& state) {
+  for ([[maybe_unused]] auto iteration : state) {
+    Climb climb;
+    Drawing::SetEnabled(true);
+    for (int floor = 1; floor < 10; ++floor) climb.FightAndClimb();
+    const double atTen = bench::ResidentMegabytes();
+    for (int floor = 10; floor < 100; ++floor) climb.FightAndClimb();
+    const double atHundred = bench::ResidentMegabytes();
+    state.counters["floor10_mb"] = atTen;
+    state.counters["floor100_mb"] = atHundred;
+    state.counters["growth_pct"] = 100 * (atHundred - atTen) / atTen;
+    state.counters["peak_mb"] = bench::PeakMegabytes();
+  }
+}
+
 BENCHMARK(FloorChange)->Iterations(18)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorsTenToHundred)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(FightFrame)->Iterations(180)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "data/save/store/local_model_loader.h"
 #include "engine/assets/content_cache.h"
 #include "engine/assets/downloadable_content.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "frame/boot/app_splash.h"
 #include "frame/camera/camera_effect.h"
 #include "frame/effects/effect_pools.h"
@@ -22,6 +24,7 @@
 #include "frame/localize/language.h"
 #include "frame/resources/addressable_initializer.h"
 #include "frame/resources/asset_scene_manager.h"
+#include "frame/resources/resource_loader.h"
 #include "frame/resources/resource_manager.h"
 #include "frame/resources/resource_preloader.h"
 #include "frame/scenes/game_scene_manager.h"
@@ -41,6 +44,8 @@ REGISTER_COMPONENT(AppMain)
 namespace {
 
 constexpr int TitleMusicId = 1;
+constexpr const char* ActionViewerSceneAddress = "Scenes/Dev/ActionViewer";
+constexpr const char* StoreHarnessSceneAddress = "Scenes/Dev/StoreHarness";
 
 /// Calls a manager's member functions in turn, if the manager exists.
 template <class Manager, class... Results>
@@ -95,7 +100,19 @@ Routine AppMain::StartCommon() {
   co_await StartSound();
   LoadingAnimationManager::Instance()->Initialize();
   TouchBlockManager::Instance()->Initialize();
-  GameSceneManager::Instance()->Boot(GameSceneType::Title);
+  if (options.scene.empty()) {
+    GameSceneManager::Instance()->Boot(GameSceneType::Title);
+  } else {
+    StartDeveloperScene();
+  }
+}
+
+void AppMain::StartDeveloperScene() {
+  // A developer scene comes without the title, which would log in and download: it reads the compiled content.
+  Log::SetEnabled(true);
+  DownloadableContent::MountLocalBundles(DefaultContentFolder());
+  const std::string address = options.scene == "viewer" ? ActionViewerSceneAddress : StoreHarnessSceneAddress;
+  ResourceLoader::Instance()->LoadScene(address, /*activateOnLoad=*/true, LoadSceneMode::Additive, nullptr);
 }
 
 void AppMain::ApplyLanguageOption() {

@@ -19,6 +19,8 @@ class AppMain : public GameMain {
   void OnGameQuit() override {}
 
   Routine StartCommon();
+  /// `--scene`: one of the developer scenes instead of the title.
+  void StartDeveloperScene();
   void ApplyLanguageOption();
   static Routine StartContentSystem(bool isRestart);
   static Routine StartSound();

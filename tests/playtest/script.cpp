@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 
 #include "data/master/master_loader.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/device/screen.h"
 #include "playtest/autopilot.h"
@@ -81,6 +83,7 @@ const std::vector<Script::Command>& Script::Commands() {
       {"key", "NAME [SECONDS]", "presses a key: Enter, Backspace, F4...", &Script::PressKey},
       {"expect", "NAME TEXT", "waits until a text at or below it contains TEXT (#ID: that text's wording)",
        &Script::Expect},
+      {"expect-log", "TEXT", "waits until a log message since the start contains TEXT", &Script::ExpectLog},
       {"shot", "FILE.png", "saves a screenshot, in which every text must fit its box", &Script::Shot},
       {"tree", "[TEXT]", "prints the visible nodes, or those lines that contain TEXT", &Script::Tree},
       {"include", "FILE", "plays another script, named from this one's folder", &Script::Include},
@@ -176,6 +179,19 @@ void Script::PressKey(Line& line) {
   const auto key = ParseEnum<Key>(line.Word());
   if (!key) throw std::runtime_error("unknown key");
   player.PressKey(*key, line.NumberOr(0));
+}
+
+Script::Script(Player& player, std::filesystem::path shotFolder) : player(player), shotFolder(std::move(shotFolder)) {
+  Log::OnMessage().Add([logged = logged](LogLevel, std::string_view message) { logged->emplace_back(message); });
+}
+
+void Script::ExpectLog(Line& line) {
+  constexpr float Patience = 10;
+  const auto isLogged = [this, text = std::string(line.Rest())] {
+    return std::ranges::any_of(*logged,
+                               [&text](const std::string& message) { return message.find(text) != message.npos; });
+  };
+  player.WaitUntil(isLogged, Patience, "no log message says so");
 }
 
 void Script::Expect(Line& line) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@ class Script {
   static std::string CommandHelp();
 
   /// Screenshots go into `shotFolder`.
-  Script(Player& player, std::filesystem::path shotFolder) : player(player), shotFolder(std::move(shotFolder)) {}
+  Script(Player& player, std::filesystem::path shotFolder);
 
   void PlayFile(const std::filesystem::path& file);
   /// `origin` names the lines in errors, and is what their includes are relative to.
@@ -43,6 +44,7 @@ class Script {
   void Type(Line& line);
   void PressKey(Line& line);
   void Expect(Line& line);
+  void ExpectLog(Line& line);
   void Shot(Line& line);
   void Tree(Line& line);
   void Include(Line& line);
@@ -61,6 +63,8 @@ class Script {
   Player& player;
   std::filesystem::path shotFolder;
   std::vector<std::string> overflows;
+  /// Every log message since the script began; shared with the log's listener, which may outlive the script.
+  std::shared_ptr<std::vector<std::string>> logged = std::make_shared<std::vector<std::string>>();
 };
 
 }  // namespace playtest

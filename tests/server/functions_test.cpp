@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/strings.h"
 #include "support/test_server.h"
 
 namespace backend {
@@ -200,6 +201,7 @@ TEST_F(Transfer, ACancelOrAQuickerReceiverVoidsAClaim) {
   EXPECT_EQ(receiver.CodeOf(ExecuteCancelMigrationParam{{}, cancelled}), 2016000);
   EXPECT_TRUE(player.Execute(ExecuteCancelMigrationParam{{}, cancelled}).isUpdateData);
   EXPECT_EQ(player.CodeOf(ExecuteCancelMigrationParam{{}, cancelled}), 200);
+  EXPECT_EQ(player.CodeOf(ExecuteCancelMigrationParam{{}, engine::ToLower(cancelled)}), 200);
   EXPECT_FALSE(player.Record("MigrationCode"));
   EXPECT_EQ(receiver.CodeOf(ExecuteDoneMigrationParam{{}, cancelled}), 2015000);
 

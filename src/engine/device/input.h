@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class Key { None, Escape, Enter, Tab, Space, Backspace, Delete, Left, Right, Up, Down, Home, End, F3, F4 };
+enum class Key { None, Escape, Enter, Tab, Space, Backspace, Delete, Left, Right, Up, Down, Home, End, F3, F4, N, Q };
 
 /// One thing that the player did. Positions are `Screen` pixels from the lower left.
 struct InputEvent {

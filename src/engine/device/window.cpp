@@ -32,6 +32,7 @@ constexpr std::pair<SDL_Keycode, Key> Keys[] = {
     {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
     {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},    {SDLK_HOME, Key::Home},
     {SDLK_END, Key::End},       {SDLK_F3, Key::F3},        {SDLK_F4, Key::F4},
+    {SDLK_n, Key::N},           {SDLK_q, Key::Q},
 };
 
 PerBoot<Ref<Window>> current;

@@ -29,6 +29,8 @@ class FieldCameraManager final : public Component {
   void EndBattle();
   void StartConversation(Vector3 target);
   void EndConversation();
+  /// Between floors; a conversation keeps the camera.
+  void Reset() {}
   void Destroy();
 
  private:

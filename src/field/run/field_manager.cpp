@@ -208,8 +208,8 @@ Routine FieldManager::CreateUIController() {
 
 void FieldManager::Reset() {
   waitingOffers.clear();
-  ResetEach(bulletManager, partyManager, enemyManager, eventManager, independentActionManager, battleManager,
-            uiController);
+  ResetEach(bulletManager, cameraManager, partyManager, enemyManager, eventManager, independentActionManager,
+            battleManager, uiController);
 }
 
 Routine FieldManager::Destroy() {

@@ -1,6 +1,7 @@
 // An account transfer has three steps. Send opens a code. Receive claims it, which lets the receiver read the saves.
 // Done moves what the server holds. Each step can be repeated after a lost reply without moving anything twice.
 
+#include "engine/core/strings.h"
 #include "server/functions/functions.h"
 #include "server/storage/transfers.h"
 
@@ -89,14 +90,16 @@ ExecuteDoneMigrationReturn Execute(FunctionCall& call, const ExecuteDoneMigratio
 }
 
 ExecuteCancelMigrationReturn Execute(FunctionCall& call, const ExecuteCancelMigrationParam& param) {
-  if (param.migrationCode == call.player.Record(CancelledCodeKey)) {
+  // Codes are read in either case, as the lookup reads them.
+  if (const auto cancelled = call.player.Record(CancelledCodeKey);
+      cancelled && ToLower(*cancelled) == ToLower(param.migrationCode)) {
     return call.Success<ExecuteCancelMigrationReturn>(/*isUpdateData=*/false);
   }
   Transfers transfers(call.database);
   const auto transfer = transfers.Find(param.migrationCode);
   if (!transfer || transfer->source != call.player.Id()) throw ErrorExecuteCancelMigrationInvalidCode("");
   transfers.Cancel(*transfer);
-  call.player.SetRecord(CancelledCodeKey, param.migrationCode);
+  call.player.SetRecord(CancelledCodeKey, transfer->code);
   return call.Success<ExecuteCancelMigrationReturn>(/*isUpdateData=*/true);
 }
 

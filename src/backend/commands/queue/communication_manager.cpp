@@ -52,8 +52,7 @@ CommunicationManager::RetryType CommunicationManager::GetRetryType(int errorCode
 
 int CommunicationManager::Send(std::shared_ptr<ICommand> command) {
   if (const auto loading = LoadingAnimationManager::Instance()) loading->BeginLoading(LoadingType::ServerConnect);
-  // The queue goes by the code alone, and has no use for the message.
-  command->RegisterErrorCallback(nullptr);
+  command->RegisterErrorCallback(&CommunicationManager::OnError);
   const int id = IssueUniqueId();
   command->SetUniqueId(id);
   commandsLookup[id] = command;

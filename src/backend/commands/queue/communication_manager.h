@@ -37,6 +37,9 @@ class CommunicationManager : public SingletonBehaviour<CommunicationManager> {
   void RetryCommand();
   void CancelCommand();
 
+  /// What every command reports with its code. The queue goes by the code alone, so the message is dropped.
+  static void OnError(const std::string& /*errorMessage*/, int /*errorCode*/) {}
+
   // The developer menu's switches, which change nothing.
   void SetDebugServerErrorForce(int) {}
   void SetDebugServerErrorRandom(int) {}

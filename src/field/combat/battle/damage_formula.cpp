@@ -92,6 +92,23 @@ int AbsorptionOfKill(const IFieldCharacterData& attacker, const IFieldCharacterD
                   attacker.AttackUniqueSkillsCountHpAbsorptionOfKill());
 }
 
+std::vector<int> AbsorbedHeals(const IFieldCharacterData& attacker, const IFieldCharacterData& defender, int damage) {
+  std::vector<int> heals;
+  if (attacker.AttackUniqueSkillsCountHpAbsorption() > 0) heals.push_back(Absorption(attacker, damage));
+  if (attacker.AttackUniqueSkillsCountHpAbsorptionOfKill() > 0 && damage >= defender.GetHp()) {
+    heals.push_back(AbsorptionOfKill(attacker, defender));
+  }
+  return heals;
+}
+
+void SetSlipDamages(FieldCharacterHitParameter& param, FieldCharacterStatusCondition conditions,
+                    const IFieldCharacterData& attacker, const DamageBreakdown& damage) {
+  param.SetConditionInfo(conditions, SlipDamage(attacker, damage.raw.Attack(), attacker.GetDefaultPoisonSlipDamage()),
+                         SlipDamage(attacker, damage.fire.Attack(), attacker.GetDefaultFireSlipDamage()),
+                         SlipDamage(attacker, damage.freeze.Attack(), attacker.GetDefaultFreezeSlipDamage()),
+                         SlipDamage(attacker, damage.thunder.Attack(), attacker.GetDefaultThunderSlipDamage()));
+}
+
 int SelfHarm(const IFieldCharacterData& user, const MasterHit& hit, int damage) {
   const bool isShare = hit.selfHarmType == HitSelfHarmType::ApplyDamageRatio;
   return SelfHarmOf(user, hit, isShare ? ShareOf(damage, hit.SelfHarmRatio()) : damage);

@@ -2,6 +2,8 @@
 
 // The arithmetic of a hit, free of its consequences. The battle and the action viewer share it.
 
+#include <vector>
+
 #include "field/combat/characters/field_character_hit_parameter.h"
 
 namespace data {
@@ -61,6 +63,13 @@ float SlipDamage(const IFieldCharacterData& attacker, float attack, float defaul
 /// What an attacker with those skills regains from damage dealt, and from a defeat.
 int Absorption(const IFieldCharacterData& attacker, int damage);
 int AbsorptionOfKill(const IFieldCharacterData& attacker, const IFieldCharacterData& defender);
+/// The heals, in order, that a hit of `damage` gives its attacker: one for the damage, and one more for a defeat
+/// when the hit takes the defender's last HP.
+std::vector<int> AbsorbedHeals(const IFieldCharacterData& attacker, const IFieldCharacterData& defender, int damage);
+
+/// Gives a hit that inflicts `conditions` the tick damage of each, from the attacker's kinds.
+void SetSlipDamages(FieldCharacterHitParameter& param, FieldCharacterStatusCondition conditions,
+                    const IFieldCharacterData& attacker, const DamageBreakdown& damage);
 
 /// What a hit that dealt `damage`, or an action, costs its user; 0 for none.
 int SelfHarm(const IFieldCharacterData& user, const MasterHit& hit, int damage);

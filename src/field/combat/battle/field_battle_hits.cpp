@@ -20,16 +20,9 @@ using Text = FieldCharacterUITextInfo;
 constexpr float CriticalShakePower = 0.15f;
 constexpr float CriticalShakeDuration = 0.15f;
 
-void SetSlipDamages(FieldCharacterHitParameter& param, FieldCharacterStatusCondition conditions,
-                    const IFieldCharacterData& attacker, const DamageBreakdown& damage) {
-  using DamageFormula::SlipDamage;
-  param.SetConditionInfo(conditions, SlipDamage(attacker, damage.raw.Attack(), attacker.GetDefaultPoisonSlipDamage()),
-                         SlipDamage(attacker, damage.fire.Attack(), attacker.GetDefaultFireSlipDamage()),
-                         SlipDamage(attacker, damage.freeze.Attack(), attacker.GetDefaultFreezeSlipDamage()),
-                         SlipDamage(attacker, damage.thunder.Attack(), attacker.GetDefaultThunderSlipDamage()));
-}
+}  // namespace
 
-void ShakeCamera(const MasterHit& hit, bool isByPlayer, bool isCritical) {
+void FieldBattleManager::ShakeCamera(const MasterHit& hit, bool isByPlayer, bool isCritical) {
   const auto camera = CameraEffect::Instance();
   if (!camera) return;
   if (hit.ShakeType != CameraShakeType::None && (isByPlayer || !hit.ShakesOnlyForPlayer)) {
@@ -39,28 +32,19 @@ void ShakeCamera(const MasterHit& hit, bool isByPlayer, bool isCritical) {
   }
 }
 
-}  // namespace
-
 void FieldBattleManager::HitAttack(FieldCharacterController& defender, const IFieldActionHit& attack) {
   const int hitId = attack.GetUniqueHitId();
   if (isBattleCompleted || defender.IsAlreadyHit(hitId) || defender.IsUnableToBattle()) return;
   const RowPtr<MasterHit> hit = attack.GetHitData();
   if (!hit) return;
+  const auto rolled = RollDamage(defender, attack, criticalDamageRatio);
+  if (!rolled) return;
+  const DamageBreakdown& damage = *rolled;
+  const bool isCritical = damage.isCritical;
   const bool forEnemy = defender.IsEnemy();
   const float cooldown = hit->SameHitCooldownTime();
   const IFieldCharacterData& defenderData = *defender.ControlCharacterData();
-
-  if (defender.IsInvincible()) {
-    return defender.Invalid(hitId, cooldown, Text(forEnemy, /*isMiss=*/false, /*isInvalid=*/true));
-  }
-  if (DamageFormula::RollAvoidance(defenderData)) {
-    return defender.Avoid(hitId, cooldown, Text(forEnemy, /*isMiss=*/true, /*isInvalid=*/false));
-  }
-
   const IFieldCharacterData& attackerData = *attack.GetOwnerData();
-  const bool isCritical = DamageFormula::RollCritical(attackerData);
-  const DamageBreakdown damage =
-      DamageFormula::Calculate(attackerData, defenderData, *hit, isCritical, criticalDamageRatio);
 
   const Ref<FieldCharacterController> attacker = attack.GetOwnerController();
   if (attacker) {
@@ -72,7 +56,7 @@ void FieldBattleManager::HitAttack(FieldCharacterController& defender, const IFi
       damage.amount, isCritical, DamageFormula::Knockback(attackerData, defenderData, *hit), attack.GetHitDirection());
   param.SetUniqueHitId(hitId, cooldown);
   if (const auto conditions = attack.GetHitStatusCondition(); conditions != FieldCharacterStatusCondition{}) {
-    SetSlipDamages(param, conditions, attackerData, damage);
+    DamageFormula::SetSlipDamages(param, conditions, attackerData, damage);
   }
 
   if (defender.IsPlayer()) battleScore.AddDamage(damage.amount);
@@ -81,17 +65,34 @@ void FieldBattleManager::HitAttack(FieldCharacterController& defender, const IFi
   HitInternal(defender, param, Text(forEnemy, -damage.amount, isCritical));
 }
 
+std::optional<DamageBreakdown> FieldBattleManager::RollDamage(FieldCharacterController& defender,
+                                                              const IFieldActionHit& attack,
+                                                              float criticalDamageRatio) {
+  const MasterHit& hit = *attack.GetHitData();
+  const bool forEnemy = defender.IsEnemy();
+  const IFieldCharacterData& defenderData = *defender.ControlCharacterData();
+  if (defender.IsInvincible()) {
+    defender.Invalid(attack.GetUniqueHitId(), hit.SameHitCooldownTime(),
+                     Text(forEnemy, /*isMiss=*/false, /*isInvalid=*/true));
+    return std::nullopt;
+  }
+  if (DamageFormula::RollAvoidance(defenderData)) {
+    defender.Avoid(attack.GetUniqueHitId(), hit.SameHitCooldownTime(),
+                   Text(forEnemy, /*isMiss=*/true, /*isInvalid=*/false));
+    return std::nullopt;
+  }
+  const IFieldCharacterData& attackerData = *attack.GetOwnerData();
+  return DamageFormula::Calculate(attackerData, defenderData, hit, DamageFormula::RollCritical(attackerData),
+                                  criticalDamageRatio);
+}
+
 void FieldBattleManager::AbsorbHp(FieldCharacterController& attacker, const FieldCharacterController& defender,
                                   int amount) {
   const IFieldCharacterData& attackerData = *attacker.ControlCharacterData();
   const IFieldCharacterData& defenderData = *defender.ControlCharacterData();
-  const auto heal = [&](int hp) {
+  for (const int hp : DamageFormula::AbsorbedHeals(attackerData, defenderData, amount)) {
     attacker.Heal(hp, Text(!defender.IsEnemy(), hp));
     if (defender.IsEnemy()) hasDamagedAllyParty = true;
-  };
-  if (attackerData.AttackUniqueSkillsCountHpAbsorption() > 0) heal(DamageFormula::Absorption(attackerData, amount));
-  if (attackerData.AttackUniqueSkillsCountHpAbsorptionOfKill() > 0 && amount >= defenderData.GetHp()) {
-    heal(DamageFormula::AbsorptionOfKill(attackerData, defenderData));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "field/combat/actions/playing_effects.h"
+#include "field/combat/battle/damage_formula.h"
 #include "field/combat/battle/field_battle_score.h"
 #include "field/combat/characters/field_character_hit_parameter.h"
 #include "field/run/field_floor_parameter.h"
@@ -99,6 +100,14 @@ class FieldBattleManager final : public Component {
   void HitSelfHarm(FieldCharacterController& defender, int selfDamage, bool isDefenderEnemy);
   void ShowHitEffect(const FieldCharacterController& target, const MasterHit* hit);
   void KillAlly(FieldCharacterController& ally) { KillCharacter(ally); }
+  /// A hit that the battle deals itself, such as self harm: plain, with a fresh id.
+  static FieldCharacterHitParameter MakePlainHit(int amount);
+  /// Lets an invincible defender ignore the hit and a lucky one avoid it; otherwise rolls for a critical and gives
+  /// the damage. The hit must have its row.
+  static std::optional<DamageBreakdown> RollDamage(FieldCharacterController& defender, const IFieldActionHit& attack,
+                                                   float criticalDamageRatio);
+  /// The hit's own shake, or a small one for a critical hit of the player's.
+  static void ShakeCamera(const MasterHit& hit, bool isByPlayer, bool isCritical);
 
   /// Set when a party member's HP has changed. The run saves then, and clears it.
   bool hasDamagedAllyParty = false;
@@ -126,7 +135,6 @@ class FieldBattleManager final : public Component {
   void PreEndBattle();
   void EndBattle();
 
-  static FieldCharacterHitParameter MakePlainHit(int amount);
   void AbsorbHp(FieldCharacterController& attacker, const FieldCharacterController& defender, int amount);
   /// Answers whether the tick has defeated the defender.
   bool HitStatusCondition(FieldCharacterController& defender, FieldCharacterStatusCondition condition,

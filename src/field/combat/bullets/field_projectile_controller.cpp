@@ -76,7 +76,8 @@ FieldBulletController::Collision FieldProjectileController::AdjustPositionAndGet
   const auto point =
       isCorner ? std::nullopt : limits.Crossing(prevPos.WithY(0), currentPos.WithY(0), lr != None ? lr : ud);
   if (point) {
-    prevPos = (IsHoming() ? *point + directionIgnoreV * HomingBounceOffset : *point).WithY(currentPos.y);
+    // Unless it homes it lies on the ground for that frame; the next step takes the height of its arc again.
+    prevPos = IsHoming() ? (*point + directionIgnoreV * HomingBounceOffset).WithY(currentPos.y) : *point;
   } else {
     prevPos = limits.Clamp(currentPos);
   }

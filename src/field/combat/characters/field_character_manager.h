@@ -13,14 +13,14 @@ class FieldCharacterManager : public Component {
   void SpawnDamageFloor(const FieldDamageFloorParamter& param);
   void RegisterIndependentAction(std::shared_ptr<FieldMeleeAction> action, bool isEnemiesAction);
 
+  /// Notes each effect in `preloadedActionMasterEffectIds`, once per use. That list must outlive the routine.
+  static Routine PreloadAndPoolCharacterActionEffects(std::vector<int> masterActionSequenceIds, int poolCount,
+                                                      std::vector<int>& preloadedActionMasterEffectIds);
+  static void UnloadPreloadedCharacterActionEffect(std::vector<int>& preloadedActionMasterEffectIds);
+
  protected:
   /// Binds a controller to its body, the run and this roster.
   void InitController(FieldCharacterController& controller, Ref<FieldCharacter> body, FireBulletFunc onFireBullet);
-
-  /// Notes each effect in `preloadedActionMasterEffectIds`, once per use. That list must be a member of the roster.
-  Routine PreloadAndPoolCharacterActionEffects(std::vector<int> masterActionSequenceIds, int poolCount,
-                                               std::vector<int>& preloadedActionMasterEffectIds);
-  static void UnloadPreloadedCharacterActionEffect(std::vector<int>& preloadedActionMasterEffectIds);
 
   static void GetAttackAreaDataListInternal(const ControllerList& controllers, AttackAreaList& areas);
   static void GetAttackSignShapeDataListInternal(const ControllerList& controllers, AttackShapeList& shapes);

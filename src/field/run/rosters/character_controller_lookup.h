@@ -13,6 +13,9 @@ class CharacterControllerLookup {
   void Add(Ref<FieldCharacter> body, Ref<FieldCharacterController> controller) {
     entries.emplace_back(body, controller);
   }
+  void Remove(const Ref<FieldCharacter>& body) {
+    std::erase_if(entries, [&body](const auto& entry) { return entry.first == body; });
+  }
   void Clear() { entries.clear(); }
 
   /// None for a body of the other side.

@@ -2,6 +2,7 @@
 
 #include "data/master/ids/text_ids.h"
 #include "data/master/master_loader.h"
+#include "engine/core/strings.h"
 #include "engine/ui/text.h"
 #include "field/run/worldui/field_character_ui_text_info.h"
 #include "frame/behaviours/number_text.h"
@@ -24,8 +25,9 @@ Color ScrollColorOf(const FieldCharacterUITextInfo& info) {
   return Colors::PoisonSlipColor;
 }
 
+/// Asked again while the table gives only blanks, as before its texts are loaded.
 const std::string& Word(std::string& kept, int textId) {
-  if (kept.empty()) kept = MasterLoader::GetLocalizedText(textId);
+  if (Trim(kept).empty()) kept = MasterLoader::GetLocalizedText(textId);
   return kept;
 }
 

@@ -1,5 +1,8 @@
 #include "field/combat/actions/field_character_action_director.h"
 #include "field/combat/areas/field_attack_area.h"
+#include "field/combat/bullets/field_bullet_control_paramter.h"
+#include "field/combat/bullets/field_bullet_manager.h"
+#include "field/combat/characters/field_ally_controller.h"
 #include "field/run/run_test.h"
 
 namespace field {
@@ -14,11 +17,13 @@ class Battle : public RunTest {
   /// Enough of a hero's attack to defeat anything.
   static constexpr std::string_view Deadly = R"({"affectRate": 1000000})";
 
-  void Fight(std::string spawnPoints) {
+  /// `monster` adds fields to the dummies' row.
+  void Fight(std::string spawnPoints, std::string_view monster = "") {
     test::AddRow<MasterEnemy>(DummyId, R"({"masterMonsterId": 900, "dropGoldBase": 250})");
     test::AddRow<MasterMonster>(DummyId, R"({"assetName": "Slime", "masterAiListIds": [900], "growthRateHp": 0,
         "beastAttackBase": 0, "demonAttackBase": 0, "fairyAttackBase": 0, "fireAttackBase": 40, "freezeAttackBase": 0,
-        "thunderAttackBase": 0, "rawResistance": 500, "fireResistance": 1000, "resultDefenseResistance": 1000})");
+        "thunderAttackBase": 0, "rawResistance": 500, "fireResistance": 1000, "resultDefenseResistance": 1000)" +
+                                             std::string(monster) + "}");
     test::AddRow<MasterAiList>(DummyId, R"({"masterAiIds": [900], "lotteryWeights": [1]})");
     test::AddRow<MasterAi>(DummyId, R"({"actionPercent": 0})");
     test::AddRow<MasterGameParameter>(SingleRowId, R"({"slipDamageCommon": 60, "slipDamageCommonGrowthCoef": 0})");
@@ -57,6 +62,24 @@ TEST_F(Battle, AHitLandsOncePerCooldownAndItsSelfHarmComesWithIt) {
   EXPECT_EQ(Hp(Enemy(1)), 1000 - 180);
 }
 
+TEST_F(Battle, NeitherAnInvincibleNorAnEvasiveDefenderIsHurtAndTheirAttackersPayNothing) {
+  Fight(Dummy(), R"(, "avoidanceRate": 1000)");
+  auto& ally = dynamic_cast<FieldAllyController&>(*run->PartyManager()->PartyControllers().at(1));
+  ally.HealOrResurrect(0, std::nullopt);
+  ASSERT_TRUE(ally.IsInvincible());
+  const int heroHp = Hero().GetHp(), allyHp = Hp(ally);
+
+  const std::string_view costly = R"({"selfHarmType": "Fixed", "selfHarmValue": 50})";
+  const FieldActionHit evaded = Blow(HeroController(), costly), warded = Blow(Enemy(), costly);
+  Referee().HitAttack(Enemy(), evaded);
+  Referee().HitAttack(ally, warded);
+  EXPECT_EQ(Hp(Enemy()), 1000);
+  EXPECT_EQ(Hp(ally), allyHp);
+  EXPECT_EQ(Hero().GetHp(), heroHp);
+  EXPECT_TRUE(Enemy().IsAlreadyHit(evaded.GetUniqueHitId()));
+  EXPECT_TRUE(ally.IsAlreadyHit(warded.GetUniqueHitId()));
+}
+
 TEST_F(Battle, PoisonTicksByTheAttackersRawAttackAndCanWinTheBattle) {
   Fight(Dummy());
   Referee().HitAttack(Enemy(), Blow(Enemy(), "{}", Condition::SlipPoison));
@@ -90,6 +113,31 @@ TEST_F(Battle, OnlyAttacksOnTheHeroInThisBattleLowerTheDamagedScore) {
   Referee().HitAttack(*run->PartyManager()->PartyControllers().at(1), Blow(Enemy()));
   Referee().HitSelfHarm(HeroController(), 200, false);
   EXPECT_EQ(win(), 1000);
+}
+
+TEST_F(Battle, OnACharacterBossFloorEnemyBulletsFlyThroughObstacles) {
+  // A wall stands across the way from the boss to the party.
+  Fight(Dummy(R"("isBoss": true, "isChara": true)") +
+        R"(,{"tag": "FieldObstacle", "position": [0, 0, 20], "BoxCollider": {"size": [30, 2, 1]}})");
+  constexpr int ArrowId = 9900;
+  test::AddRow<MasterActionRanged>(ArrowId, R"({"masterBulletId": 9900, "masterHitId": 9900, "speed": 40000})");
+  test::AddRow<MasterBullet>(ArrowId, R"({"assetName": "Arrow"})");
+  test::AddRow<MasterHit>(ArrowId, R"({"shapeType": "Rectangle", "halfLength": 300, "halfWidth": 150})");
+  test::AddRow<MasterAction>(ArrowId, R"({"masterActionRangedIds": [9900]})");
+  test::AddRow<MasterActionSequence>(ArrowId, R"({"masterActionIds": [9900]})");
+  const auto bullets = run->BulletManager();
+  const Routine pooling = bullets->Pool({ArrowId});
+  RunUntil([&] { return !pooling.Step(); });
+
+  const auto arrow = MasterLoader::LoadActionRanged(ArrowId);
+  FieldBulletControlParamter order(Enemy(), arrow, MasterLoader::LoadBullet(ArrowId), MasterLoader::LoadHit(ArrowId),
+                                   MasterLoader::LoadGameParameter(), 0, 0, 0, arrow->Speed());
+  const Vector3 hero = HeroController().GetControlCharacterPosition();
+  const int hitId = FieldCharacterActionDirector::PublishUniqueHitId();
+  order.Set(hitId, hero, hero);
+  bullets->FireBullet(order);
+  // The arrow flies for about two seconds, and the hero may dodge it, which counts as reached too.
+  RunUntil([&] { return HeroController().IsAlreadyHit(hitId); }, 4);
 }
 
 TEST_F(Battle, WavesFollowOneAnotherAndAnAmbushBelongsToTheWaveOfTheEnemyItWatches) {

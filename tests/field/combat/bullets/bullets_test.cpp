@@ -273,8 +273,14 @@ TEST_F(Projectiles, DropAtTheLimitUnlessTheyBounce) {
   Fly(1.6f);
   EXPECT_TRUE(Near(ends.at(0), {0, 0, 10}));
   row->BounceWall = true;
-  Fire(hero, {12, 0, 9});
-  Fly(1.7f);
+  const Node& view = Fire(hero, {12, 0, 9});
+  // Where it bounces it touches the ground for a frame, and then takes up its arc again.
+  bool touchesTheLimit = false;
+  for (int frame = 0; frame < 200 && ends.size() == 1; ++frame) {
+    Fly(FrameSeconds);
+    if (ends.size() == 1 && Near(view.Position(), {10, 0, view.Position().z})) touchesTheLimit = true;
+  }
+  EXPECT_TRUE(touchesTheLimit);
   EXPECT_TRUE(Near(ends.at(1), {7.8f, 0, 9.2f}, 0.3f));
 }
 
