@@ -11,6 +11,7 @@
 #include "data/master/rows/sounds.h"
 #include "data/save/player/local_game_settings.h"
 #include "data/save/store/local_model_loader.h"
+#include "devtools/developer_tools.h"
 #include "engine/assets/content_cache.h"
 #include "engine/assets/downloadable_content.h"
 #include "engine/core/files.h"
@@ -63,10 +64,20 @@ void OfferRestartAfterFailedLoad() {
   notice->HideCloseButton();
 }
 
+/// Once for a run of failures, since a full disk fails every save until room is made. Before the texts are there,
+/// only stderr hears of it.
+void TellNotSaved() {
+  const auto notice = UIPopWindow::PopErrorInstance();
+  const std::string text = MasterLoader::GetLocalizedText(TextId::NotSavedText);
+  if (text.empty() || notice->GetNode().IsActiveSelf()) return;
+  notice->StartOneButtonWindow(text, MasterLoader::GetLocalizedText(TextId::NotSavedTitle));
+}
+
 }  // namespace
 
 Routine AppMain::OnStart() {
   ResourceManager::Instance()->OnSceneLoadFailed().Add([](const std::string&) { OfferRestartAfterFailedLoad(); });
+  LocalModelLoader::OnSaveFailed().Add(TellNotSaved);
   const Pending<> splashEnded;
   AppSplash::Create()->Play(splashEnded);
   co_await splashEnded;
@@ -100,6 +111,7 @@ Routine AppMain::StartCommon() {
   co_await StartSound();
   LoadingAnimationManager::Instance()->Initialize();
   TouchBlockManager::Instance()->Initialize();
+  if (options.dev) OpenDeveloperTools();
   if (options.scene.empty()) {
     GameSceneManager::Instance()->Boot(GameSceneType::Title);
   } else {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/start_problem.h"
 #include "engine/core/crypto.h"
 #include "engine/core/files.h"
 #include "frame/localize/language.h"
@@ -21,10 +22,14 @@ std::string OwnStoreKey(const fs::path& serverFolder) {
   const fs::path file = serverFolder / "store.key";
   if (const auto kept = ReadFile(file); kept && !kept->empty()) return *kept;
 
-  fs::create_directories(serverFolder);
-  fs::permissions(serverFolder, fs::perms::owner_all);
   std::string key = ToHex(SecureRandomBytes(StoreKeyBytes));
-  ReplaceFile(file, key);
+  try {
+    fs::create_directories(serverFolder);
+    fs::permissions(serverFolder, fs::perms::owner_all);
+    ReplaceFile(file, key);
+  } catch (const std::system_error& error) {
+    throw StartProblem::OfWrite(error);
+  }
   return key;
 }
 

@@ -7,7 +7,7 @@ namespace app {
 /// Keeps a second copy of the game out of a data folder, for as long as it lives or the process does.
 class DataFolderLock {
  public:
-  /// Makes the folder if need be. Throws with a message for the player when it is in use or cannot be written.
+  /// Makes the folder if need be. Throws `StartProblem` when it is in use or cannot be written.
   explicit DataFolderLock(const std::filesystem::path& folder);
   DataFolderLock(const DataFolderLock&) = delete;
   ~DataFolderLock();

@@ -86,6 +86,7 @@ Routine HomeManager::Boot() {
 
 void HomeManager::CreateModelingCamera() {
   const Ref<Node> node = Assets::Get<Template>(ModelingCameraAddress)->Instantiate(GetNode());
+  node->SetName("HomeModelingCamera");
   const Node& main = Camera::Main()->GetNode();
   node->SetPosition(main.Position() + (main.Up() - main.Forward()) * ModelingCameraDistance);
   homeModelingCamera = node->GetComponent<Camera>();

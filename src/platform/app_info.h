@@ -10,6 +10,8 @@ struct AppInfo {
   static std::string_view Version();
   /// Counts the releases.
   static int VersionCode();
+  /// Tells builds apart: the same for every build of one version and code.
+  static std::string_view BuildGuid();
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/device/device.h"
 #include "engine/device/screen.h"
 #include "playtest/autopilot.h"
 #include "playtest/screen_view.h"
@@ -83,6 +84,7 @@ const std::vector<Script::Command>& Script::Commands() {
       {"key", "NAME [SECONDS]", "presses a key: Enter, Backspace, F4...", &Script::PressKey},
       {"expect", "NAME TEXT", "waits until a text at or below it contains TEXT (#ID: that text's wording)",
        &Script::Expect},
+      {"clipboard", "TEXT", "checks that the clipboard contains TEXT", &Script::ExpectClipboard},
       {"expect-log", "TEXT", "waits until a log message since the start contains TEXT", &Script::ExpectLog},
       {"shot", "FILE.png", "saves a screenshot, in which every text must fit its box", &Script::Shot},
       {"tree", "[TEXT]", "prints the visible nodes, or those lines that contain TEXT", &Script::Tree},
@@ -204,6 +206,13 @@ void Script::Expect(Line& line) {
     player.WaitUntil(isShown, Patience, "it does not say so");
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(fmt::format("{}; it says \"{}\"", error.what(), Trim(VisibleText(name))));
+  }
+}
+
+void Script::ExpectClipboard(Line& line) {
+  const std::string held = Device::Clipboard();
+  if (held.find(line.Rest()) == std::string::npos) {
+    throw std::runtime_error(fmt::format("the clipboard holds \"{}\"", Trim(held)));
   }
 }
 

@@ -6,8 +6,8 @@
 
 namespace test {
 
-GameTest::GameTest() {
-  player.emplace(playtest::PlayerConfig{.game = {.dataFolder = dataFolder.Path(), .language = "en"}});
+GameTest::GameTest(const std::filesystem::path& given) : folder(given.empty() ? dataFolder.Path() : given) {
+  player.emplace(playtest::PlayerConfig{.game = {.dataFolder = folder, .language = "en"}});
 }
 
 GameTest::~GameTest() {
@@ -16,7 +16,7 @@ GameTest::~GameTest() {
 }
 
 void GameTest::Play(std::string_view lines) {
-  playtest::Script(*player, dataFolder.Path()).Play(lines, std::filesystem::path(PLAY_SCRIPT_FOLDER) / "test");
+  playtest::Script(*player, folder).Play(lines, std::filesystem::path(PLAY_SCRIPT_FOLDER) / "test");
 }
 
 void GameTest::RunFrames(int count) {

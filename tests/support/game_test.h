@@ -14,7 +14,9 @@ namespace test {
 /// The whole game, started in English on an empty data folder, before its first frame. A caught error fails the test.
 class GameTest : public testing::Test {
  protected:
-  GameTest();
+  GameTest() : GameTest(std::filesystem::path()) {}
+  /// On that data folder instead of an empty one of its own.
+  explicit GameTest(const std::filesystem::path& folder);
   ~GameTest() override;
 
   /// Plays lines of a script; includes are named from tests/play/.
@@ -27,6 +29,9 @@ class GameTest : public testing::Test {
 
   TempFolder dataFolder;
   std::optional<playtest::Player> player;
+
+ private:
+  std::filesystem::path folder;
 };
 
 /// The booted game with every table and bundle at hand, and no scene.

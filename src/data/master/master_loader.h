@@ -21,6 +21,7 @@ namespace data {
 
 class MasterTables;
 class SkillAdditionParameter;
+enum class LocalizeMode;
 enum class MasterItemCategory;
 enum class MasterSkillApplyTarget;
 enum class MasterSoundCategory;
@@ -75,6 +76,8 @@ class MasterLoader : public SingletonBehaviour<MasterLoader> {
   /// The text in the player's language, with the values in place of "<1>", "<2>" and so on. Empty for id 0.
   static std::string GetLocalizedText(int id, const std::vector<std::string>& replaceData = {});
   static std::string ReplaceNewLine(std::string_view text);
+  /// The row's text in that language, as written.
+  static std::string_view InLanguage(const MasterText& text, LocalizeMode language);
 
   // Game parameters
 

@@ -1,11 +1,14 @@
 #include "engine/assets/content_cache.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <vector>
 
 #include "engine/core/crypto.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -36,6 +39,17 @@ std::vector<Hash128> CachedVersions(std::string_view bundleName) {
   return versions;
 }
 
+/// Writes a file of the cache; answers false when the disk will not take it.
+bool Keep(const fs::path& path, std::string_view bytes) {
+  try {
+    ReplaceFile(path, bytes);
+    return true;
+  } catch (const std::system_error& error) {
+    Log::Alert(fmt::format("A download is used without being kept: {}", error.what()));
+    return false;
+  }
+}
+
 void Delete(const fs::path& path) {
   std::error_code ignored;
   fs::remove_all(path, ignored);
@@ -63,10 +77,14 @@ std::optional<std::string> ContentCache::ReadBundle(std::string_view bundleName,
 
 void ContentCache::StoreBundle(std::string_view bundleName, std::string_view bytes) {
   const Hash128 hash = Hash128::Of(bytes);
-  ReplaceFile(BundleFolder(bundleName) / hash.Text(), bytes);
+  if (!Keep(BundleFolder(bundleName) / hash.Text(), bytes)) return;
   for (const Hash128& version : CachedVersions(bundleName)) {
     if (version != hash) Delete(BundleFolder(bundleName) / version.Text());
   }
+}
+
+void ContentCache::StoreCatalogFile(std::string_view fileName, std::string_view bytes) {
+  Keep(CatalogFile(fileName), bytes);
 }
 
 void ContentCache::Clear() { Delete(CacheFolder()); }

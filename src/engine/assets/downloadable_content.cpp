@@ -89,8 +89,9 @@ Routine UpdateCatalog(Async<> update) {
   auto catalog = std::get<ContentCatalog>(catalogFile.ResultOrThrow());
   const Hash128 hash = Hash128::Of(catalog.sourceText);
   if (hash != Hash128::Parse(content->publishedHash)) throw std::runtime_error("the catalog does not match its hash");
-  ReplaceFile(CachedFile(Settings()->catalog), catalog.sourceText);
-  ReplaceFile(CachedFile(Settings()->catalogHash), hash.Text());
+  // Should only one of the two be kept, they no longer match, and the cache is not used.
+  ContentCache::StoreCatalogFile(FileNameOf(Settings()->catalog.internalId), catalog.sourceText);
+  ContentCache::StoreCatalogFile(FileNameOf(Settings()->catalogHash.internalId), hash.Text());
   UseCatalog(std::move(catalog));
   update.Succeed();
 }

@@ -44,6 +44,8 @@ class BinaryReader {
 
   template <PlainData T>
   T Value() {
+    // Any byte but 0 is true, so that damaged content cannot make a bool that is neither.
+    if constexpr (std::is_same_v<T, bool>) return Take(1).front() != 0;
     T value;
     std::memcpy(&value, Take(sizeof value).data(), sizeof value);
     return value;

@@ -89,6 +89,11 @@ void Device::OpenUrl(std::string_view url) {
   desktop->onUrlOpened(url);
 }
 
+void Device::ShowAlert(const std::string& title, const std::string& message) {
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 Event<std::string_view>& Device::OnUrlOpened() { return desktop->onUrlOpened; }
 bool Device::IsSleepAllowed() { return desktop->isSleepAllowed; }
 

@@ -29,6 +29,10 @@ class Device {
   static void OpenUrl(std::string_view url);
   static Event<std::string_view>& OnUrlOpened();
 
+  /// Shows the system's own message box and waits for it to be closed. It needs neither an engine nor a window, so it
+  /// serves when the game cannot start; without a display it does nothing.
+  static void ShowAlert(const std::string& title, const std::string& message);
+
   /// Whether the display may go to sleep while the game is idle.
   static bool IsSleepAllowed();
   static void SetSleepAllowed(bool allowed);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/per_boot.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/world.h"
 
@@ -14,10 +15,10 @@ Vector3 DivideOrZero(Vector3 value, Vector3 by) {
   return {divide(value.x, by.x), divide(value.y, by.y), divide(value.z, by.z)};
 }
 
-int NextInstanceId() {
-  static int last = 0;
-  return ++last;
-}
+/// Counted afresh in each boot, so that a boot gives its nodes the same ids whatever the process ran before it.
+PerBoot<int> lastInstanceId;
+
+int NextInstanceId() { return ++*lastInstanceId; }
 
 }  // namespace
 

@@ -12,6 +12,9 @@ namespace {
 
 /// Stands for an icon: it wraps like a word of its own.
 constexpr char32_t ObjectCharacter = U'\uFFFC';
+/// The line breaker takes this one for the end of the text, and aborts when it comes sooner.
+constexpr char32_t BreakersEnd = U'\uFFFF';
+constexpr char32_t Replacement = U'\uFFFD';
 
 constexpr std::pair<std::string_view, Color> NamedColors[] = {
     {"white", {1, 1, 1}},
@@ -74,6 +77,8 @@ void TextLayout::Read(std::string_view text, bool readTags) {
     const std::size_t tagEnd = readTags && code == '<' ? text.find_first_of("<>", index) : text.npos;
     if (tagEnd != text.npos && text[tagEnd] == '>' && ReadTag(text.substr(index, tagEnd - index), start)) {
       index = tagEnd + 1;
+    } else if (code == BreakersEnd) {
+      Append(Replacement, start);
     } else if (code != '\r') {
       Append(code == '\t' ? ' ' : code, start);
     }

@@ -5,10 +5,12 @@
 #include <array>
 
 #include "backend/bridges/sns_contributor.h"
+#include "backend/commands/state/communication_local_storage.h"
 #include "data/master/ids/icon_ids.h"
 #include "data/master/ids/text_ids.h"
 #include "data/master/master_loader.h"
 #include "data/master/rows/equipment.h"
+#include "data/master/rows/game_parameter.h"
 #include "frame/localize/atlas_manager.h"
 #include "home/details/detail_equip_status_panel.h"
 #include "home/details/detail_hero_panel.h"
@@ -94,6 +96,23 @@ void GachaProduction::Init(int gachaId, MasterGachaConsumeType costType, std::ve
   InitSetUp(gachaId);
   ChangeState(ProductionState::Start);
   UIControlBase::Init();
+}
+
+void GachaProduction::InitDebug(int gachaId, MasterGachaConsumeType costType, int gachaPrizeId, int getRarity,
+                                bool newFlag, Action<> closeFunc) {
+  isPreview = true;
+  const auto row = MasterLoader::FindGachaTable(gachaPrizeId);
+  GachaProductionPrize prize{.gachaTableId = gachaPrizeId, .beforeRarity = getRarity, .isNew = newFlag};
+  if (row && IsHero(*row)) {
+    const auto parameters = MasterLoader::LoadGameParameter();
+    const int gachaPoint = CommunicationLocalStorage::Instance().GachaPoint();
+    prize.rarityMax = !newFlag && getRarity >= parameters->heroMaxRarity;
+    prize.beforeRarity = newFlag || prize.rarityMax ? getRarity : std::max(getRarity - 1, 1);
+    prize.afterRarity = getRarity;
+    prize.beforeGachaPoint = gachaPoint;
+    prize.afterGachaPoint = gachaPoint + (prize.rarityMax ? parameters->exchangeGachaPoint : 0);
+  }
+  Init(gachaId, costType, {prize}, nullptr, std::move(closeFunc));
 }
 
 void GachaProduction::InitSetUp(int gachaId) {

@@ -53,9 +53,10 @@ class GachaProduction final : public UIControlBase {
 
   void Init(int gachaId, MasterGachaConsumeType costType, std::vector<GachaProductionPrize> gachaPrizes,
             Action<> retryFunc, Action<> closeFunc);
-  /// The developer menu's preview, which leaves it as its template has it.
-  void InitDebug(int /*gachaId*/, MasterGachaConsumeType, int /*gachaPrizeId*/, int /*getRarity*/, bool /*newFlag*/,
-                 const Action<>& /*closeFunc*/) {}
+  /// The developer menu's preview of one prize at that rarity, as a draw would show it. It ends on the back button,
+  /// which runs `closeFunc`, and offers no further draw.
+  void InitDebug(int gachaId, MasterGachaConsumeType costType, int gachaPrizeId, int getRarity, bool newFlag,
+                 Action<> closeFunc);
   void Destroy() { ButtonEventClear(); }
 
   bool IsMultiGacha() const { return gachaProductionPrizes.size() > 1; }
@@ -138,6 +139,7 @@ class GachaProduction final : public UIControlBase {
   std::size_t showLoopCount = 0;
   GachaProductionPrize selectProductionPrize;
   Action<> retryGachaFunc;
+  bool isPreview = false;
 };
 
 }  // namespace home

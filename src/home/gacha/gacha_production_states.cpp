@@ -213,8 +213,9 @@ void GachaProduction::EnterEnd() {
   PlaySound(SeSoundButtonAppear);
   bgButton->GetNode().SetActive(false);
   backButton->GetNode().SetActive(true);
-  RetryButton().button->GetNode().SetActive(true);
-  postingSnsButton->GetNode().SetActive(true);
+  // A preview grants nothing, so it offers neither another draw nor a post.
+  RetryButton().button->GetNode().SetActive(!isPreview);
+  postingSnsButton->GetNode().SetActive(!isPreview);
 }
 
 void GachaProduction::EnterEndAllDisplay() {

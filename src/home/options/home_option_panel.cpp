@@ -98,7 +98,8 @@ void HomeOptionPanel::Delete(Ref<HomeOptionPanel> instance) {
   // When the game quits on the title's options, the interface may already be gone.
   if (!instance || !UIManager::ExistsInstance()) return;
   instance->Destroy();
-  UIManager::Instance()->DestroyUIWidget(instance);
+  // At a quit the widgets may be gone before the title that holds this panel.
+  if (const auto widgets = UIManager::Instance()) widgets->DestroyUIWidget(instance);
 }
 
 void HomeOptionPanel::Init(Action<> migratioIssueFunc, CodeAction migratioReceiptFunc, Action<> backButtonClickFunc,

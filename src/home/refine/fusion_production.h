@@ -27,6 +27,12 @@ class FusionProduction : public UIControlBase {
   using UIControlBase::Init;
   void Init(int inBaseEquipMasterId, int inBaseEquipLevel, std::vector<int> inMaterialEquipMasterIds,
             Action<> closeFunc);
+  /// The developer menu's preview: the same show, which changes no save. It ends on the back button, which runs
+  /// `closeFunc`.
+  void InitDebug(int inBaseEquipMasterId, int inBaseEquipLevel, std::vector<int> inMaterialEquipMasterIds,
+                 Action<> closeFunc) {
+    Init(inBaseEquipMasterId, inBaseEquipLevel, std::move(inMaterialEquipMasterIds), std::move(closeFunc));
+  }
   /// Completes the running step, unless it is the first.
   void TapSkip();
   void Destroy() { ButtonEventClear(); }

@@ -112,6 +112,18 @@ TEST_F(Scene, ACloneRefersToItsOwnParts) {
   EXPECT_EQ(copy->slots, (std::vector{copy->GetNode().Child(0), copy->GetNode().Child(1)}));
 }
 
+TEST_F(Scene, EveryBootNumbersItsNodesAfresh) {
+  // Whatever hangs on an id, such as the way that two agents on one spot part, is then the same in every boot.
+  std::vector<int> ids;
+  for (int boot = 0; boot < 2; ++boot) {
+    Reboot();
+    const auto first = Node::Create("First"), second = Node::Create("Second");
+    EXPECT_NE(first->InstanceId(), second->InstanceId());
+    ids.push_back(first->InstanceId());
+  }
+  EXPECT_EQ(ids[0], ids[1]);
+}
+
 TEST_F(Scene, ARectangleFollowsItsAnchors) {
   const auto outer = Make(R"({"rect": {"size": [400, 200]}, "children": [
     {"rect": {"anchor": "fill-top", "size": [0, 50], "margin": [10, 0, 30, 0]}}]})");

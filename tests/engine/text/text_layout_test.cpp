@@ -44,6 +44,10 @@ TEST_F(Typesetting, BreaksLinesByEachLanguagesRules) {
   for (const auto& c : cases) EXPECT_EQ(Lines(c.text, c.width, c.language), c.lines);
 }
 
+TEST_F(Typesetting, WrapsTheCharacterThatTheLineBreakerTakesForTheEnd) {
+  EXPECT_EQ(Lines("ab \xEF\xBF\xBF cd", 2.5f, "en").back(), 'd');
+}
+
 TEST_F(Typesetting, ColorTagsNestAndNeedNoClosing) {
   Lines("</color>a<color=red>b<color=#00ff0000>c</color><sprite=UICommon/IconGem>", 99, "en");
   std::vector<std::optional<Color>> colors;

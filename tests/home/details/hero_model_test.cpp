@@ -11,6 +11,7 @@ using HeroPopup = test::HomeTest;
 
 TEST_F(HeroPopup, KeepsItsModelOnlyWhenLoadedAndForTheSameHero) {
   EnterHome();
+  EXPECT_EQ(Home().HomeModelingCamera()->GetNode().Name(), "HomeModelingCamera");
   const auto model = [] { return Home().HomeModelingCamera()->GetNode().Find("detailCharacter"); };
   const auto isSeen = [&model] { return model()->GetComponentInChildren<ModelRenderer>()->IsEnabled(); };
   Play("tap Collection \n wait 1.5 \n hold 104 370 1 \n expect DetailHeroPanel Rowan \n wait 1.5");

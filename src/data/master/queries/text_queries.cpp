@@ -9,14 +9,8 @@ namespace {
 
 std::string_view InPlayersLanguage(const MasterText& text) {
   const LocalModelLoader& saves = LocalModelLoader::Instance();
-  switch (saves.Has<LocalGameSettings>() ? saves.GameSettings()->LocalizeMode() : LocalizeMode::Japanease) {
-    case LocalizeMode::Japanease: return text.japanease;
-    case LocalizeMode::Korean: return text.korean;
-    case LocalizeMode::ChineseTW: return text.chineseTW;
-    case LocalizeMode::ChineseCN: return text.chineseCN;
-    case LocalizeMode::English: return text.english;
-  }
-  return {};
+  return MasterLoader::InLanguage(
+      text, saves.Has<LocalGameSettings>() ? saves.GameSettings()->LocalizeMode() : LocalizeMode::Japanease);
 }
 
 /// Replaces each "<number>", which may have white space inside its brackets.
@@ -43,6 +37,17 @@ std::string MasterLoader::GetLocalizedText(int id, const std::vector<std::string
   for (std::size_t i = 0; i < replaceData.size(); ++i)
     text = ReplaceMarker(text, std::to_string(i + 1), replaceData[i]);
   return text;
+}
+
+std::string_view MasterLoader::InLanguage(const MasterText& text, LocalizeMode language) {
+  switch (language) {
+    case LocalizeMode::Japanease: return text.japanease;
+    case LocalizeMode::Korean: return text.korean;
+    case LocalizeMode::ChineseTW: return text.chineseTW;
+    case LocalizeMode::ChineseCN: return text.chineseCN;
+    case LocalizeMode::English: return text.english;
+  }
+  return {};
 }
 
 std::string MasterLoader::ReplaceNewLine(std::string_view text) {

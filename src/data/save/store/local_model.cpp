@@ -77,6 +77,7 @@ bool LocalModel<Model>::Save() const {
     return true;
   } catch (const std::runtime_error& problem) {
     Log::Alert(fmt::format("Progress was not saved: {}", problem.what()));
+    LocalModelLoader::OnSaveFailed()();
     return false;
   }
 }

@@ -12,6 +12,7 @@ namespace data {
 namespace {
 
 PerBoot<LocalModelLoader> instance;
+PerBoot<Event<>> saveFailures;
 
 template <class Models, class Visit>
 void ForEachModel(Models& models, Visit visit) {
@@ -38,6 +39,7 @@ bool HoldsReadable(const SaveBundle& bundle) {
 }  // namespace
 
 LocalModelLoader& LocalModelLoader::Instance() { return *instance; }
+Event<>& LocalModelLoader::OnSaveFailed() { return *saveFailures; }
 
 void LocalModelLoader::ThrowNotLoaded() { throw std::logic_error("the save files are not loaded"); }
 

@@ -27,6 +27,8 @@ using SaveBundle = std::map<std::string, std::string>;
 class LocalModelLoader {
  public:
   static LocalModelLoader& Instance();
+  /// Raised after a model could not be written, which leaves its file as it was.
+  static Event<>& OnSaveFailed();
 
   std::shared_ptr<LocalPlayer> Player() const { return Get<LocalPlayer>(); }
   std::shared_ptr<LocalHeroBox> HeroBox() const { return Get<LocalHeroBox>(); }

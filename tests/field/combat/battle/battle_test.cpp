@@ -136,8 +136,11 @@ TEST_F(Battle, OnACharacterBossFloorEnemyBulletsFlyThroughObstacles) {
   const int hitId = FieldCharacterActionDirector::PublishUniqueHitId();
   order.Set(hitId, hero, hero);
   bullets->FireBullet(order);
-  // The arrow flies for about two seconds, and the hero may dodge it, which counts as reached too.
-  RunUntil([&] { return HeroController().IsAlreadyHit(hitId); }, 4);
+  // The arrow flies for about two seconds. Hero and ally start on one spot and part, so either may stand in its way;
+  // a dodge counts as reached too.
+  const auto& party = run->PartyManager()->PartyControllers();
+  RunUntil([&] { return std::ranges::any_of(party, [&](const auto& member) { return member->IsAlreadyHit(hitId); }); },
+           4);
 }
 
 TEST_F(Battle, WavesFollowOneAnotherAndAnAmbushBelongsToTheWaveOfTheEnemyItWatches) {

@@ -1,0 +1,82 @@
+#include "app/start_problem.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+
+#include "app/options.h"
+#include "data/master/ids/title_ids.h"
+#include "data/master/master_loader.h"
+#include "data/master/rows/master_data_list.h"
+#include "data/master/rows/texts.h"
+#include "data/save/player/local_game_settings.h"
+#include "engine/core/files.h"
+#include "engine/core/pack.h"
+#include "frame/localize/language.h"
+
+namespace app {
+namespace {
+
+using data::LocalizeMode;
+using data::MasterLoader;
+
+LocalizeMode PlayersLanguage(const Options& options) {
+  if (const auto chosen = frame::ParseLanguageTag(options.language)) return *chosen;
+  try {
+    const auto file = engine::ReadFile(options.dataFolder / data::LocalGameSettings::FileName);
+    if (const auto settings = file ? data::LocalGameSettings::LoadBytes(*file) : nullptr) {
+      return settings->LocalizeMode();
+    }
+  } catch (const std::runtime_error&) {
+    // A damaged file is the game's to mend once it starts.
+  }
+  return LocalizeMode::Japanease;
+}
+
+/// Empty when the built-in texts cannot be read either.
+std::string BuiltInText(int id, LocalizeMode language) {
+  try {
+    const auto pack = engine::Pack::Open(engine::DefaultContentFolder() / engine::BuiltInPackName);
+    for (const engine::Pack::Entry& entry : pack->Entries()) {
+      if (entry.kind != data::MasterDataList::AssetKind || entry.address != data::MasterDataList::IncludedAddress) {
+        continue;
+      }
+      const auto list = data::MasterDataList::Decode(entry.address, entry.bytes);
+      for (const auto& row : list->allMasterData) {
+        const auto* const text = dynamic_cast<const data::MasterText*>(row.get());
+        if (text && row->GetMasterId() == id)
+          return MasterLoader::ReplaceNewLine(MasterLoader::InLanguage(*text, language));
+      }
+    }
+  } catch (const std::exception&) {
+  }
+  return {};
+}
+
+int TextOf(StartProblem::Kind kind) {
+  switch (kind) {
+    case StartProblem::Kind::FolderInUse: return data::TextId::FolderInUseText;
+    case StartProblem::Kind::FolderReadOnly: return data::TextId::FolderReadOnlyText;
+    case StartProblem::Kind::DiskFull: return data::TextId::DiskFullText;
+  }
+  return 0;
+}
+
+}  // namespace
+
+StartProblem StartProblem::OfWrite(const std::system_error& error) {
+  const bool isFull = error.code() == std::errc::no_space_on_device || error.code().value() == EDQUOT;
+  return {isFull ? Kind::DiskFull : Kind::FolderReadOnly, error.what()};
+}
+
+std::string StartProblem::Describe(const Options& options) const {
+  const std::string text = BuiltInText(TextOf(kind), PlayersLanguage(options));
+  return text.empty() ? what() : fmt::format("{}\n\n{}", text, what());
+}
+
+std::string StartProblem::Title(const Options& options) {
+  const std::string title = BuiltInText(data::TextId::StartFailedTitle, PlayersLanguage(options));
+  return title.empty() ? "Three Gates" : title;
+}
+
+}  // namespace app

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "app/game.h"
+#include "app/start_problem.h"
+#include "engine/core/crypto.h"
+#include "engine/core/files.h"
+#include "support/game_test.h"
+#include "support/own_disk.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::StartsWith;
+
+using Files = std::map<std::string, std::string>;
+
+/// The hash of every file below the folder by its path there, but of the filler of a full disk.
+Files Snapshot(const fs::path& folder) {
+  Files files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file() || entry.path().filename() == "filler") continue;
+    const auto bytes = engine::ReadFile(entry.path());
+    files[fs::relative(entry.path(), folder).string()] = bytes ? engine::Sha256Hex(*bytes) : "unreadable";
+  }
+  return files;
+}
+
+/// Starts another copy of the game, and answers why it could not.
+std::optional<StartProblem> StartAnother(const Options& options) {
+  try {
+    Game another(options, {.offScreen = true});
+  } catch (const StartProblem& problem) {
+    return problem;
+  }
+  return std::nullopt;
+}
+
+struct SecondCopy : test::GameTest {};
+
+TEST_F(SecondCopy, IsToldWhyInThePlayersLanguageAndTouchesNothing) {
+  Play("include common/title.play\n");
+  const Files before = Snapshot(dataFolder.Path());
+  const struct {
+    const char* language;
+    const char* opening;
+  } cases[] = {
+      {"", "Three Gates is already running"},  // the language stored by the first copy
+      {"ja", "このデータフォルダーは"},       {"ko", "이 데이터 폴더는"}, {"zh-TW", "此資料夾正由"},
+      {"zh-CN", "此数据文件夹正被"},
+  };
+  for (const auto& c : cases) {
+    const Options options{.dataFolder = dataFolder.Path(), .language = c.language};
+    const auto problem = StartAnother(options);
+    ASSERT_TRUE(problem) << "a second copy started";
+    EXPECT_EQ(problem->Which(), StartProblem::Kind::FolderInUse);
+    EXPECT_THAT(problem->Describe(options), StartsWith(c.opening)) << c.language;
+  }
+  EXPECT_EQ(Snapshot(dataFolder.Path()), before);
+  Play("tap TitleMainPanel/Start\nuntil-gone TitleMainPanel\n");
+}
+
+struct SmallDisk {
+  explicit SmallDisk(int megabytes) : disk(megabytes) {}
+  test::OwnDisk disk;
+};
+
+/// The game on a disk of its own, started in English from an empty data folder.
+class OnItsOwnDisk : protected SmallDisk, public test::GameTest {
+ protected:
+  explicit OnItsOwnDisk(int megabytes = 64) : SmallDisk(megabytes), GameTest(disk.Path()) {}
+
+  void SetUp() override {
+    if (!disk.WhyNotMounted().empty()) GTEST_SKIP() << disk.WhyNotMounted();
+  }
+
+  void Relaunch() { player.emplace(playtest::PlayerConfig{.game = Start()}); }
+  Options Start() const { return {.dataFolder = disk.Path(), .language = "en"}; }
+};
+
+TEST_F(OnItsOwnDisk, ASaveOnAFullDiskIsToldAndKeepsTheLastOneUntilThereIsRoom) {
+  Play("include common/title.play\n");
+  const struct {
+    const char* what;
+    const char* ready;
+    const char* save;
+    const char* saveAgain;
+  } cases[] = {
+      // Each choice of a frame rate is saved at once.
+      {"a setting", "tap TitleMainPanel/Options\nuntil HomeOptionPanel\nwait 0.5\ntap Fps60\nwait 0.5\n", "tap Fps30\n",
+       "tap Fps60\nwait 0.2\ntap Fps30\nwait 0.5\ntap Back\nuntil-gone HomeOptionPanel\n"},
+      {"the first run", "", "tap TitleMainPanel/Start\n", "autoplay 1\n"},
+  };
+  for (const auto& c : cases) {
+    Play(c.ready);
+    const Files before = Snapshot(disk.Path());
+    disk.Fill();
+    Play(c.save + std::string("until PopCommonErrorWindow\nexpect Ribbon/Title Not Saved\n"));
+    EXPECT_EQ(Snapshot(disk.Path()), before) << c.what;
+
+    disk.Free();
+    Play("tap Buttons/Center\nuntil-gone PopCommonErrorWindow\n" + std::string(c.saveAgain));
+    EXPECT_NE(Snapshot(disk.Path()), before) << c.what;
+  }
+}
+
+TEST_F(OnItsOwnDisk, AStartOnAReadOnlyDiskIsRefusedWithoutTouchingIt) {
+  Play("include common/title.play\n");
+  player.reset();
+  const Files before = Snapshot(disk.Path());
+  disk.SetReadOnly(true);
+  const auto problem = StartAnother(Start());
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->Which(), StartProblem::Kind::FolderReadOnly);
+  EXPECT_THAT(problem->Describe(Start()), StartsWith("The data folder cannot be written to."));
+  EXPECT_EQ(Snapshot(disk.Path()), before);
+
+  disk.SetReadOnly(false);
+  Relaunch();
+  Play("until TitleMainPanel/Start 60\n");
+}
+
+/// Too small for the music, which is the largest download.
+struct OnATinyDisk : OnItsOwnDisk {
+  OnATinyDisk() : OnItsOwnDisk(2) {}
+};
+
+TEST_F(OnATinyDisk, UsesADownloadThatItCannotKeep) {
+  Play("include common/title.play\ntap TitleMainPanel/Start\nuntil-gone TitleMainPanel\n");
+  const fs::path music = disk.Path() / "downloads/bundles/music";
+  EXPECT_TRUE(!fs::exists(music) || fs::is_empty(music));
+}
+
+TEST_F(OnItsOwnDisk, AFirstStartOnAFullDiskIsRefused) {
+  player.reset();
+  test::OwnDisk full(1);
+  full.Fill();
+  const Options options{.dataFolder = full.Path(), .language = "ja"};
+  const auto problem = StartAnother(options);
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->Which(), StartProblem::Kind::DiskFull);
+  EXPECT_THAT(problem->Describe(options), StartsWith("ディスクの空き容量がありません。"));
+}
+
+}  // namespace
+}  // namespace app

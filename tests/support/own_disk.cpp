@@ -1,0 +1,59 @@
+#include "support/own_disk.h"
+
+#include <fmt/format.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace test {
+namespace {
+
+std::filesystem::path FillerOf(const std::filesystem::path& folder) { return folder / "filler"; }
+
+/// Mounts made from now on stay inside this process, and leave with it.
+std::string KeepMountsToThisProcess() {
+  static const std::string whyNot = []() -> std::string {
+    if (geteuid() != 0) return "mounting a file system needs root";
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+      return fmt::format("cannot have mounts of this process's own: {}", std::strerror(errno));
+    }
+    return {};
+  }();
+  return whyNot;
+}
+
+}  // namespace
+
+OwnDisk::OwnDisk(int megabytes) : whyNotMounted(KeepMountsToThisProcess()) {
+  const std::string size = fmt::format("size={}m,mode=0700", megabytes);
+  if (whyNotMounted.empty() && mount("tmpfs", Path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, size.c_str()) != 0) {
+    whyNotMounted = fmt::format("cannot mount a file system: {}", std::strerror(errno));
+  }
+}
+
+OwnDisk::~OwnDisk() {
+  if (whyNotMounted.empty()) umount2(Path().c_str(), MNT_DETACH);
+}
+
+void OwnDisk::Fill() {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> filler(std::fopen(FillerOf(Path()).c_str(), "ab"), std::fclose);
+  const std::string block(4096, '\0');
+  while (filler && std::fwrite(block.data(), block.size(), 1, filler.get()) == 1 && std::fflush(filler.get()) == 0) {
+  }
+}
+
+void OwnDisk::Free() { std::filesystem::remove(FillerOf(Path())); }
+
+void OwnDisk::SetReadOnly(bool isReadOnly) {
+  const unsigned long flags = MS_REMOUNT | MS_NOSUID | MS_NODEV | (isReadOnly ? MS_RDONLY : 0);
+  if (mount(nullptr, Path().c_str(), nullptr, flags, nullptr) != 0) {
+    throw std::runtime_error(fmt::format("cannot remount {}: {}", Path().string(), std::strerror(errno)));
+  }
+}
+
+}  // namespace test
