@@ -122,7 +122,12 @@ void Autopilot::PlayUntil(const std::function<bool()>& isDone) {
 bool Autopilot::Play(const std::function<bool()>& isDone) {
   player.WaitUntil([] { return static_cast<bool>(FindRun()); }, Player::DefaultPatience, "no run has begun");
   float deadline = 0;
-  while (!isDone() && !IsWiped()) {
+  while (!isDone()) {
+    if (IsWiped()) {
+      fmt::print("wiped on floor {}\n", floorNumber);
+      if (!rises || !Rise()) break;
+      deadline = Time::Now() + SecondsPerFloor;
+    }
     const int current = FindRun()->LocalLogicFieldInfoData()->GetCurrentFloorNumber();
     if (const int previous = std::exchange(floorNumber, current); previous != current) {
       if (previous > 0) {
@@ -138,8 +143,15 @@ bool Autopilot::Play(const std::function<bool()>& isDone) {
     player.Wait(FramesPerDecision * Player::FrameSeconds);
   }
   ReleaseStick();
-  if (IsWiped()) fmt::print("wiped on floor {}\n", floorNumber);
   return isDone();
+}
+
+bool Autopilot::Rise() {
+  ReleaseStick();
+  player.Tap(player.Aim("FieldContinueWindow/Frame/Continue"));
+  const auto hasAnswered = [] { return !IsWiped() || !FindVisible("FieldGoShopWindow").empty(); };
+  player.WaitUntil(hasAnswered, Player::DefaultPatience, "the continue window does not answer");
+  return FindVisible("FieldGoShopWindow").empty();
 }
 
 void Autopilot::Act() {

@@ -51,10 +51,15 @@ class Script {
   void Include(Line& line);
   void Monkey(Line& line);
   void Autoplay(Line& line);
+  void PlayUntilShown(Line& line, bool rises);
   void AutoplayUntil(Line& line);
+  void AutoplayRising(Line& line);
   void Relaunch(Line& line);
   void Kill(Line& line);
   void SkipHours(Line& line);
+  void TitleData(Line& line);
+  void Offline(Line& line);
+  void Online(Line& line);
 
   Player& player;
   std::filesystem::path shotFolder;
