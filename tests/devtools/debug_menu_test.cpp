@@ -201,7 +201,7 @@ TEST_F(DevTools, TheLogViewerListsNewestFirstAndCopiesATab) {
   Log::Info("second");
   using enum DebugLogMenu::Tab;
   EXPECT_TRUE(viewer.TabText(Normal).starts_with("<color=white>Log:second</color>\n<color=white>Log:first</color>"));
-  EXPECT_TRUE(viewer.TabText(Warning).starts_with("<color=yellow>Warning:careful</color>"));
+  EXPECT_TRUE(viewer.TabText(Warning).starts_with("<color=yellow>Warning:careful\n</color>"));
   EXPECT_TRUE(viewer.TabText(Error).starts_with("<color=red>Error:broken\nat Step()</color>\n"));
   EXPECT_TRUE(viewer.TabText(All).starts_with("<color=white>Log:second</color>\n<color=red>Error:broken"));
 

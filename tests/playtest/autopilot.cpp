@@ -135,7 +135,12 @@ bool Autopilot::Play(const std::function<bool()>& isDone) {
   player.WaitUntil([] { return static_cast<bool>(FindRun()); }, Player::DefaultPatience, "no run has begun");
   float deadline = 0;
   // The run may end under it, as when it takes over on a run's last screen.
-  while (FindRun() && !isDone() && !IsWiped()) {
+  while (FindRun() && !isDone()) {
+    if (IsWiped()) {
+      fmt::print("wiped on floor {}\n", floorNumber);
+      if (!rises || !Rise()) break;
+      deadline = Time::Now() + SecondsPerFloor;
+    }
     const int current = FindRun()->LocalLogicFieldInfoData()->GetCurrentFloorNumber();
     if (const int previous = std::exchange(floorNumber, current); previous != current) {
       if (previous > 0) {
@@ -151,8 +156,15 @@ bool Autopilot::Play(const std::function<bool()>& isDone) {
     player.Wait(FramesPerDecision * Player::FrameSeconds);
   }
   ReleaseStick();
-  if (IsWiped()) fmt::print("wiped on floor {}\n", floorNumber);
   return isDone();
+}
+
+bool Autopilot::Rise() {
+  ReleaseStick();
+  player.Tap(player.Aim("FieldContinueWindow/Frame/Continue"));
+  const auto hasAnswered = [] { return !IsWiped() || !FindVisible("FieldGoShopWindow").empty(); };
+  player.WaitUntil(hasAnswered, Player::DefaultPatience, "the continue window does not answer");
+  return FindVisible("FieldGoShopWindow").empty();
 }
 
 void Autopilot::Act() {

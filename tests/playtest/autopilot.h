@@ -18,8 +18,10 @@ class Autopilot {
   /// A floor that takes longer is taken to be stuck.
   static constexpr float SecondsPerFloor = 300;
 
-  /// `portal` is 0 for Easy to 2 for Hard; where that one is shut it takes the next easier.
-  explicit Autopilot(Player& player, int portal = 0) : player(player), portal(portal) {}
+  /// `portal` is 0 for Easy to 2 for Hard; where that one is shut it takes the next easier. One that `rises` pays
+  /// to go on at each wipe, for as long as the party has the gems or tickets.
+  explicit Autopilot(Player& player, int portal = 0, bool rises = false)
+      : player(player), portal(portal), rises(rises) {}
 
   /// Whether a run is on and shows only what it knows to answer, so that it can take over.
   static bool CanTakeOver();
@@ -35,6 +37,8 @@ class Autopilot {
   void Act();
   /// Answers whether there was something to tap.
   bool AnswerScreens();
+  /// Answers false when the party cannot pay.
+  bool Rise();
   /// Where to walk next; none to stand, and so attack.
   std::optional<engine::Vector3> ChooseGoal(const field::FieldManager& run) const;
   /// Steps aside at random when it has been walking on the spot, as between the ally and a crate.
@@ -44,6 +48,7 @@ class Autopilot {
 
   Player& player;
   int portal;
+  bool rises;
   bool isStickHeld = false;
   engine::Vector3 lastPlace;
   int decisionsWithoutProgress = 0;

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/drawing.h"
+#include "platform/service/playfab_client_api.h"
 #include "playtest/screen_view.h"
 
 namespace playtest {
@@ -22,6 +23,8 @@ constexpr float SecondsBetweenTaps = 0.35f;
 constexpr float StillSeconds = 0.15f;
 /// Something that never stands still, such as a pulsing button, is tapped after this long.
 constexpr float LongestSettling = 1.5f;
+/// Where nothing listens, so that every call fails at once.
+constexpr std::string_view ClosedAddress = "http://127.0.0.1:9";
 
 /// A morning, so that no script runs into the next day by itself. The seed shifts it, since runs are seeded from it.
 std::int64_t StartOfPlay(int seed) {
@@ -51,6 +54,7 @@ void Player::Launch() {
   const auto wallClock = [this] { return WallTime(std::chrono::milliseconds(wallMilliseconds)); };
   game.emplace(config.game, app::Surroundings{.offScreen = true, .seed = config.seed, .wallClock = wallClock});
   Drawing::SetEnabled(config.draws);
+  onlineAddress.reset();
 }
 
 void Player::Relaunch(bool kill) {
@@ -59,6 +63,16 @@ void Player::Relaunch(bool kill) {
   config.game.language.clear();
   framesSinceAnswering = 0;
   Launch();
+}
+
+void Player::SetOffline(bool offline) {
+  std::string& address = platform::PlayFabClientAPI::Settings().address;
+  if (offline == onlineAddress.has_value()) return;
+  if (offline) {
+    onlineAddress = std::exchange(address, std::string(ClosedAddress));
+  } else {
+    address = *std::exchange(onlineAddress, std::nullopt);
+  }
 }
 
 void Player::RunFrame() {

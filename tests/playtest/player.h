@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <random>
@@ -51,6 +52,9 @@ class Player {
   void Relaunch(bool kill);
   /// Moves the wall clock alone, as time spent away from the game does.
   void SkipWallTime(std::chrono::hours time) { wallMilliseconds += time / std::chrono::milliseconds(1); }
+  /// Cuts the game off from its back end, or connects it again, until the next launch.
+  void SetOffline(bool offline);
+  const std::filesystem::path& DataFolder() const { return config.game.dataFolder; }
 
   void RunFrame();
   void Wait(float seconds);
@@ -80,6 +84,8 @@ class Player {
   std::optional<app::Game> game;
   FrameWatchdog watchdog;
   long framesSinceAnswering = 0;
+  /// The back end's address while the game is cut off from it.
+  std::optional<std::string> onlineAddress;
 };
 
 }  // namespace playtest

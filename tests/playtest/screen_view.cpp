@@ -6,6 +6,7 @@
 #include "engine/device/screen.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/world.h"
+#include "engine/ui/controls/selectable.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 
@@ -69,8 +70,17 @@ std::optional<Vector2> ReachablePoint(const Node& node) {
 }
 
 std::optional<Vector2> ReachablePoint(std::string_view name) {
-  for (const auto& node : FindVisible(name)) {
-    if (const auto point = ReachablePoint(*node)) return point;
+  const std::vector<Ref<Node>> nodes = FindVisible(name);
+  const auto isGrey = [](const Ref<Node>& node) {
+    const auto control = node->GetComponent<Selectable>();
+    return control && !control->IsInteractable();
+  };
+  // A grey control still takes presses, but a player would go for one that answers.
+  for (const bool takesGrey : {false, true}) {
+    for (const auto& node : nodes) {
+      if (isGrey(node) != takesGrey) continue;
+      if (const auto point = ReachablePoint(*node)) return point;
+    }
   }
   return std::nullopt;
 }

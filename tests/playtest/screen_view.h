@@ -18,7 +18,7 @@ std::vector<engine::Ref<engine::Node>> FindVisible(std::string_view name);
 
 /// A screen point at which a press would reach the node; none while something else covers it.
 std::optional<engine::Vector2> ReachablePoint(const engine::Node& node);
-/// The same for the first node of that name that has one.
+/// The same for the first node of that name that has one, taking grey controls last.
 std::optional<engine::Vector2> ReachablePoint(std::string_view name);
 /// One for each control that a press would reach now.
 std::vector<engine::Vector2> ReachableControls();

@@ -1,10 +1,12 @@
 #include "playtest/script.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
 
+#include "data/master/master_loader.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -51,6 +53,18 @@ class Script::Line {
   std::string_view rest;
 };
 
+namespace {
+
+/// The text as written, or for "#ID" that text of the tables in the game's language, so that one script serves all.
+std::string Wording(std::string_view text) {
+  if (const auto id = text.starts_with('#') ? ParseInt(text.substr(1)) : std::nullopt) {
+    return data::MasterLoader::GetLocalizedText(*id);
+  }
+  return std::string(text);
+}
+
+}  // namespace
+
 struct Script::Command {
   std::string_view name;
   std::string_view arguments;
@@ -69,7 +83,8 @@ const std::vector<Script::Command>& Script::Commands() {
       {"drag", "X1 Y1 X2 Y2 SECONDS", "presses, moves and releases", &Script::Drag},
       {"type", "TEXT", "types into the selected field", &Script::Type},
       {"key", "NAME [SECONDS]", "presses a key: Enter, Backspace, F4...", &Script::PressKey},
-      {"expect", "NAME TEXT", "waits until a text at or below it contains TEXT", &Script::Expect},
+      {"expect", "NAME TEXT", "waits until a text at or below it contains TEXT (#ID: that text's wording)",
+       &Script::Expect},
       {"clipboard", "TEXT", "checks that the clipboard contains TEXT", &Script::ExpectClipboard},
       {"expect-log", "TEXT", "waits until a log message since the start contains TEXT", &Script::ExpectLog},
       {"shot", "FILE.png", "saves a screenshot, in which every text must fit its box", &Script::Shot},
@@ -82,9 +97,15 @@ const std::vector<Script::Command>& Script::Commands() {
       {"autoplay-until", "NAME", "plays the run until it is visible", &Script::AutoplayUntil},
       {"enter", "home|run|either", "answers the title and the home until there", &Script::Enter},
       {"audit", "FILE", "checks that nothing was lost since the audit noted in FILE, and notes anew", &Script::Audit},
+      {"autoplay-until", "NAME [TEXT]", "plays the run until it is visible, with TEXT if given",
+       &Script::AutoplayUntil},
+      {"autoplay-rising", "NAME [TEXT]", "the same, paying to rise at each wipe", &Script::AutoplayRising},
       {"relaunch", "", "closes the game and starts it again on the same data", &Script::Relaunch},
       {"kill", "", "the same without a chance to save", &Script::Kill},
       {"skip-hours", "HOURS", "moves the wall clock on", &Script::SkipHours},
+      {"title-data", "KEY [VALUE]", "sets or clears a key of the back end's title data, at once", &Script::TitleData},
+      {"offline", "", "cuts the game off from its back end until online or the next launch", &Script::Offline},
+      {"online", "", "connects it again", &Script::Online},
   };
   return commands;
 }
@@ -183,7 +204,9 @@ void Script::ExpectLog(Line& line) {
 void Script::Expect(Line& line) {
   constexpr float Patience = 10;
   const std::string_view name = line.Word();
-  const auto isShown = [name, text = line.Rest()] { return VisibleText(name).find(text) != std::string::npos; };
+  const auto isShown = [name, text = Wording(line.Rest())] {
+    return VisibleText(name).find(text) != std::string::npos;
+  };
   try {
     player.WaitUntil(isShown, Patience, "it does not say so");
   } catch (const std::runtime_error& error) {
@@ -254,8 +277,15 @@ void Script::Autoplay(Line& line) {
   Autopilot(player, static_cast<int>(line.NumberOr(0))).PlayFloors(floors);
 }
 
-void Script::AutoplayUntil(Line& line) {
-  Autopilot(player).PlayUntil([name = line.Word()] { return !FindVisible(name).empty(); });
+void Script::AutoplayUntil(Line& line) { PlayUntilShown(line, /*rises=*/false); }
+void Script::AutoplayRising(Line& line) { PlayUntilShown(line, /*rises=*/true); }
+
+void Script::PlayUntilShown(Line& line, bool rises) {
+  const std::string_view name = line.Word();
+  const std::string text = Wording(line.Rest());
+  Autopilot(player, 0, rises).PlayUntil([name, &text] {
+    return text.empty() ? !FindVisible(name).empty() : VisibleText(name).find(text) != std::string::npos;
+  });
 }
 
 void Script::Enter(Line& line) {
@@ -273,5 +303,22 @@ void Script::Audit(Line& line) { playtest::Audit(player, line.folder / line.Word
 void Script::Relaunch(Line&) { player.Relaunch(/*kill=*/false); }
 void Script::Kill(Line&) { player.Relaunch(/*kill=*/true); }
 void Script::SkipHours(Line& line) { player.SkipWallTime(std::chrono::hours(std::lround(line.Number()))); }
+
+/// Writes the override file that an operator would, in the embedded back end's folder.
+void Script::TitleData(Line& line) {
+  const auto file = player.DataFolder() / "server" / "title-data.json";
+  auto data = nlohmann::json::parse(ReadFile(file).value_or("{}"));
+  nlohmann::json& production = data["production"];
+  const std::string key(line.Word());
+  if (line.IsEmpty()) {
+    production.erase(key);
+  } else {
+    production[key] = std::string(line.Rest());
+  }
+  ReplaceFile(file, data.dump(2));
+}
+
+void Script::Offline(Line&) { player.SetOffline(true); }
+void Script::Online(Line&) { player.SetOffline(false); }
 
 }  // namespace playtest

@@ -54,10 +54,15 @@ class Script {
   void Enter(Line& line);
   void Audit(Line& line);
   void Autoplay(Line& line);
+  void PlayUntilShown(Line& line, bool rises);
   void AutoplayUntil(Line& line);
+  void AutoplayRising(Line& line);
   void Relaunch(Line& line);
   void Kill(Line& line);
   void SkipHours(Line& line);
+  void TitleData(Line& line);
+  void Offline(Line& line);
+  void Online(Line& line);
 
   void PlayMonkey(float seconds);
   float Roll(float limit) { return std::uniform_real_distribution<float>(0, limit)(player.Dice()); }

@@ -22,9 +22,9 @@ constexpr Color ShownTabColor{0, 1, 1, 1};
 
 /// The tab of a kind of message, and its entry.
 std::pair<DebugLogMenu::Tab, std::string> Entry(std::string_view message, std::string_view stackTrace, LogLevel level) {
+  // The line break stays when there is no trace, as it does for every message of the engine's own log.
   const auto withTrace = [&](const char* colour, const char* label) {
-    const std::string trace = stackTrace.empty() ? "" : fmt::format("\n{}", stackTrace);
-    return fmt::format("<color={}>{}{}{}</color>", colour, label, message, trace);
+    return fmt::format("<color={}>{}{}\n{}</color>", colour, label, message, stackTrace);
   };
   switch (level) {
     case LogLevel::Info: return {DebugLogMenu::Tab::Normal, fmt::format("<color=white>Log:{}</color>", message)};

@@ -241,6 +241,8 @@ void DebugMenu::OnEntryClicked(DebugMenuEntryType entry) {
     case MaxCharaEquip: return OnMaxCharaEquipButtonClicked();
     case AppRestart: return OnAppRestartButtonClicked();
     case CustomPartyEdit: return OnCustomPartyEditButtonClicked();
+    case HeroChange: return OnHeroChangeButtonClicked();
+    case AllyChange: return OnAllyChangeButtonClicked();
     case GachaProduction: return StartGachaProdcution();
     case FusionProduction: return StartFusionProdcution();
     case PlayFabLogin: return OnPlayFabLogin();
@@ -414,11 +416,11 @@ void DebugMenu::OnMaxCharaEquipButtonClicked() {
   Log::Info("OnMaxCharaEquipButtonClicked : Done.");
 }
 
-void DebugMenu::OnAppRestartButtonClicked() {
-  // The menu outlives the restart; left open, it would cover the title.
-  Hide();
-  GameMain::Instance()->Restart(/*withClearCache=*/false);
-}
+void DebugMenu::OnAppRestartButtonClicked() { GameMain::Instance()->Restart(/*withClearCache=*/false); }
+
+void DebugMenu::OnHeroChangeButtonClicked() { Log::Info("omit"); }
+
+void DebugMenu::OnAllyChangeButtonClicked() { Log::Info("omit"); }
 
 void DebugMenu::OnCustomPartyEditButtonClicked() {
   if (const auto selector = DebugPartySelector::Instance()) selector->SetActivation(true);

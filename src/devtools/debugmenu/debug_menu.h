@@ -51,6 +51,8 @@ enum class DebugMenuEntryType {
   MaxCharaEquip,
   AppRestart,
   CustomPartyEdit,
+  HeroChange,
+  AllyChange,
   // Gacha.
   GachaProduction,
   FusionProduction,
@@ -238,6 +240,9 @@ class DebugMenu final : public UIWidget {
   static void OnMaxCharaEquipButtonClicked();
   void OnAppRestartButtonClicked();
   void OnCustomPartyEditButtonClicked();
+  // Changing the hero or the ally from the menu was left out; both only say so.
+  static void OnHeroChangeButtonClicked();
+  static void OnAllyChangeButtonClicked();
   void RunPageEntryAction(DebugCategory category);
   /// Stores a run selection and writes it back into its input.
   void KeepSelection(int RunSelections::*member, const char* key, InputField& input, int value);

@@ -66,14 +66,19 @@ std::vector<Ref<DebugPartySelectorEquip>> DebugPartySelector::EquipmentRows() co
 void DebugPartySelector::ReflectPartyInfo(const DebugPartyInfo& info) {
   hero->SetInfo(info.HeroInfo);
   ally->SetInfo(info.AllyInfo);
-  // Rows beyond the record's entries keep their choice; entries beyond the rows are left out.
-  const auto reflect = [](const auto& rows, const std::vector<DebugCollectiveEquipsInfo>& entries) {
-    for (std::size_t i = 0; i < std::min(rows.size(), entries.size()); ++i) rows[i]->SetInfo(entries[i]);
+  // Rows beyond the record's entries keep their choice, and their skills stay out of the list; entries beyond the
+  // rows are left out.
+  std::vector<DebugSkillInfo> skills;
+  const auto reflect = [&skills](const auto& rows, const std::vector<DebugCollectiveEquipsInfo>& entries) {
+    for (std::size_t i = 0; i < std::min(rows.size(), entries.size()); ++i) {
+      rows[i]->SetInfo(entries[i]);
+      if (const auto skill = rows[i]->TryGetSkillInfo()) skills.push_back(*skill);
+    }
   };
   reflect(bodies, info.BodyEquipCollections);
   reflect(heads, info.HeadEquipCollections);
   reflect(accessories, info.AccessoryEquipCollections);
-  OnEquipmentChanged();
+  skillList->UpdateEquipmentSkillInfo(skills);
   skillList->UpdateAdditionalSkillInfo(info.EquipSkills);
 }
 

@@ -33,11 +33,10 @@ namespace {
 
 constexpr int NoneId = -1;
 
-/// The row's description, or else its name, since the tables describe few rows.
+/// The description that every table row carries; "" without the row.
 template <class Row>
-std::string DescriptionOf(const RowPtr<Row>& row, int nameTextId) {
-  if (!row) return "";
-  return row->description.empty() ? MasterLoader::GetLocalizedText(nameTextId) : row->description;
+std::string DescriptionOf(const RowPtr<Row>& row) {
+  return row ? row->description : "";
 }
 
 std::string SkillName(int skillId) {
@@ -92,15 +91,12 @@ void DebugPartySelectorCharacter::SetInfo(const DebugPartyCharacterInfo& info) {
 
 std::vector<int> DebugPartySelectorHero::GetMasterIds() const { return MasterLoader::GetAllMasterHeroIds(); }
 std::string DebugPartySelectorHero::GetMasterDescription(int id) const {
-  const auto hero = MasterLoader::FindHero(id);
-  return DescriptionOf(hero, hero ? hero->heroNameTextId : 0);
+  return DescriptionOf(MasterLoader::FindHero(id));
 }
 
 std::vector<int> DebugPartySelectorAlly::GetMasterIds() const { return MasterLoader::GetAllMasterAllyIds(); }
 std::string DebugPartySelectorAlly::GetMasterDescription(int id) const {
-  const auto ally = MasterLoader::FindAlly(id);
-  if (ally && ally->description.empty()) return ally->allyName;
-  return DescriptionOf(ally, 0);
+  return DescriptionOf(MasterLoader::FindAlly(id));
 }
 
 void DebugPartySelectorEquip::WhenCreated() {
@@ -132,8 +128,7 @@ std::vector<int> DebugPartySelectorEquip::GetMasterIds() const {
 }
 
 std::string DebugPartySelectorEquip::GetMasterDescription(int id) const {
-  const auto piece = MasterLoader::FindCollectiveEquip(id);
-  return DescriptionOf(piece, piece ? piece->equipNameTextId : 0);
+  return DescriptionOf(MasterLoader::FindCollectiveEquip(id));
 }
 
 void DebugPartySelectorSkill::WhenCreated() {

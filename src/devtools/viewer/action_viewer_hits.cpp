@@ -133,7 +133,15 @@ void ActionViewerMain::HitAttack(FieldCharacterController& defender, const IFiel
                                    attack.GetHitDirection());
   param.SetUniqueHitId(hitId, hit->SameHitCooldownTime());
   if (const auto conditions = attack.GetHitStatusCondition(); conditions != FieldCharacterStatusCondition{}) {
-    DamageFormula::SetSlipDamages(param, conditions, attackerData, damage);
+    // The viewer's ticks grow from the kinds' damage, after the defender's resistance, where the field's grow from
+    // the attacker's bare attack.
+    const auto slip = [&attackerData](const DamageBreakdown::Kind& kind, float defaultSlipDamage) {
+      return DamageFormula::SlipDamage(attackerData, kind.Damage(), defaultSlipDamage);
+    };
+    param.SetConditionInfo(conditions, slip(damage.raw, attackerData.GetDefaultPoisonSlipDamage()),
+                           slip(damage.fire, attackerData.GetDefaultFireSlipDamage()),
+                           slip(damage.freeze, attackerData.GetDefaultFreezeSlipDamage()),
+                           slip(damage.thunder, attackerData.GetDefaultThunderSlipDamage()));
   }
 
   DebugLog::Log(FormatDamageBreakdown(*hit, attackerData, defenderData, damage));

@@ -157,7 +157,10 @@ Routine ActionViewerMain::ChangeParty(Action<> onEnded) {
   const auto hero = MasterLoader::FindHero(heroInfo.MasterId);
   const auto ally = allyInfo.MasterId > 0 ? MasterLoader::FindAlly(allyInfo.MasterId) : nullptr;
   if (!hero) DebugLog::LogErrorFormat("存在しないMasterHeroIdです.{0}", heroInfo.MasterId);
-  if (!ally && allyInfo.MasterId > 0) DebugLog::LogErrorFormat("存在しないMasterAllyIdです.{0}", allyInfo.MasterId);
+  // With neither member there is no party at all, and both ids are reported, an ally id of 0 as well.
+  if (!ally && (allyInfo.MasterId > 0 || !hero)) {
+    DebugLog::LogErrorFormat("存在しないMasterAllyIdです.{0}", allyInfo.MasterId);
+  }
   if (!hero && !ally) {
     onEnded();
     co_return;
@@ -219,15 +222,14 @@ void ActionViewerMain::CollectEquipment(std::vector<DebugCollectiveEquipsInfo>& 
 }
 
 void ActionViewerMain::EquipSkill(int masterSkillId) {
+  if (!localLogicFieldPartyData) return;
   localLogicFieldPartyData->EquipSkill(masterSkillId);
   const auto skill = MasterLoader::FindSkill(masterSkillId);
   if (!skill || skill->applyTarget == MasterSkillApplyTarget::None) return;
-  if (HasFlag(skill->applyTarget, MasterSkillApplyTarget::Player) && Controller(Slot::Hero)) {
-    localLogicFieldPartyData->LocalLogicFieldHero()->EquipSkill(*skill);
-  }
-  if (HasFlag(skill->applyTarget, MasterSkillApplyTarget::Allys) && Controller(Slot::Ally)) {
-    localLogicFieldPartyData->LocalLogicFieldAlly()->EquipSkill(*skill);
-  }
+  const auto& hero = localLogicFieldPartyData->LocalLogicFieldHero();
+  const auto& ally = localLogicFieldPartyData->LocalLogicFieldAlly();
+  if (HasFlag(skill->applyTarget, MasterSkillApplyTarget::Player) && hero) hero->EquipSkill(*skill);
+  if (HasFlag(skill->applyTarget, MasterSkillApplyTarget::Allys) && ally) ally->EquipSkill(*skill);
 }
 
 Routine ActionViewerMain::CreateHero(Slot slot) {

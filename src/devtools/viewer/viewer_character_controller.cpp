@@ -11,8 +11,8 @@ namespace devtools {
 void ViewerCharacterController::Init(Ref<FieldCharacter> body, Ref<FieldObjectUIContainer> uiContainer,
                                      FireBulletFunc onFireBullet, SpawnDamageFloorFunc spawnDamageFloor,
                                      RegisterIndependentActionFunc registerIndependentAction) {
-  FieldCharacterController::Init(body, /*landmarks=*/nullptr, uiContainer, std::move(onFireBullet),
-                                 std::move(spawnDamageFloor), std::move(registerIndependentAction));
+  InitBodyOnly(body, uiContainer, std::move(onFireBullet), std::move(spawnDamageFloor),
+               std::move(registerIndependentAction));
 }
 
 void ViewerCharacterController::InitInternal(Ref<FieldObjectUIContainer> uiContainer) {

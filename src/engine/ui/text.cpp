@@ -58,7 +58,7 @@ float Text::FittedFontSize() {
 
 bool Text::Overflows() {
   LaidOut();
-  return IsTooLarge();
+  return splitsWord || IsTooLarge();
 }
 
 float Text::PreferredWidth() { return LaidOut().UnwrappedWidth() * fontSize; }
@@ -98,8 +98,8 @@ const TextLayout& Text::LaidOut() {
 
 bool Text::WrapAt(float size) {
   fittedSize = size;
-  const bool wordsAreWhole = !wrap || layout->Wrap(GetRect().Size().x / size);
-  return wordsAreWhole && !IsTooLarge();
+  splitsWord = wrap && !layout->Wrap(GetRect().Size().x / size);
+  return !splitsWord && !IsTooLarge();
 }
 
 bool Text::IsTooLarge() const {

@@ -41,7 +41,7 @@ class Text : public Graphic, public HasPreferredSize {
 
   int LineCount();
   float FittedFontSize();
-  /// Whether it reaches beyond its rectangle, even after shrinking.
+  /// Whether it reaches beyond its rectangle or breaks a word in two, even after shrinking.
   bool Overflows();
   /// Without wrapping or shrinking.
   float PreferredWidth() override;
@@ -83,6 +83,7 @@ class Text : public Graphic, public HasPreferredSize {
   std::optional<std::uint32_t> shapedStamp;
   std::optional<Vector2> wrappedSize;
   float fittedSize = 0;
+  bool splitsWord = false;
 };
 
 }  // namespace engine

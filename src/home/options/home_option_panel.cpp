@@ -95,7 +95,8 @@ Ref<HomeOptionPanel> HomeOptionPanel::Create(const Container& setContainer, bool
 }
 
 void HomeOptionPanel::Delete(Ref<HomeOptionPanel> instance) {
-  if (!instance) return;
+  // When the game quits on the title's options, the interface may already be gone.
+  if (!instance || !UIManager::ExistsInstance()) return;
   instance->Destroy();
   // At a quit the widgets may be gone before the title that holds this panel.
   if (const auto widgets = UIManager::Instance()) widgets->DestroyUIWidget(instance);

@@ -15,6 +15,10 @@ std::optional<AnalyticsSender::InputReward> GrantRewardByMasterRewardId(int mast
   if (!reward) return std::nullopt;
   const auto& saves = LocalModelLoader::Instance();
   const int id = reward->rewardId, amount = reward->rewardNum;
+  // A piece or a hero without a row would break every list that shows it.
+  const auto piece = reward->rewardType == MasterRewardType::Equip ? MasterLoader::FindCollectiveEquip(id) : nullptr;
+  if (reward->rewardType == MasterRewardType::Equip && !piece) return std::nullopt;
+  if (reward->rewardType == MasterRewardType::Chara && !MasterLoader::FindHero(id)) return std::nullopt;
   AnalyticsSender::InputReward granted{.rewardType = static_cast<int>(reward->rewardType)};
 
   switch (reward->rewardType) {
@@ -26,7 +30,7 @@ std::optional<AnalyticsSender::InputReward> GrantRewardByMasterRewardId(int mast
     case MasterRewardType::Equip:
       saves.CollectiveEquipBox()->AddCollectiveEquip(id, /*level=*/1);
       saves.Achievement()->AddEquipmentAcquisitionHistory(id, 1);
-      UIIconPool::Instance()->Pool(MasterLoader::RequireCollectiveEquip(id)->masterIconId, 1);
+      UIIconPool::Instance()->Pool(piece->masterIconId, 1);
       granted.getEquipId = id;
       break;
     case MasterRewardType::Chara: {

@@ -9,7 +9,8 @@
 
 namespace home {
 
-/// Grants the device's part of a reward, and tells what that was. It does not save, and skips an id without a row.
+/// Grants the device's part of a reward, and tells what that was. It does not save. It skips an id without a row, and
+/// a reward of a piece or a hero that has none.
 std::optional<AnalyticsSender::InputReward> GrantRewardByMasterRewardId(int masterRewardId);
 
 /// Such as "Gold ×500".

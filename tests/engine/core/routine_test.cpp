@@ -8,6 +8,14 @@
 namespace engine {
 namespace {
 
+/// Counts its steps; it belongs to no object, so only its caller can end it.
+Routine CountSteps(std::shared_ptr<int> steps) {
+  for (;;) {
+    ++*steps;
+    co_await NextFrame();
+  }
+}
+
 struct Actor : Component {
   Routine Say(std::string words) {
     for (const char letter : words) {
@@ -87,6 +95,21 @@ TEST_F(Routines, EndWithTheirOwner) {
   RunFrames(2);
   EXPECT_FALSE(actor);
   EXPECT_FALSE(byHand.Step());
+}
+
+TEST_F(Routines, ADestroyedNodeStopsThemWithTheRoutinesTheyWaitOn) {
+  const auto steps = std::make_shared<int>(0);
+  const Routine outer = actor->Nest(CountSteps(steps));
+  actor->StartRoutine(outer);
+  RunFrames();
+  actor->GetNode().Destroy();
+  EXPECT_EQ(*steps, 2);
+  RunFrames(3);
+  // It goes on until the end of the frame in which its node is destroyed.
+  EXPECT_EQ(*steps, 3);
+  EXPECT_TRUE(outer.IsDone());
+  outer.Stop();
+  EXPECT_EQ(steps.use_count(), 1);
 }
 
 TEST_F(Routines, AnExceptionEndsTheCallersTooAndIsReportedOnce) {

@@ -136,5 +136,36 @@ TEST_F(Scene, ARectangleFollowsItsAnchors) {
   EXPECT_EQ(Clone(*outer)->Child(0)->GetRect()->WorldCorners(), bar->WorldCorners());
 }
 
+TEST_F(Scene, SearchesSeeActiveNodesOfEveryTreeInTheirOrder) {
+  const auto first = Make(
+      R"({"children": [{"name": "A", "tag": "Lamp"}, {"tag": "Lamp", "active": false, "Probe": {"label": "hidden"}},
+                        {"children": [{"name": "B", "tag": "Lamp"}]}]})");
+  Make(R"({"active": false, "children": [{"tag": "Lamp"}]})");
+  const auto last = Make(R"({"children": [{"name": "C", "tag": "Lamp"}]})");
+  std::vector<std::string> found;
+  for (const auto& node : World::FindAllWithTag("Lamp")) found.push_back(node->Name());
+  EXPECT_EQ(found, (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(World::FindByName("C"), last->Child(0));
+  EXPECT_EQ(first->GetComponentsInChildren<Probe>().size(), 0u);
+  EXPECT_EQ(first->GetComponentsInChildren<Probe>(Inactive::Include).size(), 1u);
+}
+
+TEST_F(Scene, SiblingIndicesClampAndIdsAreNeverReused) {
+  const auto parent = Make(R"({"children": [{"name": "a"}, {"name": "b"}, {"name": "c"}]})");
+  const auto names = [&parent] {
+    std::string order;
+    for (const auto& child : parent->Children()) order += child->Name();
+    return order;
+  };
+  parent->Child(0)->SetSiblingIndex(99);
+  EXPECT_EQ(names(), "bca");
+  parent->Child(2)->SetSiblingIndex(-5);
+  EXPECT_EQ(names(), "abc");
+
+  const int gone = parent->Child(2)->InstanceId();
+  parent->Child(2)->DestroyImmediate();
+  EXPECT_GT(Node::Create("Next")->InstanceId(), gone);
+}
+
 }  // namespace
 }  // namespace engine

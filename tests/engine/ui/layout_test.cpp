@@ -59,5 +59,21 @@ TEST_F(Layouts, TextShrinksUntilItFitsAndTellsWhenItCannot) {
   EXPECT_TRUE(text->Overflows());
 }
 
+TEST_F(Layouts, AWordBrokenInTwoOverflowsEvenWhenItsLinesFit) {
+  Show(R"({"name": "Label", "rect": {"size": [100, 300]}, "Text": {"text": "Unbreakable", "fontSize": 32}})");
+  const auto text = The<Text>("Label");
+  EXPECT_GT(text->LineCount(), 1);
+  EXPECT_TRUE(text->Overflows());
+
+  text->SetShrinkToFit(true);
+  EXPECT_EQ(text->LineCount(), 1);
+  EXPECT_FALSE(text->Overflows());
+
+  text->SetShrinkToFit(false);
+  text->SetText("一二三四五六七八");
+  EXPECT_GT(text->LineCount(), 1);
+  EXPECT_FALSE(text->Overflows());
+}
+
 }  // namespace
 }  // namespace engine

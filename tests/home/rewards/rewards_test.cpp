@@ -1,8 +1,10 @@
 #include "backend/commands/queue/communication_manager.h"
+#include "data/master/rows/offers.h"
 #include "home/home_test.h"
 #include "home/rewards/gifts/message_box_screen.h"
 #include "home/rewards/missions/mission_screen.h"
 #include "home/rewards/reward_grants.h"
+#include "support/rows.h"
 
 namespace home {
 namespace {
@@ -55,6 +57,19 @@ TEST_F(Rewards, AnUnknownRewardOfAGiftIsSkipped) {
   Home().GetScreen<MessageBoxScreen>().Panel()->OpenDetailWindow(gift);
   EXPECT_FALSE(GrantRewardByMasterRewardId(987654));
   EXPECT_EQ(RewardLines({987654, 11}).size(), 1u);
+}
+
+TEST_F(Rewards, ARewardOfAPieceOrHeroWithoutARowGrantsNothing) {
+  EnterHome();
+  const auto pieces = [] { return Saves().CollectiveEquipBox()->CollectiveEquipList().size(); };
+  const auto heroes = [] { return Saves().HeroBox()->HeroList().size(); };
+  const auto piecesBefore = pieces(), heroesBefore = heroes();
+  test::AddRow<MasterReward>(987655, R"({"rewardType": "Equip", "rewardId": 987655})");
+  test::AddRow<MasterReward>(987656, R"({"rewardType": "Chara", "rewardId": 987656})");
+  EXPECT_FALSE(GrantRewardByMasterRewardId(987655));
+  EXPECT_FALSE(GrantRewardByMasterRewardId(987656));
+  EXPECT_EQ(pieces(), piecesBefore);
+  EXPECT_EQ(heroes(), heroesBefore);
 }
 
 }  // namespace

@@ -36,19 +36,31 @@ void FieldCharacterController::Init(Ref<FieldCharacter> character, Ref<IFieldLan
                                     Ref<FieldObjectUIContainer> uiContainer, FireBulletFunc onFireBullet,
                                     SpawnDamageFloorFunc spawnDamageFloor,
                                     RegisterIndependentActionFunc registerIndependentAction) {
-  controlCharacter = character;
-  characterData = character->CharacterData();
   landmarkController = landmarks;
-  onFireBulletCallback = std::move(onFireBullet);
-  spawnDamageFloorFunc = std::move(spawnDamageFloor);
-  registerIndependentActionFunc = std::move(registerIndependentAction);
-
+  TakeBody(character, std::move(onFireBullet), std::move(spawnDamageFloor), std::move(registerIndependentAction));
   const auto parameter = MasterLoader::LoadGameParameter();
   skillBarrierDuration = parameter->SkillBarrierDuration;
   skillBarrierSpan = parameter->SkillBarrierSpan;
   skillBarrierReduceSpan = parameter->SkillBarrierReduceSpan;
   nextBarrierWaitTime = DrawNextBarrierWait();
   InitInternal(uiContainer);
+}
+
+void FieldCharacterController::InitBodyOnly(Ref<FieldCharacter> character, Ref<FieldObjectUIContainer> uiContainer,
+                                            FireBulletFunc onFireBullet, SpawnDamageFloorFunc spawnDamageFloor,
+                                            RegisterIndependentActionFunc registerIndependentAction) {
+  TakeBody(character, std::move(onFireBullet), std::move(spawnDamageFloor), std::move(registerIndependentAction));
+  InitInternal(uiContainer);
+}
+
+void FieldCharacterController::TakeBody(Ref<FieldCharacter> character, FireBulletFunc onFireBullet,
+                                        SpawnDamageFloorFunc spawnDamageFloor,
+                                        RegisterIndependentActionFunc registerIndependentAction) {
+  controlCharacter = character;
+  characterData = character->CharacterData();
+  onFireBulletCallback = std::move(onFireBullet);
+  spawnDamageFloorFunc = std::move(spawnDamageFloor);
+  registerIndependentActionFunc = std::move(registerIndependentAction);
 }
 
 void FieldCharacterController::InitUIController(Ref<FieldCharacterUIController> controller,

@@ -164,6 +164,9 @@ class FieldCharacterController : public Tracked {
   /// After a hit that the character survived.
   virtual void Damage() {}
 
+  /// Only takes the body and the callbacks, then `InitInternal`: no landmarks, and the barrier keeps its first timings.
+  void InitBodyOnly(Ref<FieldCharacter> character, Ref<FieldObjectUIContainer> uiContainer, FireBulletFunc onFireBullet,
+                    SpawnDamageFloorFunc spawnDamageFloor, RegisterIndependentActionFunc registerIndependentAction);
   /// Takes a UI controller that was just added to the body's node, and points it at the body.
   void InitUIController(Ref<FieldCharacterUIController> controller, Ref<FieldObjectUIContainer> uiContainer);
   void CreateHpGauge();
@@ -212,6 +215,8 @@ class FieldCharacterController : public Tracked {
 
   void UpdateInvincibility(float delta);
   float DrawNextBarrierWait() const;
+  void TakeBody(Ref<FieldCharacter> character, FireBulletFunc onFireBullet, SpawnDamageFloorFunc spawnDamageFloor,
+                RegisterIndependentActionFunc registerIndependentAction);
   void UpdateStatusConditions(float delta);
   void UpdateKnockback(float delta);
   /// Keeps the body inside the floor's rectangle; reaching its edge ends a knockback.
