@@ -50,15 +50,7 @@ void ActionViewerMain::UpdateStatusConditionHit() {
 
 void ActionViewerMain::HitStatusConditions(FieldCharacterController& defender) {
   if (!defender.HasStatusCondition()) return;
-  using enum FieldCharacterStatusCondition;
-  const IFieldCharacterData& data = *defender.ControlCharacterData();
-  const std::pair<FieldCharacterStatusCondition, float> resistances[] = {
-      {SlipPoison, data.GetOriginRowDefenseResistance()},
-      {SlipFire, data.GetOriginFireDefenseResistance()},
-      {SlipFreeze, data.GetOriginFreezeDefenseResistance()},
-      {SlipThunder, data.GetOriginThunderDefenseResistance()},
-  };
-  for (const auto& [condition, resistance] : resistances) {
+  for (const auto& [condition, resistance] : DamageFormula::SlipResistances(*defender.ControlCharacterData())) {
     if (HitStatusCondition(defender, condition, resistance)) return;
   }
 }

@@ -101,6 +101,14 @@ std::vector<int> AbsorbedHeals(const IFieldCharacterData& attacker, const IField
   return heals;
 }
 
+std::array<std::pair<FieldCharacterStatusCondition, float>, 4> SlipResistances(const IFieldCharacterData& defender) {
+  using enum FieldCharacterStatusCondition;
+  return {{{SlipPoison, defender.GetOriginRowDefenseResistance()},
+           {SlipFire, defender.GetOriginFireDefenseResistance()},
+           {SlipFreeze, defender.GetOriginFreezeDefenseResistance()},
+           {SlipThunder, defender.GetOriginThunderDefenseResistance()}}};
+}
+
 void SetSlipDamages(FieldCharacterHitParameter& param, FieldCharacterStatusCondition conditions,
                     const IFieldCharacterData& attacker, const DamageBreakdown& damage) {
   param.SetConditionInfo(conditions, SlipDamage(attacker, damage.raw.Attack(), attacker.GetDefaultPoisonSlipDamage()),

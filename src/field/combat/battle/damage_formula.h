@@ -2,6 +2,8 @@
 
 // The arithmetic of a hit, free of its consequences. The battle and the action viewer share it.
 
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "field/combat/characters/field_character_hit_parameter.h"
@@ -66,6 +68,10 @@ int AbsorptionOfKill(const IFieldCharacterData& attacker, const IFieldCharacterD
 /// The heals, in order, that a hit of `damage` gives its attacker: one for the damage, and one more for a defeat
 /// when the hit takes the defender's last HP.
 std::vector<int> AbsorbedHeals(const IFieldCharacterData& attacker, const IFieldCharacterData& defender, int damage);
+
+/// The conditions that hurt over time, in the order in which their ticks are tried, each with the defender's
+/// resistance to it.
+std::array<std::pair<FieldCharacterStatusCondition, float>, 4> SlipResistances(const IFieldCharacterData& defender);
 
 /// Gives a hit that inflicts `conditions` the tick damage of each, from the attacker's kinds.
 void SetSlipDamages(FieldCharacterHitParameter& param, FieldCharacterStatusCondition conditions,

@@ -106,15 +106,7 @@ void FieldBattleManager::HitInternal(FieldCharacterController& defender, const F
 
 void FieldBattleManager::HitStatusConditions(FieldCharacterController& defender) {
   if (isBattleCompleted || !defender.HasStatusCondition()) return;
-  using enum FieldCharacterStatusCondition;
-  const IFieldCharacterData& data = *defender.ControlCharacterData();
-  const std::pair<FieldCharacterStatusCondition, float> resistances[] = {
-      {SlipPoison, data.GetOriginRowDefenseResistance()},
-      {SlipFire, data.GetOriginFireDefenseResistance()},
-      {SlipFreeze, data.GetOriginFreezeDefenseResistance()},
-      {SlipThunder, data.GetOriginThunderDefenseResistance()},
-  };
-  for (const auto& [condition, resistance] : resistances) {
+  for (const auto& [condition, resistance] : DamageFormula::SlipResistances(*defender.ControlCharacterData())) {
     if (HitStatusCondition(defender, condition, resistance)) return;
   }
 }
