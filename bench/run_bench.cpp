@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "memory.h"
+#include "measures.h"
 
 #include "engine/device/screen.h"
 #include "engine/render/drawing.h"
@@ -55,14 +55,7 @@ class Climb final : public RunTest {
 /// The aim is under 0.5 s for the slowest.
 void FloorChange(benchmark::State& state) {
   Climb climb;
-  double total = 0, slowest = 0;
-  for ([[maybe_unused]] auto iteration : state) {
-    const double seconds = climb.ChangeFloor();
-    total += seconds;
-    slowest = std::max(slowest, seconds);
-  }
-  state.counters["mean_s"] = {total, benchmark::Counter::kAvgIterations};
-  state.counters["slowest_s"] = slowest;
+  bench::ReportMeanAndSlowest(state, [&climb] { return climb.ChangeFloor(); });
 }
 
 /// A whole frame of a fight on the eighth floor, with its interface. The aim is 1.5 times `BattleFrame`'s bare frame.

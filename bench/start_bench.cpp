@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "measures.h"
 #include "playtest/screen_view.h"
 #include "support/game_test.h"
 
@@ -37,14 +38,7 @@ class WarmStart final : public GameTest {
 /// The aim is under 1 s. Loading takes a fifth of that; the rest is the title's own fades and progress bars.
 void StartToTitle(benchmark::State& state) {
   WarmStart game;
-  double total = 0, slowest = 0;
-  for ([[maybe_unused]] auto iteration : state) {
-    const double seconds = game.Restart();
-    total += seconds;
-    slowest = std::max(slowest, seconds);
-  }
-  state.counters["mean_s"] = {total, benchmark::Counter::kAvgIterations};
-  state.counters["slowest_s"] = slowest;
+  bench::ReportMeanAndSlowest(state, [&game] { return game.Restart(); });
 }
 
 BENCHMARK(StartToTitle)->Iterations(5)->Unit(benchmark::kMillisecond);

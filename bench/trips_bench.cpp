@@ -2,7 +2,7 @@
 
 #include "engine/render/drawing.h"
 #include "home/home_test.h"
-#include "memory.h"
+#include "measures.h"
 
 namespace test {
 namespace {

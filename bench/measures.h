@@ -3,6 +3,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <fstream>
 
 namespace bench {
@@ -19,6 +22,19 @@ inline double PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// Runs `measure` once an iteration and reports the mean and the slowest of the seconds that it gives.
+template <class Measure>
+void ReportMeanAndSlowest(benchmark::State& state, Measure measure) {
+  double total = 0, slowest = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    const double seconds = measure();
+    total += seconds;
+    slowest = std::max(slowest, seconds);
+  }
+  state.counters["mean_s"] = {total, benchmark::Counter::kAvgIterations};
+  state.counters["slowest_s"] = slowest;
 }
 
 }  // namespace bench
