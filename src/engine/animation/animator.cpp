@@ -179,8 +179,11 @@ void Animator::StepSpring(const Model::Joint& joint, Spring& spring, const Matri
 }
 
 const Quaternion& Animator::BendOf(const Model::Joint& joint) const {
-  const auto index = static_cast<std::size_t>(&joint - model->joints.data());
-  return index < springs.size() ? springs[index].bend : Quaternion::Identity;
+  // A joint of some other model, should the renderer have been given one since, has no bend.
+  const Model::Joint* const first = model ? model->joints.data() : nullptr;
+  const std::less<const Model::Joint*> before;
+  if (!first || before(&joint, first) || !before(&joint, first + springs.size())) return Quaternion::Identity;
+  return springs[static_cast<std::size_t>(&joint - first)].bend;
 }
 
 Matrix Animator::JointMatrix(const Model::Joint& joint) const {
