@@ -30,7 +30,7 @@ constexpr Vector3 SpringTipOffset{0, -0.3f, 0};
 constexpr float StiffestSpringRate = 500, LoosestSpringRate = 40;
 // Below 1, so that a cape sways once or twice before it settles.
 constexpr float SpringDampingRatio = 0.45f;
-constexpr float MaxSpringBendDegrees = 40;
+constexpr float MaxSpringBendDegrees = 30;
 constexpr float SpringStepSeconds = 1.f / 120;
 // A hitch is not a jolt.
 constexpr float MaxSpringSecondsPerFrame = 0.1f;
