@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
+#include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/core/files.h"
 #include "engine/device/window.h"
@@ -26,7 +28,14 @@ Ref<Node> MakeBarePasses() {
       ->Instantiate();
 }
 
-/// Half of the characters are heroes, which are the most detailed.
+/// What this thread has spent of the processor, which the other work on the machine does not stretch.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// Half of the characters are heroes, which are the most detailed. As at Middle quality, capes and hair hang stiff.
 Ref<Node> MakeBattle() {
   const auto battle = Assets::Get<Template>("Showcase/Duel")->Instantiate();
   for (int i = 2; i < CharacterCount; ++i) {
@@ -35,11 +44,14 @@ Ref<Node> MakeBattle() {
   for (int i = 0; i < EffectCount; ++i) {
     Assets::Get<Template>("Prefab/Effect/Hit")->Instantiate(battle)->SetPosition(PlaceOf(i).WithY(1));
   }
+  for (const auto& animator : battle->GetComponentsInChildren<Animator>()) animator->SetSpringBones(false);
   return battle;
 }
 
 /// A crowded battle against two full-screen pictures, in turns, so that both meet the same load on the machine.
-/// The aim is a ratio of at most 1.5, in under 150 draw calls.
+/// The aim is a ratio of at most 1.5, in under 150 draw calls. A software driver shades vertices and sorts triangles on
+/// the calling thread and fills pixels on its own threads: `battle_main_ms` is the first share, which is what a loaded
+/// machine cannot hide.
 void BattleFrame(benchmark::State& state) {
   constexpr int FramesPerTurn = 12;
   Engine engine({.contentFolder = DefaultContentFolder(), .mountsBundles = true});
@@ -47,22 +59,27 @@ void BattleFrame(benchmark::State& state) {
   const auto bare = MakeBarePasses();
   const auto battle = MakeBattle();
 
+  double battleMain = 0;
   const auto millisecondsPerFrame = [&](const Ref<Node>& shown) {
     bare->SetActive(shown == bare);
     battle->SetActive(shown == battle);
     const auto start = std::chrono::steady_clock::now();
+    const double startOfThread = ThreadMilliseconds();
     for (int i = 0; i < FramesPerTurn; ++i) engine.RunFrame(1.0f / 60);
+    if (shown == battle) battleMain += (ThreadMilliseconds() - startOfThread) / FramesPerTurn;
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / FramesPerTurn;
   };
   for (const auto& warmedUp : {bare, battle}) millisecondsPerFrame(warmedUp);
 
   double bareTotal = 0, battleTotal = 0;
+  battleMain = 0;
   for ([[maybe_unused]] auto iteration : state) {
     bareTotal += millisecondsPerFrame(bare);
     battleTotal += millisecondsPerFrame(battle);
   }
   state.counters["bare_ms"] = {bareTotal, benchmark::Counter::kAvgIterations};
   state.counters["battle_ms"] = {battleTotal, benchmark::Counter::kAvgIterations};
+  state.counters["battle_main_ms"] = {battleMain, benchmark::Counter::kAvgIterations};
   state.counters["ratio"] = battleTotal / bareTotal;
   state.counters["draw_calls"] = Drawing::DrawCallCount();
 }
