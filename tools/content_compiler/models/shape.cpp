@@ -184,7 +184,7 @@ std::vector<Face> Shape::Faces(Detail detail, float scale) const {
   const auto sidesFor = [&](float radius) {
     if (sides > 0) return std::max(sides, 3);
     const float size = radius * scale;
-    return static_cast<int>(isFine ? std::min(12 + size * 56, 36.0f) : std::min(4.5f + size * 19, 18.0f));
+    return static_cast<int>(isFine ? std::min(12 + size * 56, 36.0f) : std::min(4 + size * 17, 16.0f));
   };
   Profile profile;
 
