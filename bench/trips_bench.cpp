@@ -26,19 +26,22 @@ class Trips final : public HomeTest {
   void TestBody() override {}
 };
 
-/// Memory between the second trip and the twentieth, drawing on. The aim is no growth.
+/// Memory between the second trip and the twentieth, drawing on. The aim is no growth. What the game's own allocations
+/// hold is told apart from what the process holds, which also counts the allocator's free pages and the driver's.
 void TwentyTrips(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
     Trips trips;
     engine::Drawing::SetEnabled(true);
     trips.MakeATrip();
     trips.MakeATrip();
-    const double afterTwo = bench::ResidentMegabytes();
+    const double afterTwo = bench::ResidentMegabytes(), heapAfterTwo = bench::AllocatedMegabytes();
     for (int trip = 3; trip <= 20; ++trip) trips.MakeATrip();
-    const double afterTwenty = bench::ResidentMegabytes();
+    const double afterTwenty = bench::ResidentMegabytes(), heapAfterTwenty = bench::AllocatedMegabytes();
     state.counters["trip2_mb"] = afterTwo;
     state.counters["trip20_mb"] = afterTwenty;
     state.counters["growth_pct"] = 100 * (afterTwenty - afterTwo) / afterTwo;
+    state.counters["trip2_allocated_mb"] = heapAfterTwo;
+    state.counters["trip20_allocated_mb"] = heapAfterTwenty;
   }
 }
 
