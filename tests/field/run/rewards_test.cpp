@@ -74,6 +74,19 @@ TEST_F(RunRewards, AShrineThatRisesUnderTheHeroOpensOnceRisen) {
   EXPECT_TRUE(Saves().Field()->FieldInfo()->isAngelEventCompleted);
 }
 
+TEST_F(RunRewards, AGiftOfTheGodWaitsForTheBossDefeatToBeDismissed) {
+  Start(Slime(R"("level": 1, "isBoss": true)"));
+  RunSeconds(1);
+  WinBattle();
+  Play("until BossDefeated/Banner");
+  run->God();
+  Play("wait 2");
+  EXPECT_TRUE(playtest::FindVisible("FieldSkillSelectPanel").empty());
+  Play("tap-until FieldSkillSelectPanel");
+  Choose(0, 2);
+  EXPECT_TRUE(Saves().Field()->FieldInfo()->isGodEventCompleted);
+}
+
 TEST_F(RunRewards, TheDevilTakesMaximumHpUnlessRefused) {
   Start();
   Hero().SetHp(100);
