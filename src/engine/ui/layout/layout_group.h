@@ -12,7 +12,6 @@ void RebuildLayout(Node& node);
 /// Places its node's active children. A child is moved only when its place changes, so a tween can take it elsewhere.
 class LayoutGroup : public Component, public LayoutController, public HasPreferredSize {
  public:
-  const Edges& Padding() const { return padding; }
   void SetPadding(const Edges& value) { Change(padding, value); }
 
   float PreferredWidth() override { return Measure().x; }
@@ -60,7 +59,6 @@ class LayoutGroup : public Component, public LayoutController, public HasPreferr
 /// Children one after another, each keeping its own length.
 class LineLayout : public LayoutGroup {
  public:
-  float Spacing() const { return spacing; }
   void SetSpacing(float value) { Change(spacing, value); }
 
  protected:
@@ -97,7 +95,6 @@ class GridLayout final : public LayoutGroup {
  public:
   Vector2 CellSize() const { return cellSize; }
   void SetCellSize(Vector2 value) { Change(cellSize, value); }
-  Vector2 Spacing() const { return spacing; }
   void SetSpacing(Vector2 value) { Change(spacing, value); }
   int ColumnCount() const;
   /// 0 means as many as fit.
@@ -123,8 +120,5 @@ class SizeFitter final : public Component, public LayoutController {
   bool height = true;
   FIELDS(width, height)
 };
-
-/// On a child that its parent's layout group leaves alone.
-class IgnoreLayout final : public Component {};
 
 }  // namespace engine
