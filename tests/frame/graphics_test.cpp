@@ -1,5 +1,6 @@
 #include "data/save/player/setting_modes.h"
 #include "engine/device/screen.h"
+#include "field/run/bodies/models/character_model.h"
 #include "frame/graphics/game_settings.h"
 #include "support/game_test.h"
 
@@ -25,6 +26,17 @@ TEST(GraphicsQuality, IsJudgedFromTheProcessorAndTheChip) {
 }
 
 using GraphicsSettings = test::StageTest;
+
+TEST_F(GraphicsSettings, KeepCharactersStiffBelowHighQuality) {
+  const std::pair<GraphicsMode, bool> cases[] = {{GraphicsMode::High, false},
+                                                 {GraphicsMode::Middle, true},
+                                                 {GraphicsMode::Low, true},
+                                                 {GraphicsMode::High, false}};
+  for (const auto& [mode, isStiff] : cases) {
+    GameSettings::ChangeGraphicsMode(mode, false);
+    EXPECT_EQ(field::CharacterModel::IsOffSpringBone(), isStiff) << static_cast<int>(mode);
+  }
+}
 
 TEST_F(GraphicsSettings, ChangeTheRenderSizeAndTheRateAndLastOverABoot) {
   engine::Screen::SetNativeSize({1080, 2340});

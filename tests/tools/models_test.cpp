@@ -38,9 +38,11 @@ TEST(Models, ShapesAreClosedAndFaceOutwardAlsoWhenMirrored) {
 }
 
 TEST(Models, AMirroredPartRidesOnTheTwinJoint) {
-  const auto model = Compile(R"({"joints": {"ArmR": {"at": [1, 0, 0]}}, "on": "ArmR", "box": 1, "mirror": true})");
+  const auto model =
+      Compile(R"({"joints": {"ArmR": {"at": [1, 0, 0], "spring": 0.5}}, "on": "ArmR", "box": 1, "mirror": true})");
   const int left = model->FindJoint("ArmL").value();
   EXPECT_EQ(model->joints[left].rest.at.x, -1);
+  EXPECT_EQ(model->joints[left].spring, 0.5f);
   const auto& vertices = model->sections.at(0).fine->Vertices();
   EXPECT_EQ(std::count_if(vertices.begin(), vertices.end(), [&](auto& v) { return v.joint == left; }) * 2,
             std::ssize(vertices));
@@ -51,6 +53,7 @@ TEST(Models, MistakesAreNamed) {
       {R"({"children": [{"spere": 1}]})", "spere"},
       {R"({"box": 1, "on": "Tail"})", "no joint Tail"},
       {R"({"joints": {"A": {"parent": "B"}, "B": {"parent": "A"}}})", "no such parent"},
+      {R"({"joints": {"Tail": {"spring": 1.5}}})", "outside 0 to 1"},
       {R"({"clips": {"Idle": {"keys": {"0.5": {"Wing": 1}}}}})", "no joint Wing"},
       {R"({"clips": {"Idle": {"keys": {"1.5": {}}}}})", "from 0 to 1"},
       {R"({"clips": {"Idle": {"keys": {"1": {"Root.size": 1}}}}})", "Root.size"},

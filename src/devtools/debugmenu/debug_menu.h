@@ -240,7 +240,7 @@ class DebugMenu final : public UIWidget {
   static void OnMaxCharaEquipButtonClicked();
   void OnAppRestartButtonClicked();
   void OnCustomPartyEditButtonClicked();
-  // Changing the hero or the ally from the menu was left out; both only say so.
+  // The menu offers no change of hero or ally: these two buttons only log that.
   static void OnHeroChangeButtonClicked();
   static void OnAllyChangeButtonClicked();
   void RunPageEntryAction(DebugCategory category);

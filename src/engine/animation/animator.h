@@ -45,7 +45,11 @@ class Animator final : public Component {
   float GetFloat(std::string_view name) const;
   void SetFloat(std::string_view name, float value) { parameters[std::string(name)] = value; }
 
-  /// The joint's present pose in its parent's space.
+  /// Whether the model's sprung joints trail its motion (on at first). Off, they hold their pose as the clips set it.
+  bool SpringBones() const { return springBones; }
+  void SetSpringBones(bool on);
+
+  /// The joint's present pose in its parent's space, a spring's bend included.
   Matrix JointMatrix(const Model::Joint& joint) const;
 
  private:
@@ -57,9 +61,22 @@ class Animator final : public Component {
     Vector3 scale;
   };
 
+  /// The tip of a sprung joint: a point that hangs below it and lags behind where the joint would carry it.
+  struct Spring {
+    Vector3 tip;
+    Vector3 velocity;
+    /// In the joint's own space.
+    Quaternion bend = Quaternion::Identity;
+    bool isPlaced = false;
+  };
+
   void WhenEnabled() override;
   void WhenDisabled() override;
   void Advance(float seconds);
+  void AdvanceMotion(float seconds);
+  void AdvanceSprings(float seconds);
+  void StepSpring(const Model::Joint& joint, Spring& spring, const Matrix& unbentToWorld, float seconds) const;
+  const Quaternion& BendOf(const Model::Joint& joint) const;
   void AdvanceState(AnimatorState& state, float seconds) const;
   const Clip* FindClip(const std::string& name) const;
   JointPose PoseIn(const AnimatorState& state, const Model::Joint& joint) const;
@@ -77,6 +94,9 @@ class Animator final : public Component {
   float fadeElapsed = 0;
   /// What a fade that broke into another starts from, by joint name.
   std::map<std::string, JointPose> interruptedPose;
+  bool springBones = true;
+  /// By joint; empty while the springs are off or the model has none.
+  std::vector<Spring> springs;
 };
 
 }  // namespace engine

@@ -49,8 +49,10 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
 const std::filesystem::path& DataFolder() { return *dataFolder; }
 void SetDataFolder(std::filesystem::path folder) { *dataFolder = std::move(folder); }
 
-std::filesystem::path DefaultContentFolder() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
-}
+// Read once at start: later the program file may have been rebuilt under it (the link then ends in " (deleted)"), or
+// the process moved into mounts of its own, where the link can name the file as seen from outside a chroot.
+const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+
+std::filesystem::path DefaultContentFolder() { return programFolder / "content"; }
 
 }  // namespace engine

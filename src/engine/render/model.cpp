@@ -34,6 +34,7 @@ std::string Model::Encode(std::string_view clipsJson) const {
     writer.Text(joint.name);
     writer.Value(joint.parent);
     writer.Value(joint.rest);
+    writer.Value(joint.spring);
   }
   for (const Section& section : sections) {
     writer.Value(section.surface);
@@ -54,7 +55,8 @@ std::shared_ptr<Model> Model::Decode(std::string_view, std::string_view bytes) {
   const int jointCount = reader.Value<int>();
   if (jointCount < 1 || jointCount > MaxJoints) throw std::runtime_error("a model has too many joints or none");
   for (int i = 0; i < jointCount; ++i) {
-    model->joints.push_back({std::string(reader.Text()), reader.Value<int>(), reader.Value<Pose>()});
+    model->joints.push_back({std::string(reader.Text()), reader.Value<int>(), reader.Value<Pose>(),
+                             std::clamp(reader.Value<float>(), 0.f, 1.f)});
   }
   while (!reader.IsAtEnd()) model->sections.push_back({reader.Value<Surface>(), ReadMesh(reader), ReadMesh(reader)});
   return model;
@@ -63,6 +65,10 @@ std::shared_ptr<Model> Model::Decode(std::string_view, std::string_view bytes) {
 std::optional<int> Model::FindJoint(std::string_view name) const {
   const auto found = std::find_if(joints.begin(), joints.end(), [name](const Joint& j) { return j.name == name; });
   return found == joints.end() ? std::nullopt : std::optional(static_cast<int>(found - joints.begin()));
+}
+
+bool Model::HasSprings() const {
+  return std::any_of(joints.begin(), joints.end(), [](const Joint& joint) { return joint.spring > 0; });
 }
 
 }  // namespace engine

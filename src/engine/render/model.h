@@ -26,6 +26,8 @@ struct Model {
     std::string name;
     int parent = 0;
     Pose rest;
+    /// How loosely it trails the motion of its parent, from 0 (rigid) to 1 (the loosest): capes, tails, long hair.
+    float spring = 0;
   };
 
   /// All that has one surface.
@@ -41,6 +43,7 @@ struct Model {
   std::string Encode(std::string_view clipsJson) const;
 
   std::optional<int> FindJoint(std::string_view name) const;
+  bool HasSprings() const;
 
   std::vector<Joint> joints;
   std::vector<Section> sections;

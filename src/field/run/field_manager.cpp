@@ -30,7 +30,6 @@
 namespace field {
 namespace {
 
-constexpr const char* UIContainerAddress = "Prefab/FieldObjectUI/FieldObjectUIContainer";
 constexpr std::array RunSoundIds = {SoundId::GoToNextFloor, SoundId::GotDropItem, SoundId::GotDropHeal,
                                     SoundId::SkillSelectDirection};
 
@@ -126,8 +125,8 @@ void FieldManager::RestoreSavedRun() {
 }
 
 Routine FieldManager::LoadCommonAssets() {
-  const auto container =
-      ResourceLoader::Instance()->Load<Node>(UIContainerAddress, nullptr, ResourceManagedLevel::InBattle);
+  const auto container = ResourceLoader::Instance()->Load<Node>(FieldObjectUIContainer::ResourcePath, nullptr,
+                                                                ResourceManagedLevel::InBattle);
   co_await commonEffectCacher.Preload();
   co_await Until([&] { return container->IsDone(); });
   characterUIContainer = container->Asset<Node>()->GetComponent<FieldObjectUIContainer>();

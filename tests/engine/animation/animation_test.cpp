@@ -53,6 +53,39 @@ TEST_F(AnimationTest, BreakingIntoAFadeDoesNotJerk) {
   EXPECT_TRUE(test::Near(hand->Position(), raised));
 }
 
+TEST_F(AnimationTest, ASprungJointTrailsTheBodyAndSettlesUnlessSpringsAreOff) {
+  // Two heroes that play the same idle side by side; only the first one's cape is sprung.
+  const auto stiff = Make(R"({"ModelRenderer": {"model": "Hero/Rowan"}, "Animator": {}, "disabled": ["ModelRenderer"],
+                             "children": [{"name": "Cape", "JointFollower": {"joint": "Cape"}}]})");
+  stiff->GetComponent<Animator>()->SetSpringBones(false);
+  const auto sprung = Make(R"({"ModelRenderer": {"model": "Hero/Rowan"}, "Animator": {}, "disabled": ["ModelRenderer"],
+                              "children": [{"name": "Cape", "JointFollower": {"joint": "Cape"}}]})");
+  const auto bend = [&] { return Angle(sprung->Find("Cape")->Rotation(), stiff->Find("Cape")->Rotation()); };
+  const auto moveBoth = [&](Vector3 by) {
+    for (const auto& body : {sprung, stiff}) body->SetPosition(body->Position() + by);
+  };
+  RunFrames();
+  ASSERT_LT(bend(), 2);
+
+  for (int frame = 0; frame < 30; ++frame) {
+    moveBoth(Vector3::Right * 0.05f);
+    RunFrames();
+  }
+  EXPECT_GT(bend(), 10) << "running sideways";
+  RunSeconds(3);
+  EXPECT_LT(bend(), 2) << "standing still again";
+
+  moveBoth(Vector3::Forward * 5);
+  RunFrames();
+  EXPECT_LT(bend(), 2) << "a body put elsewhere does not swing its cape there";
+
+  moveBoth(Vector3::Right * 0.1f);
+  RunFrames();
+  sprung->GetComponent<Animator>()->SetSpringBones(false);
+  RunFrames();
+  EXPECT_LT(bend(), 0.01f) << "springs switched off";
+}
+
 TEST_F(AnimationTest, AClipMovesAndFadesInterfaceNodesFromWhereTheyStand) {
   const Pack::Entry clip{Clip::AssetKind, "Slide", R"({"ease": "Linear",
                                                       "keys": {"1": {"Dot.at": [100, 0, 0], "Dot.alpha": 0}}})"};

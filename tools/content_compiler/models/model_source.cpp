@@ -38,7 +38,7 @@ JointSources WithTwins(const JointSources& written) {
   JointSources all = written;
   for (const auto& [name, joint] : written) {
     all.try_emplace(MirroredName(name), JointSource{MirroredName(joint.parent), joint.at * Vector3{-1, 1, 1},
-                                                    joint.turn * Vector3{1, -1, -1}, joint.scale});
+                                                    joint.turn * Vector3{1, -1, -1}, joint.scale, joint.spring});
   }
   return all;
 }
@@ -50,7 +50,9 @@ std::vector<Model::Joint> OrderJoints(JointSources waiting) {
     std::erase_if(waiting, [&](const auto& entry) {
       const JointSource& joint = entry.second;
       if ((joint.parent.empty() ? "Root" : joint.parent) != joints[parent].name) return false;
-      joints.push_back({entry.first, static_cast<int>(parent), {joint.at, joint.turn, joint.scale}});
+      if (joint.spring < 0 || joint.spring > 1)
+        throw JsonError("lies outside 0 to 1").Within("spring").Within(entry.first).Within("joints");
+      joints.push_back({entry.first, static_cast<int>(parent), {joint.at, joint.turn, joint.scale}, joint.spring});
       return true;
     });
   }

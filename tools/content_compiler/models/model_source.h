@@ -65,7 +65,9 @@ struct JointSource {
   engine::Vector3 at;
   engine::Vector3 turn;
   engine::Vector3 scale = engine::Vector3::One;
-  FIELDS(parent, at, turn, scale)
+  /// From 0, rigid, to 1: how loosely it trails its parent.
+  float spring = 0;
+  FIELDS(parent, at, turn, scale, spring)
 };
 
 /// The name of the twin on the other side: "ArmL" for "ArmR". Any other name is its own twin.

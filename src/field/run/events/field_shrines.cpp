@@ -34,7 +34,7 @@ Tween FieldShrine::Scale(float from, float to) const {
 }
 
 Routine FieldSpeakerShrine::LoadCharacterModel(int masterHeroId, Vector3 startOffsetPosition) {
-  const auto standInShrine = [this, startOffsetPosition](const ResourceHandlePtr& loaded) {
+  const auto seatOnShrine = [this, startOffsetPosition](const ResourceHandlePtr& loaded) {
     const auto model = loaded->Asset<Node>();
     if (!model) return;
     model->SetParent(ShrineObject() ? ShrineObject() : Ref<Node>(GetNode()), Keep::Local);
@@ -43,7 +43,7 @@ Routine FieldSpeakerShrine::LoadCharacterModel(int masterHeroId, Vector3 startOf
   };
   const auto hero = MasterLoader::RequireHero(masterHeroId);
   const auto load = ResourceLoader::Instance()->Load<Node>(CharacterModel::GetHeroAssetPath(hero->assetName),
-                                                           Bind(standInShrine), ResourceManagedLevel::InBattle);
+                                                           Bind(seatOnShrine), ResourceManagedLevel::InBattle);
   co_await Until([&load] { return load->IsDone(); });
 }
 

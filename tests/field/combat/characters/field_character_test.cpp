@@ -1,6 +1,8 @@
 #include "arena_test.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model_renderer.h"
+#include "field/run/bodies/models/character_model.h"
 
 namespace field {
 namespace {
@@ -47,6 +49,18 @@ TEST_F(Body, FlashesAloneAndBriefly) {
   EXPECT_EQ(RimLight(twin), 0);
   Play(0.2f);
   EXPECT_EQ(RimLight(enemy), 0);
+}
+
+TEST_F(Body, SwaysItsCapeOnlyWhileTheQualityAllows) {
+  CharacterModel::SetOffSpringBone(false);
+  const auto& swaying = AddHero({2, 0, 0});
+  CharacterModel::SetOffSpringBone(true);
+  const auto& stiff = AddAlly({-2, 0, 0});
+  const auto springs = [](const FieldCharacterController& character) {
+    return character.GetControlCharacter()->GetComponentInChildren<Animator>()->SpringBones();
+  };
+  EXPECT_TRUE(springs(swaying));
+  EXPECT_FALSE(springs(stiff));
 }
 
 TEST_F(Body, StandsStillWhilePaused) {

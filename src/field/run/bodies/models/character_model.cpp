@@ -30,7 +30,9 @@ CharacterModel::~CharacterModel() = default;
 void CharacterModel::WhenCreated() { hitCollider = GetComponent<Collider>(); }
 
 void CharacterModel::OnInit() {
-  InitModelAnimator(GetComponent<Animator>());
+  const auto animator = GetComponent<Animator>();
+  if (animator) animator->SetSpringBones(!IsOffSpringBone());
+  InitModelAnimator(animator);
   CopyRimMaterials();
 }
 

@@ -29,7 +29,7 @@ class CharacterModel : public BaseModel {
   static std::string GetHeroAssetPath(std::string_view assetName);
   static std::string GetMonsterAssetPath(std::string_view assetName);
 
-  /// Set by the graphics quality.
+  /// Set by the graphics quality: when true, models made from then on keep their capes and tails stiff.
   static bool IsOffSpringBone();
   static void SetOffSpringBone(bool isOff);
 
