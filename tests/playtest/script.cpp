@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "backend/commands/login/auth_service.h"
 #include "data/master/master_loader.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/files.h"
@@ -16,6 +17,7 @@
 #include "playtest/audit.h"
 #include "playtest/autopilot.h"
 #include "playtest/screen_view.h"
+#include "server/service.h"
 
 namespace playtest {
 
@@ -103,6 +105,7 @@ const std::vector<Script::Command>& Script::Commands() {
       {"kill", "", "the same without a chance to save", &Script::Kill},
       {"skip-hours", "HOURS", "moves the wall clock on", &Script::SkipHours},
       {"title-data", "KEY [VALUE]", "sets or clears a key of the back end's title data, at once", &Script::TitleData},
+      {"gift", "ITEM_ID", "puts a gift of the catalog into the player's gift box, as an operator would", &Script::Gift},
       {"offline", "", "cuts the game off from its back end until online or the next launch", &Script::Offline},
       {"online", "", "connects it again", &Script::Online},
   };
@@ -315,6 +318,15 @@ void Script::TitleData(Line& line) {
     production[key] = std::string(line.Rest());
   }
   ReplaceFile(file, data.dump(2));
+}
+
+/// What `threegates-server gift` does, on the embedded back end's files, for the player who last logged in.
+void Script::Gift(Line& line) {
+  const std::string& playerId = backend::PlayFabAuthService::Instance().PlayFabId();
+  if (playerId.empty()) throw std::runtime_error("no player has logged in yet");
+  server::Service(
+      server::Settings{.dataFolder = player.DataFolder() / "server", .contentFolder = DefaultContentFolder()})
+      .GiveGift(playerId, line.Word());
 }
 
 void Script::Offline(Line&) { player.SetOffline(true); }

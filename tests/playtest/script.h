@@ -61,6 +61,7 @@ class Script {
   void Kill(Line& line);
   void SkipHours(Line& line);
   void TitleData(Line& line);
+  void Gift(Line& line);
   void Offline(Line& line);
   void Online(Line& line);
 

@@ -1,5 +1,7 @@
 #include "home/gacha/pop_window_gacha_probability.h"
 
+#include "engine/ui/layout/layout_group.h"
+
 namespace home {
 
 REGISTER_COMPONENT(PopWindowGachaProbability)
@@ -22,6 +24,18 @@ void PopWindowGachaProbability::SetText(const OptionalText& itemNames, const Opt
   SetLabel(itemRaritiesText, itemRarities);
   SetLabel(itemRatesText, itemRates);
   SetLabel(titleText, titleString);
+  FitFrameToList();
+}
+
+void PopWindowGachaProbability::FitFrameToList() {
+  RestoreFrame();
+  // The list's own size follows only at the next layout, so it is measured from its text.
+  const float listHeight =
+      itemNamesText->PreferredHeight() + scrollRoot->GetComponent<LayoutGroup>()->Padding().Total().y;
+  const float spare = scrollViewport->Size().y - listHeight;
+  if (spare <= 0) return;
+  const float height = std::max(MinFrameHeight, originWindowRect.height - spare);
+  windowFrameTransform->SetSizeDelta({windowFrameTransform->SizeDelta().x, height});
 }
 
 }  // namespace home

@@ -4,7 +4,8 @@
 
 namespace home {
 
-/// A gacha's prizes, rarities and rates in three scrolling columns. `UIPopWindow` keeps the only one.
+/// A gacha's prizes, rarities and rates in three scrolling columns, in a frame no taller than they need.
+/// `UIPopWindow` keeps the only one.
 class PopWindowGachaProbability final : public PopWindowBase {
  public:
   void StartWindow(int titleTextId);
@@ -14,9 +15,14 @@ class PopWindowGachaProbability final : public PopWindowBase {
                const OptionalText& titleString);
 
  private:
-  Ref<RectTransform> scrollRoot;
+  /// Below this, the title's ribbon would meet the first line.
+  static constexpr float MinFrameHeight = 320;
+
+  void FitFrameToList();
+
+  Ref<RectTransform> scrollRoot, scrollViewport;
   Ref<Text> itemNamesText, itemRaritiesText, itemRatesText;
-  FIELDS_WITH(PopWindowBase, scrollRoot, itemNamesText, itemRaritiesText, itemRatesText)
+  FIELDS_WITH(PopWindowBase, scrollRoot, scrollViewport, itemNamesText, itemRaritiesText, itemRatesText)
 };
 
 }  // namespace home

@@ -87,12 +87,15 @@ void ComponentPanelCollectiveEquip::InitEditSetMode(ListMode mode, std::string i
   currentMode = mode;
   const CategoryType category = CategoryOf(mode);
   const Vector2 firstPlace = categoryButton.front()->GetRect().AnchoredPosition();
+  const Ref<Toggle> shown = categoryButton.at(static_cast<std::size_t>(category));
   for (const auto& tab : categoryButton) {
     tab->GetRect().SetAnchoredPosition(firstPlace);
     tab->onValueChanged.Clear();
     tab->SetEnabled(false);
+    // The tabs differ in width, so a wider one would show beside the slot's own.
+    tab->GetNode().SetActive(tab == shown);
   }
-  categoryButton.at(static_cast<std::size_t>(category))->GetNode().SetAsLastSibling();
+  shown->GetNode().SetAsLastSibling();
   ChangeCategoryNotEventNotify(category);
 
   removeTargetBoxId = std::move(inRemoveTargetBoxId);

@@ -5,7 +5,9 @@
 #include "home/gacha/gacha_grants.h"
 #include "home/gacha/gacha_production.h"
 #include "home/gacha/gacha_screen.h"
+#include "home/gacha/pop_window_gacha_probability.h"
 #include "home/home_test.h"
+#include "ui/dialogs/ui_pop_window.h"
 
 namespace test {
 namespace {
@@ -69,6 +71,36 @@ TEST_F(Gacha, EachKindOfPrizeHasItsStatusAndSkipEndsOnTheGrid) {
       "until RiseStatus/Attack/After 20\nwait 0.2\nshot rise.png\nuntil HeroStatus 20\nuntil EquipStatus 20\nwait "
       "1\nshot piece.png\n"
       "tap Skip\nuntil Grid\nwait 1\nshot grid.png\nhold Grid/GachaResultIcon/Prize/UIIcon 1\nuntil DetailHeroPanel");
+}
+
+TEST_F(Gacha, TheRatesWindowIsNoTallerThanItsPrizesNeed) {
+  EnterHome();
+  const auto window = UIPopWindow::GachaProbabilityInstance();
+  const auto height = [&window](std::string_view part) { return window->GetNode().Find(part)->GetRect()->Size().y; };
+  const auto open = [&](int prizes) {
+    std::string lines;
+    for (int i = 0; i < prizes; ++i) lines += "Rowan\n";
+    window->StartWindow(lines, lines, lines, "Rates");
+    Play("wait 1");
+    const float frame = height("Window/Frame");
+    EXPECT_LE(height("Window/Frame/Prizes/Viewport/Content"), height("Window/Frame/Prizes/Viewport") + 0.5f) << prizes;
+    window->CloseWindow();
+    Play("wait 1");
+    return frame;
+  };
+
+  window->StartWindow(0);
+  const float tallest = height("Window/Frame");
+  window->CloseWindow();
+  Play("wait 1");
+  const float three = open(3), six = open(6);
+  EXPECT_LT(three, six);
+  EXPECT_LT(six, tallest);
+
+  std::string many;
+  for (int i = 0; i < 60; ++i) many += "Rowan\n";
+  window->StartWindow(many, many, many, "Rates");
+  EXPECT_EQ(height("Window/Frame"), tallest);
 }
 
 }  // namespace

@@ -115,6 +115,9 @@ TEST_F(Lists, ASlotOffersItsOwnCategoryAndAPickMayReleaseItsIcon) {
   });
   Play("wait 1 \n until Remove \n tap 70 230");
   EXPECT_THAT(IconIds(), ElementsAre(Tunic, Tunic + 1));
+  for (const char* tab : {"Categories/All", "Categories/Head", "Categories/Accessory"})
+    EXPECT_FALSE(IsShown(tab)) << tab;
+  EXPECT_TRUE(IsShown("Categories/Body"));
 
   Press(0);
   Press(0, 1);

@@ -48,6 +48,10 @@ struct ErrorDialog : test::StageTest {
 TEST_F(ErrorDialog, OffersARetryAsOftenAsItTakesAndNoOtherWayToCloseIt) {
   const auto answer = FailWith(PlayFabErrorCode::ServiceUnavailable);
   EXPECT_FALSE(Shows("Close") || Shows("Backup") || Shows("Center"));
+  const auto lowest = [](std::string_view name) {
+    return playtest::FindVisible(name).at(0)->GetRect()->WorldCorners()[0].y;
+  };
+  EXPECT_GT(lowest("Help/Support"), lowest("PopCommonErrorWindow/Window/Frame"));
   relay.Fail("UpdateUserData", PlayFabErrorCode::ServiceUnavailable);
   Play("tap 360 1240\nwait 1\nexpect Left To Title\nexpect Right Retry\ntap Right");
   EXPECT_FALSE(answer.IsFilled());
