@@ -12,6 +12,7 @@ void RebuildLayout(Node& node);
 /// Places its node's active children. A child is moved only when its place changes, so a tween can take it elsewhere.
 class LayoutGroup : public Component, public LayoutController, public HasPreferredSize {
  public:
+  const Edges& Padding() const { return padding; }
   void SetPadding(const Edges& value) { Change(padding, value); }
 
   float PreferredWidth() override { return Measure().x; }
