@@ -91,6 +91,11 @@ TEST_F(RunParty, OnlyARevivalRaisesTheDead) {
   hero.Heal(50);
   hero.ApplyDamage(-50);
   EXPECT_TRUE(hero.IsDead());
+  // A share too small to show counts as dead, and a hit then makes it exactly 0.
+  hero.Resurrect(1e-44f);
+  EXPECT_TRUE(hero.IsDead());
+  hero.ApplyDamage(0);
+  EXPECT_EQ(hero.RemainHpRatio(), 0);
   hero.ResurrectHeal(50);
   EXPECT_EQ(hero.GetHpRatio(), 0.5f);
 
@@ -113,7 +118,7 @@ TEST_F(RunParty, ParameterSkillsAddUp) {
 
   float ratio = 1;
   int fixed = 50;
-  ReduceParamterBonus(*MasterLoader::LoadSkill(99), ratio, fixed);
+  hero.ReduceParamterBonus(*MasterLoader::LoadSkill(99), ratio, fixed);
   EXPECT_EQ(std::pair(ratio, fixed), std::pair(1.0f, 0));
 }
 

@@ -315,6 +315,14 @@ void CheckRules(const TableCheck& check) {
   for (const auto& row : check.Tables().Rows<Master##Name>()) RowRules(check, *row).Check(*row);
   MASTER_TABLES(TABLE)
 #undef TABLE
+
+  // A run plays the music of its hero's category, and the hero box tells the categories apart.
+  const auto& heroes = check.Tables().Rows<MasterHero>();
+  std::set<int> categories;
+  for (const auto& hero : heroes) categories.insert(hero->masterHeroCategoryId);
+  if (!heroes.empty()) {
+    check.Expect(*heroes.front(), categories.size() >= 2, "masterHeroCategoryId: heroes need two categories or more");
+  }
 }
 
 }  // namespace content

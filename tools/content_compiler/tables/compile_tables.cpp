@@ -33,6 +33,34 @@ Json ReadWithoutRepeats(const Source& source) {
   return Json::parse(source.Read(), watch, /*allow_exceptions=*/true, /*ignore_comments=*/true);
 }
 
+/// A piece's stats are added to its wearer's, but these default to what a character has of its own: a factor of 1 and
+/// an attack of 100. So a piece must write each of them, if only as 0.
+constexpr std::array EquipmentFieldsWithoutDefault = {"resultAttackCorrectionRate",
+                                                      "rawAttackBase",
+                                                      "beastAttackBase",
+                                                      "demonAttackBase",
+                                                      "fairyAttackBase",
+                                                      "fireAttackBase",
+                                                      "freezeAttackBase",
+                                                      "thunderAttackBase",
+                                                      "resultDefenseResistance",
+                                                      "rawResistance",
+                                                      "beastResistance",
+                                                      "demonResistance",
+                                                      "fairyResistance",
+                                                      "fireResistance",
+                                                      "freezeResistance",
+                                                      "thunderResistance"};
+
+void ExpectWritten(TableKind table, const Json& fields) {
+  if (table != TableKind::CollectiveEquip) return;
+  for (const std::string_view field : EquipmentFieldsWithoutDefault) {
+    if (!fields.contains(field)) {
+      throw std::runtime_error(fmt::format("{}: added to the wearer's, so write it (0 for nothing)", field));
+    }
+  }
+}
+
 /// Records an exception as an error of that row.
 void TryRow(Build& build, const fs::path& file, TableKind table, std::string_view key,
             const std::function<void()>& work) {
@@ -104,6 +132,7 @@ void CompileTables(Build& build) {
   engine::ReadContext strict(engine::ReadContext::Mode::Strict);
   const auto compile = [&](TableKind table, int id, const fs::path& file) {
     Json fields = expanders.at(table).Expand(id);
+    ExpectWritten(table, fields);
     // The checks find a row's file by this.
     fields["csvSuffix"] = file.lexically_relative(build.SourceFolder()).generic_string();
     const auto row = data::ReadRow(table, std::to_string(id), {fields, strict});

@@ -42,7 +42,9 @@ float IFieldCharacterData::GetMaxHpFloat() const {
 int IFieldCharacterData::GetMaxHp() const { return RoundedUp(GetMaxHpFloat()); }
 
 void IFieldCharacterData::ApplyDamage(int damage) {
-  if (!IsDead()) SetWholeHp(Saturated(static_cast<double>(GetHp()) - damage));
+  // A hit on the dead leaves them at exactly 0, and even a negative one does not bring them back.
+  if (IsDead()) return SetRemainHpRatio(0);
+  SetWholeHp(Saturated(static_cast<double>(GetHp()) - damage));
 }
 
 void IFieldCharacterData::Heal(int amount) {

@@ -4,6 +4,7 @@
 
 #include "data/master/rows/table_list.h"
 #include "data/save/run/local_field_character.h"
+#include "data/save/run/skill_bonus.h"
 
 namespace data {
 
@@ -188,6 +189,22 @@ class IFieldCharacterData {
   float GetOriginAvoidanceRate() const;
   float GetOriginKnockbackResistance() const;
   float GetOriginMovementSpeed() const;
+
+  // The arithmetic of a parameter skill, on the caller's own values; the character is left as it is.
+
+  static void ApplyParamterBonus(const MasterSkill& master, float& ratioBonus) {
+    data::ApplyParamterBonus(master, ratioBonus);
+  }
+  static void ApplyParamterBonus(const MasterSkill& master, int& fixedBonus) {
+    data::ApplyParamterBonus(master, fixedBonus);
+  }
+  static void ApplyParamterBonus(const MasterSkill& master, float& ratioBonus, int& fixedBonus) {
+    data::ApplyParamterBonus(master, ratioBonus, fixedBonus);
+  }
+  template <class... Bonuses>
+  static void ReduceParamterBonus(const MasterSkill& master, Bonuses&... bonuses) {
+    data::ReduceParamterBonus(master, bonuses...);
+  }
 
   /// Null for an enemy.
   const ICollectiveEquipData* GetCollectiveEquipData() const { return collectiveEquipData.get(); }
