@@ -28,7 +28,7 @@ class Brawl final : public RunTest {
     for (int i = 0; i < EnemyCount; ++i) {
       slimes +=
           fmt::format(R"(,{{"tag": "FieldEvent", "position": [{}, 0, {}], "FieldSpawnEnemyPoint": {{"enemyId": 1}}}})",
-                      i % 5 * 2 - 4, i / 5 * 1.5f - 37);
+                      i % 5 * 2 - 4, i / 5 * 1.5f - 37);  // NOLINT(bugprone-integer-division): rows of five
     }
     Start(slimes);
     RunUntil([this] { return std::ssize(Enemies()) == EnemyCount; });

@@ -16,6 +16,7 @@ using namespace engine;
 constexpr int CharacterCount = 30;
 constexpr int EffectCount = 20;
 
+// NOLINTNEXTLINE(bugprone-integer-division): rows of five
 Vector3 PlaceOf(int index) { return {static_cast<float>(index % 5 * 2 - 4), 0, static_cast<float>(index / 5 * 2 - 5)}; }
 
 Ref<Node> MakeBarePasses() {

@@ -7,6 +7,7 @@
 #include "app/start_problem.h"
 #include "engine/device/device.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): it catches what its work throws; the rest would be a fault of ours
 int main(int argc, char** argv) {
   CLI::App commandLine("Three Gates, an action role-playing game.");
   app::Options options{.dataFolder = app::DefaultDataFolder()};

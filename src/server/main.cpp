@@ -39,6 +39,7 @@ void ServeUntilStopped(const server::Settings& settings) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): it catches what its work throws; the rest would be a fault of ours
 int main(int argc, char** argv) {
   server::Settings settings{.contentFolder = engine::DefaultContentFolder(), .threadCount = ThreadCount};
   std::string listen = "127.0.0.1:8330";

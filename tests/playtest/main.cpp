@@ -41,6 +41,7 @@ std::vector<std::string> Play(const Request& request) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): it catches what its work throws; the rest would be a fault of ours
 int main(int argc, char** argv) {
   const test::TempFolder emptyDataFolder;
   Request request{.config = {.game = {.dataFolder = emptyDataFolder.Path()}, .draws = true}};

@@ -5,10 +5,13 @@
 #include "content_compiler/build.h"
 
 // Lettered sprites make the SVG library load fontconfig, which keeps its configuration until the process ends, behind
-// offsets that the leak checker cannot follow.
+// offsets that the leak checker cannot follow. The leak checker asks for these two by name.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// NOLINTEND(bugprone-reserved-identifier)
 
+// NOLINTNEXTLINE(bugprone-exception-escape): it catches what its work throws; the rest would be a fault of ours
 int main(int argc, char** argv) {
   CLI::App options("Compiles the content of Three Gates.");
   std::string source, output, cache;

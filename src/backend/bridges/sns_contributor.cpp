@@ -39,7 +39,10 @@ void SnsContributor::EachFrame() {
   const std::string path = CapturedImagePath();
   std::error_code ignored;
   const bool exists = std::filesystem::is_regular_file(path, ignored);
-  if (!exists && (trialSecondRemaining -= Time::Delta()) > 0) return;
+  if (!exists) {
+    trialSecondRemaining -= Time::Delta();
+    if (trialSecondRemaining > 0) return;
+  }
   std::exchange(onCaptured, {})(exists, path);
 }
 

@@ -102,6 +102,8 @@ void ActionViewerMain::HitWithAreas(const AttackAreaList& areas, const std::vect
 
 void ActionViewerMain::HitAttack(FieldCharacterController& defender, const IFieldActionHit& attack) {
   const int hitId = attack.GetUniqueHitId();
+  // A copy, so that the row outlasts whatever the hit's effects do to the area.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const RowPtr<MasterHit> hit = attack.GetHitData();
   if (!hit || defender.IsAlreadyHit(hitId) || defender.IsUnableToBattle()) return;
   const auto rolled = FieldBattleManager::RollDamage(defender, attack, criticalDamageRatio);

@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <cmath>
 #include <numeric>
 #include <stdexcept>
 
@@ -8,7 +9,7 @@
 namespace engine {
 
 PackedColor::PackedColor(Color color) {
-  const auto byte = [](float share) { return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f); };
+  const auto byte = [](float share) { return static_cast<std::uint8_t>(std::lround(Clamp01(share) * 255)); };
   channels = {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

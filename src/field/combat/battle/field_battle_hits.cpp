@@ -35,6 +35,8 @@ void FieldBattleManager::ShakeCamera(const MasterHit& hit, bool isByPlayer, bool
 void FieldBattleManager::HitAttack(FieldCharacterController& defender, const IFieldActionHit& attack) {
   const int hitId = attack.GetUniqueHitId();
   if (isBattleCompleted || defender.IsAlreadyHit(hitId) || defender.IsUnableToBattle()) return;
+  // A copy, so that the row outlasts whatever the hit's effects do to the area.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const RowPtr<MasterHit> hit = attack.GetHitData();
   if (!hit) return;
   const auto rolled = RollDamage(defender, attack, criticalDamageRatio);
