@@ -1,3 +1,4 @@
+#include "field/run/events/field_shrines.h"
 #include "field/run/run_test.h"
 
 namespace field {
@@ -59,6 +60,31 @@ TEST_F(RunRewards, OnlyTheAngelsHealRaisesAFallenAlly) {
   EXPECT_EQ(Ally().GetHp(), heal);
   EXPECT_EQ(SkillCount(), 0);
   EXPECT_TRUE(Saves().Field()->FieldInfo()->isAngelEventCompleted);
+}
+
+// The angel rises under the hero's feet when the battle is won: he never walks into it, yet it opens for him.
+TEST_F(RunRewards, AShrineThatRisesUnderTheHeroOpensOnceRisen) {
+  Start(Slime() + R"(,{"tag": "FieldEvent", "SphereCollider": {"radius": 2, "isTrigger": true},
+      "FieldAngel": {"eventTriggerPhase": "CompletedBattle", "eventTriggerType": "EnteredCollision"}})");
+  FieldAngel::FirstOrDefault()->GetNode().SetPosition(run->PartyManager()->GetPlayerCharacterPosition());
+  RunSeconds(1);
+  WinBattle();
+  Play("wait 2\ntap-until FieldSkillSelectPanel");
+  Choose(0, 3);
+  EXPECT_TRUE(Saves().Field()->FieldInfo()->isAngelEventCompleted);
+}
+
+TEST_F(RunRewards, AGiftOfTheGodWaitsForTheBossDefeatToBeDismissed) {
+  Start(Slime(R"("level": 1, "isBoss": true)"));
+  RunSeconds(1);
+  WinBattle();
+  Play("until BossDefeated/Banner");
+  run->God();
+  Play("wait 2");
+  EXPECT_TRUE(playtest::FindVisible("FieldSkillSelectPanel").empty());
+  Play("tap-until FieldSkillSelectPanel");
+  Choose(0, 2);
+  EXPECT_TRUE(Saves().Field()->FieldInfo()->isGodEventCompleted);
 }
 
 TEST_F(RunRewards, TheDevilTakesMaximumHpUnlessRefused) {

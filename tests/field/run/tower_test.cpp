@@ -3,17 +3,20 @@
 
 namespace field {
 
-class Tower : public RunTest, public testing::WithParamInterface<int> {};
+class Tower : public RunTest, public testing::WithParamInterface<int> {
+ protected:
+  static constexpr int PastFirstBoss = 10;
+};
 
-// Finds whatever stops a run for good: a wave that cannot be reached, a door that stays shut, a missing asset.
-TEST_P(Tower, CanBeClimbedIntoItsSecondLoop) {
+// Finds whatever stops a run for good: a wave that cannot be reached, a door that stays shut, a missing asset. The
+// second climb has levels of its own below its first boss.
+TEST_P(Tower, CanBeClimbedPastTheSecondLoopsFirstBoss) {
   PrepareTower(GetParam(), GetParam() + 1);
   Enter();
   playtest::Autopilot(*player).PlayUntil([this] {
     Hero().SetHpRatio(1);
-    return Progress().StageLoopCount() == 1 && run->CanFieldUpdate();
+    return Progress().StageLoopCount() == 1 && Progress().CurrentFloorIndex() == PastFirstBoss && run->CanFieldUpdate();
   });
-  EXPECT_EQ(Progress().CurrentFloorIndex(), 0);
   EXPECT_TRUE(Saves().Player()->DidViewReview());
 }
 

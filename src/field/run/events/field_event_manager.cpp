@@ -7,9 +7,11 @@
 #include "engine/physics/physics.h"
 #include "field/run/events/field_custom_event.h"
 #include "field/run/events/field_next_floor_point.h"
+#include "field/run/events/field_shrines.h"
 #include "field/run/events/field_spawn_enemy_point.h"
 #include "field/run/field_manager.h"
 #include "field/run/manager_node.h"
+#include "field/run/rosters/field_party_manager.h"
 #include "frame/utility/walk_backwards.h"
 
 namespace field {
@@ -65,6 +67,7 @@ void FieldEventManager::Reset() {
     events->clear();
   }
   waitRemainingHpEventsLookup.clear();
+  risingShrines.clear();
   currentEvent = nullptr;
   currentFireEvent = {};
 }
@@ -107,10 +110,25 @@ void FieldEventManager::StartPhase(Ref<FieldEvent> event) {
   event->OnTriggerPhaseStarted();
   switch (event->EventTriggerType()) {
     case TriggerType::Exist: Trigger(event); break;
-    case TriggerType::EnteredCollision: waitEnteredCollisionEvents.push_back(event); break;
+    case TriggerType::EnteredCollision:
+      waitEnteredCollisionEvents.push_back(event);
+      if (event.As<FieldShrine>()) risingShrines.push_back({event, event->Delay() + FieldEvent::EventFadeDuration});
+      break;
     case TriggerType::ExitedCollision: waitExitedCollisionEvents.push_back(event); break;
     case TriggerType::EnemyRemainingHpRatio: break;
   }
+}
+
+void FieldEventManager::WatchRisingShrines(float delta) {
+  bool hasRisen = false;
+  for (auto& rising : risingShrines) {
+    rising.secondsLeft -= delta;
+    hasRisen = hasRisen || rising.secondsLeft <= 0;
+  }
+  if (!hasRisen) return;
+  std::erase_if(risingShrines, [](const RisingShrine& rising) { return rising.secondsLeft <= 0; });
+  if (fieldManagerRef && fieldManagerRef->PartyManager())
+    fieldManagerRef->PartyManager()->DetectPlayerCollisionsAlreadyInRange();
 }
 
 void FieldEventManager::Trigger(Ref<FieldEvent> event) {
@@ -164,6 +182,7 @@ void FieldEventManager::ShortenWaitingEventsDelayTime() {
 
 void FieldEventManager::OnUpdate(float delta) {
   if (!allowsEvent) return;
+  WatchRisingShrines(delta);
   CountDownDelays(delta);
   if (currentFireEvent.IsRunning()) StepCurrentEvent();
   if (currentFireEvent.IsRunning()) return;

@@ -57,6 +57,7 @@ class FieldEventManager final : public Component {
   void StartPhase(Ref<FieldEvent> event);
   void StoreCollision(Ref<Collider> collider, const Events& waiting);
   void Trigger(Ref<FieldEvent> event);
+  void WatchRisingShrines(float delta);
   void CountDownDelays(float delta);
   Events TakeBatch();
   void FireEvent(Ref<FieldEvent> event);
@@ -77,6 +78,13 @@ class FieldEventManager final : public Component {
   /// Ready to fire, from the last to the first.
   Events cachedFieldEvents;
   Events firedEvents;
+  /// A shrine rises from nothing, so a hero who stands where it rises never comes into it; once it has risen, the hero
+  /// counts as coming in wherever he stands.
+  struct RisingShrine {
+    Ref<FieldEvent> shrine;
+    float secondsLeft;
+  };
+  std::vector<RisingShrine> risingShrines;
 
   Ref<FieldEvent> currentEvent;
   Routine currentFireEvent;

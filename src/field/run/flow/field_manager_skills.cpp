@@ -83,7 +83,8 @@ void FieldManager::QueueOffer(Action<> offer) {
 }
 
 void FieldManager::ShowDueOffer() {
-  if (waitingOffers.empty() || uiController->IsShowingLottery() || CanConversationUpdate()) return;
+  // Reels over the boss-defeat banner would stand between the player and the tap that the banner waits for.
+  if (waitingOffers.empty() || uiController->IsShowingLottery() || CanConversationUpdate() || isIgnoreMove) return;
   const Action<> offer = waitingOffers.front();
   waitingOffers.pop_front();
   offer();
