@@ -96,7 +96,6 @@ const std::vector<Script::Command>& Script::Commands() {
       {"soak", "SECONDS", "plays runs by autoplay, and all else as the monkey", &Script::Soak},
       {"autoplay", "FLOORS [PORTAL]", "plays on through that many portals (0 Easy to 2 Hard), or to a wipe",
        &Script::Autoplay},
-      {"autoplay-until", "NAME", "plays the run until it is visible", &Script::AutoplayUntil},
       {"enter", "home|run|either", "answers the title and the home until there", &Script::Enter},
       {"audit", "FILE", "checks that nothing was lost since the audit noted in FILE, and notes anew", &Script::Audit},
       {"autoplay-until", "NAME [TEXT]", "plays the run until it is visible, with TEXT if given",

@@ -26,7 +26,6 @@ class AudioSource : public Component {
   void SetPitch(float value);
   bool IsLoop() const { return loop; }
   void SetLoop(bool value);
-  bool IsMuted() const { return mute; }
   void SetMute(bool value);
   /// Whether it plays by itself when enabled; off unless set.
   void SetPlayOnStart(bool value) { playOnStart = value; }

@@ -41,8 +41,4 @@ void StoredSettings::SetText(const std::string& key, std::string_view value) {
   store->Save();
 }
 
-void StoredSettings::Remove(const std::string& key) {
-  if (store->values.erase(key) > 0) store->Save();
-}
-
 }  // namespace engine

@@ -13,7 +13,6 @@ class StoredSettings {
   static int GetInt(const std::string& key, int fallback = 0);
   static void SetText(const std::string& key, std::string_view value);
   static void SetInt(const std::string& key, int value) { SetText(key, std::to_string(value)); }
-  static void Remove(const std::string& key);
 };
 
 }  // namespace engine

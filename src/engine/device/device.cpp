@@ -54,9 +54,6 @@ std::string Device::OperatingSystem() {
   return fmt::format("{} {}", names.sysname, names.release);
 }
 
-std::string Device::ProcessorName() { return SystemValue("/proc/cpuinfo", "model name"); }
-int Device::ProcessorCount() { return SDL_GetCPUCount(); }
-
 int Device::ProcessorMegahertz() {
   const auto kilohertz = ParseInt(SystemValue("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq"));
   if (kilohertz) return *kilohertz / 1000;
@@ -64,7 +61,6 @@ int Device::ProcessorMegahertz() {
   return ParseInt(current.substr(0, current.find('.'))).value_or(0);
 }
 
-int Device::MemoryMegabytes() { return SDL_GetSystemRAM(); }
 std::string Device::GraphicsName() { return gl::DeviceName(); }
 
 std::string Device::Clipboard() {

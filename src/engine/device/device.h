@@ -14,11 +14,8 @@ class Device {
   static std::string Name();
   static std::string Model();
   static std::string OperatingSystem();
-  static std::string ProcessorName();
-  static int ProcessorCount();
   /// 0 when the system does not tell.
   static int ProcessorMegahertz();
-  static int MemoryMegabytes();
   /// Empty until graphics have been started.
   static std::string GraphicsName();
 

@@ -50,7 +50,7 @@ struct InputState {
         break;
       case Kind::KeyUp: heldKeys.erase(event.key); break;
       case Kind::FocusLost: LoseFocus(); break;
-      case Kind::FocusGained: hasFocus = true; break;
+      case Kind::FocusGained:
       case Kind::Wheel:
       case Kind::Text: break;
     }
@@ -69,7 +69,6 @@ struct InputState {
   }
 
   void LoseFocus() {
-    hasFocus = false;
     heldKeys.clear();
     for (const Touch& touch : pointers) {
       if (touch.phase != TouchPhase::Ended) queue.push_front({Kind::PointerUp, touch.position, touch.id});
@@ -96,7 +95,6 @@ struct InputState {
   Vector2 pointerPosition;
   std::set<Key> heldKeys;
   std::set<Key> pressedKeys;
-  bool hasFocus = true;
   bool isTyping = false;
 };
 
@@ -107,10 +105,7 @@ PerBoot<InputState> input;
 void Input::Inject(InputEvent event) { input->queue.push_back(std::move(event)); }
 Event<const InputEvent&>& Input::OnEvent() { return input->onEvent; }
 std::span<const Touch> Input::Touches() { return input->touches; }
-Vector2 Input::PointerPosition() { return input->pointerPosition; }
-bool Input::IsKeyHeld(Key key) { return input->heldKeys.contains(key); }
 bool Input::WasKeyPressed(Key key) { return input->pressedKeys.contains(key); }
-bool Input::HasFocus() { return input->hasFocus; }
 void Input::SetTyping(bool typing) { input->isTyping = typing; }
 bool Input::IsTyping() { return input->isTyping; }
 

@@ -44,11 +44,8 @@ class Input {
   /// The pointers that are down, or came up this frame, whatever they hit. F3 and F4 stand for three and four.
   static std::span<const Touch> Touches();
   static int TouchCount() { return static_cast<int>(Touches().size()); }
-  static Vector2 PointerPosition();
 
-  static bool IsKeyHeld(Key key);
   static bool WasKeyPressed(Key key);
-  static bool HasFocus();
 
   /// Tells the system that a text field wants typing, so that it offers its input method or keyboard.
   static void SetTyping(bool typing);

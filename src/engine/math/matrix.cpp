@@ -21,11 +21,6 @@ Matrix Matrix::Compose(Vector3 position, const Quaternion& rotation, Vector3 sca
   return FromGlm(matrix);
 }
 
-Vector3 Matrix::ProjectPoint(Vector3 point) const {
-  const float w = m[3] * point.x + m[7] * point.y + m[11] * point.z + m[15];
-  return w == 0 ? Vector3::Zero : TransformPoint(point) / w;
-}
-
 Matrix Matrix::Inverse() const {
   const glm::mat4 matrix = ToGlm(*this);
   return FromGlm(std::isnormal(glm::determinant(matrix)) ? glm::inverse(matrix) : glm::mat4(0));

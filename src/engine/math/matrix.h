@@ -17,8 +17,6 @@ struct Matrix {
   constexpr Vector3 Translation() const { return Column(3); }
   constexpr Vector3 TransformVector(Vector3 v) const { return Column(0) * v.x + Column(1) * v.y + Column(2) * v.z; }
   constexpr Vector3 TransformPoint(Vector3 point) const { return TransformVector(point) + Translation(); }
-  /// `TransformPoint` with the perspective divide.
-  Vector3 ProjectPoint(Vector3 point) const;
   /// All zeroes when there is none.
   Matrix Inverse() const;
 

@@ -25,10 +25,6 @@ float Angle(Vector3 a, Vector3 b) {
   return std::min(std::atan2(Cross(a, b).Length(), Dot(a, b)) * RadiansToDegrees, 180.0f);
 }
 
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
-  return Dot(Cross(from, to), axis) < 0 ? -Angle(from, to) : Angle(from, to);
-}
-
 Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep) {
   const float distance = Distance(from, to);
   return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);

@@ -81,8 +81,6 @@ inline float Distance(Vector3 a, Vector3 b) { return (a - b).Length(); }
 
 /// In degrees from 0 to 180; 0 when either is zero.
 float Angle(Vector3 a, Vector3 b);
-/// Positive when a positive turn about `axis` takes `from` toward `to`.
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep);
 constexpr Vector3 Reflect(Vector3 direction, Vector3 normal) {
   return direction - normal * (2 * Dot(direction, normal));

@@ -39,9 +39,6 @@ class ParticleSystem final : public Renderer {
   void SetStartSpeed(float value) { startSpeed = value; }
   /// Multiplies the pace of its time.
   void SetSimulationSpeed(float value) { simulationSpeed = value; }
-  float StartSpeed() const { return startSpeed; }
-  bool IsEmitting() const { return isEmitting && !isPaused; }
-  bool IsPaused() const { return isPaused; }
   int ParticleCount() const { return static_cast<int>(particles.size()); }
 
   void Draw(const DrawPass& pass, int part) override;

@@ -14,9 +14,6 @@ class Collider : public Component {
  public:
   /// In the node's own space.
   Vector3 Center() const { return center; }
-  void SetCenter(Vector3 value) { Reshape(center, value); }
-  bool IsTrigger() const { return isTrigger; }
-  void SetTrigger(bool value) { isTrigger = value; }
 
   /// Raised with the other collider, once a frame at most, when the two begin to overlap and either is a trigger.
   Event<Ref<Collider>>& OnTriggerEnter() { return onTriggerEnter; }
@@ -81,7 +78,6 @@ class CapsuleCollider final : public Collider {
   void SetRadius(float value) { Reshape(radius, value); }
   /// From tip to tip.
   float Height() const { return height; }
-  void SetHeight(float value) { Reshape(height, value); }
 
  private:
   Solid Shape(Vector3 scale) const override;

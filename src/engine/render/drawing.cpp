@@ -85,7 +85,6 @@ PerBoot<DrawSystem> drawSystem;
 }  // namespace
 
 void Drawing::SetEnabled(bool enabled) { drawSystem->isEnabled = enabled; }
-bool Drawing::IsEnabled() { return drawSystem->isEnabled; }
 Event<>& Drawing::OnOverlay() { return drawSystem->onOverlay; }
 int Drawing::DrawCallCount() { return drawSystem->drawCalls; }
 

@@ -10,7 +10,6 @@ class Drawing {
  public:
   /// Making a window switches it on. While it is off, only `Capture` touches the graphics.
   static void SetEnabled(bool enabled);
-  static bool IsEnabled();
 
   /// Draws the scene now and reads the picture back. Without a window it makes one off screen.
   static Bitmap Capture();

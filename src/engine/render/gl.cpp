@@ -106,7 +106,6 @@ GLint Program::Location(const char* name) {
   return locations.emplace_back(name, glGetUniformLocation(program.Id(), name)).second;
 }
 
-void Program::Set(const char* name, int value) { glUniform1i(Location(name), value); }
 void Program::Set(const char* name, float value) { glUniform1f(Location(name), value); }
 void Program::Set(const char* name, Vector2 value) { glUniform2f(Location(name), value.x, value.y); }
 void Program::Set(const char* name, Vector3 value) { glUniform3f(Location(name), value.x, value.y, value.z); }

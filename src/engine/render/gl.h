@@ -49,7 +49,6 @@ class Program {
 
   /// Throws with the compiler's message.
   void Use();
-  void Set(const char* name, int value);
   void Set(const char* name, float value);
   void Set(const char* name, Vector2 value);
   void Set(const char* name, Vector3 value);

@@ -109,7 +109,6 @@ void RectTransform::Refresh() {
   const Rect resized{-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
   if (resized == localRect) return;
   localRect = resized;
-  ++sizeStamp;
   for (const auto& child : self.children) {
     if (child->rect) child->rect->Refresh();
   }

@@ -34,9 +34,6 @@ class RectTransform final : public Component {
   /// Lower left, upper left, upper right, lower right.
   std::array<Vector3, 4> WorldCorners() const;
 
-  /// Changes whenever `LocalRect` does.
-  std::uint32_t SizeStamp() const { return sizeStamp; }
-
   /// Reads a template's short form: see docs/content.md.
   void ReadShortForm(const JsonReader& json);
   void OnAfterDeserialize() { Refresh(); }
@@ -57,7 +54,6 @@ class RectTransform final : public Component {
   FIELDS(anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta)
 
   Rect localRect;
-  std::uint32_t sizeStamp = 0;
 };
 
 }  // namespace engine

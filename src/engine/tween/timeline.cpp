@@ -16,7 +16,6 @@ void Timeline::Seek(float time, Callbacks callbacks) {
   const bool withInner = callbacks == Callbacks::All;
   if (!std::exchange(isStarted, true) && withInner) onStart();
   if (epoch == mine) ShowCycles(isAtEnd ? INFINITY : std::max(elapsed - delay, 0.0f), withInner);
-  if (epoch == mine && withInner) onUpdate();
   if (epoch != mine || !isAtEnd) return;
 
   isComplete = true;
@@ -56,7 +55,7 @@ void Timeline::Kill() {
   ++epoch;
   isKilled = true;
   // Callbacks often hold the tween's own handle.
-  onStart = onUpdate = onComplete = nullptr;
+  onStart = onComplete = nullptr;
   ReleaseParts();
 }
 

@@ -31,7 +31,7 @@ class Timeline {
   LoopType loopType = LoopType::Restart;
   Ease ease = Ease::OutQuad;
   std::optional<LifeToken> target;
-  Action<> onStart, onUpdate, onComplete;
+  Action<> onStart, onComplete;
   bool isRelative = false;
   bool autoKill = true;
 

@@ -69,7 +69,6 @@ Tween Tween::SetRelative() const { return With(&Timeline::isRelative, true); }
 Tween Tween::SetAutoKill(bool autoKill) const { return With(&Timeline::autoKill, autoKill); }
 Tween Tween::SetTarget(const Tracked& target) const { return With(&Timeline::target, target.Life()); }
 Tween Tween::OnStart(Action<> callback) const { return With(&Timeline::onStart, callback); }
-Tween Tween::OnUpdate(Action<> callback) const { return With(&Timeline::onUpdate, callback); }
 Tween Tween::OnComplete(Action<> callback) const { return With(&Timeline::onComplete, callback); }
 Tween Tween::Pause() const { return With(&Timeline::isPaused, true); }
 Tween Tween::Play() const { return With(&Timeline::isPaused, false); }
@@ -105,18 +104,10 @@ void Tween::Kill() const {
 bool Tween::IsActive() const { return timeline && !timeline->IsDead(); }
 bool Tween::IsPlaying() const { return IsActive() && !timeline->isPaused && !timeline->isComplete; }
 bool Tween::IsComplete() const { return timeline && timeline->isComplete; }
-float Tween::Duration() const { return timeline ? timeline->Duration() : 0; }
-float Tween::Elapsed() const { return timeline ? timeline->elapsed : 0; }
 
 int Tween::ActiveCount() {
   const auto isActive = [](const auto& timeline) { return !timeline->isAdopted && !timeline->IsDead(); };
   return static_cast<int>(std::count_if(runner->timelines.begin(), runner->timelines.end(), isActive));
-}
-
-void Tween::KillAllOf(const Tracked& target) {
-  for (const auto& timeline : runner->timelines) {
-    if (timeline->target == target.Life() && !timeline->isAdopted) timeline->Kill();
-  }
 }
 
 Sequence Sequence::Create() {

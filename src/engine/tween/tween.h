@@ -47,7 +47,6 @@ class Tween {
 
   // Each replaces the callback set before.
   Tween OnStart(Action<> callback) const;
-  Tween OnUpdate(Action<> callback) const;
   Tween OnComplete(Action<> callback) const;
 
   Tween Pause() const;
@@ -66,14 +65,9 @@ class Tween {
   bool IsActive() const;
   bool IsPlaying() const;
   bool IsComplete() const;
-  /// With its delay and loops; an endless one counts a single loop.
-  float Duration() const;
-  float Elapsed() const;
 
   /// How many tweens the engine holds, not counting those inside sequences.
   static int ActiveCount();
-  /// Kills the tweens whose target is that object.
-  static void KillAllOf(const Tracked& target);
 
  private:
   friend class Sequence;

@@ -70,10 +70,6 @@ Tween DelayedCall(float seconds, Action<> callback) {
   return Sequence::Create().AppendInterval(seconds).OnComplete(std::move(callback));
 }
 
-Tween Move(Node& node, Vector3 end, float duration) {
-  return Property(node, &Node::Position, &Node::SetPosition, end, duration);
-}
-
 Tween LocalMove(Node& node, Vector3 end, float duration) {
   return Property(node, &Node::LocalPosition, &Node::SetLocalPosition, end, duration);
 }
@@ -82,20 +78,8 @@ Tween LocalMoveX(Node& node, float end, float duration) {
   return Axis(node, &Node::LocalPosition, &Node::SetLocalPosition, &Vector3::x, end, duration);
 }
 
-Tween LocalMoveY(Node& node, float end, float duration) {
-  return Axis(node, &Node::LocalPosition, &Node::SetLocalPosition, &Vector3::y, end, duration);
-}
-
 Tween AnchoredMove(RectTransform& rect, Vector2 end, float duration) {
   return Property(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, end, duration);
-}
-
-Tween AnchoredMoveX(RectTransform& rect, float end, float duration) {
-  return Axis(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, &Vector2::x, end, duration);
-}
-
-Tween AnchoredMoveY(RectTransform& rect, float end, float duration) {
-  return Axis(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, &Vector2::y, end, duration);
 }
 
 Tween SizeDelta(RectTransform& rect, Vector2 end, float duration) {
@@ -138,11 +122,6 @@ Tween Jump(Node& node, Vector3 end, float height, int jumps, float duration) {
 Tween PunchScale(Node& node, Vector3 punch, float duration, int vibrato, float elasticity) {
   const auto offsets = PunchOffsets(punch, SwingCount(duration, vibrato), elasticity);
   return Wobble(node, &Node::LocalScale, &Node::SetLocalScale, offsets, duration);
-}
-
-Tween PunchPosition(Node& node, Vector3 punch, float duration, int vibrato, float elasticity) {
-  const auto offsets = PunchOffsets(punch, SwingCount(duration, vibrato), elasticity);
-  return Wobble(node, &Node::LocalPosition, &Node::SetLocalPosition, offsets, duration);
 }
 
 Tween ShakePosition(Node& node, float duration, float strength, int vibrato, float randomness, bool fadeOut) {

@@ -24,13 +24,9 @@ Tween Float(float from, float to, float duration, Action<float> show);
 Tween Int(std::int64_t from, std::int64_t to, float duration, Action<std::int64_t> show);
 Tween DelayedCall(float seconds, Action<> callback);
 
-Tween Move(Node& node, Vector3 end, float duration);
 Tween LocalMove(Node& node, Vector3 end, float duration);
 Tween LocalMoveX(Node& node, float end, float duration);
-Tween LocalMoveY(Node& node, float end, float duration);
 Tween AnchoredMove(RectTransform& rect, Vector2 end, float duration);
-Tween AnchoredMoveX(RectTransform& rect, float end, float duration);
-Tween AnchoredMoveY(RectTransform& rect, float end, float duration);
 Tween SizeDelta(RectTransform& rect, Vector2 end, float duration);
 Tween Scale(Node& node, Vector3 end, float duration);
 Tween Scale(Node& node, float end, float duration);
@@ -43,7 +39,6 @@ Tween Jump(Node& node, Vector3 end, float height, int jumps, float duration);
 /// Swings out by `punch` and settles back, `vibrato` times a second. `elasticity` (0 to 1) is how far it swings the
 /// other way.
 Tween PunchScale(Node& node, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
-Tween PunchPosition(Node& node, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
 
 /// Jitters in the local xy plane, `vibrato` times a second. Each jolt goes against the last, give or take
 /// `randomness` degrees.

@@ -73,10 +73,8 @@ class Canvas final : public Drawable {
 /// Beside a root canvas: scales it, so that layouts are written for one resolution.
 class CanvasScaler final : public Component {
  public:
-  Vector2 ReferenceResolution() const { return referenceResolution; }
   void SetReferenceResolution(Vector2 value) { referenceResolution = value; }
   /// 0 matches the width and 1 the height.
-  float Match() const { return match; }
   void SetMatch(float value) { match = value; }
 
   float ScaleFor(Vector2 screenSize) const;
@@ -94,9 +92,8 @@ class CanvasGroup final : public Component {
   void SetAlpha(float value) { alpha = Clamp01(value); }
   bool IsInteractable() const { return interactable; }
   void SetInteractable(bool value) { interactable = value; }
-  /// True even at alpha 0, unless switched off here.
+  /// True even at alpha 0, unless its template switches that off.
   bool BlocksPointers() const { return blocksPointers; }
-  void SetBlocksPointers(bool value) { blocksPointers = value; }
 
  private:
   float alpha = 1;

@@ -89,7 +89,6 @@ struct Dispatcher {
   }
 
   void Handle(const InputEvent& input) {
-    if (!isEnabled) return;
     switch (input.kind) {
       case InputEvent::Kind::PointerDown: return Begin(input.pointerId, input.position);
       case InputEvent::Kind::PointerMove: return Move(input.pointerId, input.position);
@@ -163,7 +162,6 @@ struct Dispatcher {
     Send(FindHandler<WheelHandler>(event.hitNode), &WheelHandler::OnWheel, event);
   }
 
-  bool isEnabled = true;
   float dragThreshold = 15;
   Ref<Node> selected;
   std::map<int, Press> presses;
@@ -174,15 +172,9 @@ PerBoot<Dispatcher> dispatcher;
 }  // namespace
 
 void EventSystem::Start() { *dispatcher; }
-float EventSystem::DragThreshold() { return dispatcher->dragThreshold; }
 void EventSystem::SetDragThreshold(float pixels) { dispatcher->dragThreshold = pixels; }
 Ref<Node> EventSystem::Selected() { return dispatcher->selected; }
 void EventSystem::SetSelected(Ref<Node> node) { dispatcher->selected = node; }
-
-void EventSystem::SetEnabled(bool enabled) {
-  dispatcher->isEnabled = enabled;
-  if (!enabled) dispatcher->CancelAll();
-}
 
 Ref<Node> EventSystem::HitTest(Vector2 screenPoint) {
   const auto sheets = CanvasSystem::Get().ScreenSheets();

@@ -10,10 +10,7 @@ namespace engine {
 /// Positions are screen pixels from the lower left.
 class EventSystem {
  public:
-  static float DragThreshold();
   static void SetDragThreshold(float pixels);
-  /// Switching it off releases what is pressed, without a click.
-  static void SetEnabled(bool enabled);
 
   /// The node of the control that was pressed last, which for an input field means that it has the keyboard.
   static Ref<Node> Selected();

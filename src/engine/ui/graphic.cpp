@@ -8,8 +8,6 @@ namespace engine {
 Graphic::Graphic(bool hitTarget) : hitTarget(hitTarget) {}
 Graphic::~Graphic() = default;
 
-Ref<Canvas> Graphic::GetCanvas() const { return GetComponentInParent<Canvas>(); }
-
 const GraphicMesh& Graphic::Shapes() {
   const Rect& rect = GetRect().LocalRect();
   const std::uint32_t stamp = MeshStamp();

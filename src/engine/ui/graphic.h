@@ -26,9 +26,6 @@ class Graphic : public Component {
   bool IsHitTarget() const { return hitTarget; }
   void SetHitTarget(bool value) { hitTarget = value; }
 
-  /// The nearest canvas at or above it, or none.
-  Ref<Canvas> GetCanvas() const;
-
   /// Its shapes, in the node's space and before its colour is applied. Built again only after a change.
   const GraphicMesh& Shapes();
 

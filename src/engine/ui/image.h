@@ -43,12 +43,11 @@ class RawImage : public Graphic {
 
   const std::shared_ptr<Texture>& GetTexture() const { return texture; }
   void SetTexture(const std::shared_ptr<Texture>& value) { Change(texture, value); }
-  /// The part that is shown, from (0, 0) at the lower left to (1, 1).
-  void SetUvRect(const Rect& value) { Change(uvRect, value); }
 
  private:
   void BuildMesh(GraphicMesh& mesh) override;
 
+  /// The part that is shown, from (0, 0) at the lower left to (1, 1).
   Rect uvRect{0, 0, 1, 1};
   FIELDS_WITH(Graphic, uvRect)
 

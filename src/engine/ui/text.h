@@ -28,16 +28,11 @@ class Text : public Graphic, public HasPreferredSize {
   void SetFontSize(float value) { Change(fontSize, value); }
   /// Units added between lines, which otherwise stand 1.3 font sizes apart.
   float LineSpacing() const { return lineSpacing; }
-  void SetLineSpacing(float value) { Change(lineSpacing, value); }
-  void SetAlign(TextAlign value) { Change(align, value); }
   void SetWrap(bool value) { Change(wrap, value); }
   /// Lowers the size, down to `minFontSize`, until the text fits its rectangle.
   void SetShrinkToFit(bool value) { Change(shrinkToFit, value); }
   /// Off for what the player typed: tags are then shown as written.
   void SetRichText(bool value) { Change(richText, value); }
-  void SetOutlineColor(Color value) { Change(outlineColor, value); }
-  /// In units, up to a sixth of the font size.
-  void SetOutlineWidth(float value) { Change(outlineWidth, value); }
 
   int LineCount();
   float FittedFontSize();
@@ -73,6 +68,7 @@ class Text : public Graphic, public HasPreferredSize {
   bool richText = true;
   bool bold = true;
   Color outlineColor = Color::Black;
+  /// In units, up to a sixth of the font size.
   float outlineWidth = 0;
   /// How far below the text a second copy of its outline lies.
   float shadow = 0;

@@ -11,7 +11,6 @@ TEST(Rotation, IsLeftHandedAndAppliesZThenXThenY) {
   EXPECT_TRUE(Near(Quaternion::Euler(60, 90, 0) * Vector3::Forward, {0.5f, -0.866f, 0}));
   EXPECT_TRUE(Near(Quaternion::Euler(20, 250, 40).EulerAngles(), {20, 250, 40}));
   EXPECT_TRUE(Near(Quaternion::LookRotation({-2, 0, 0}).EulerAngles(), {0, 270, 0}));
-  EXPECT_NEAR(SignedAngle(Vector3::Forward, Vector3::Right, Vector3::Up), 90, 1e-3);
 }
 
 TEST(Rotation, DegenerateInputIsHarmless) {

@@ -71,7 +71,7 @@ TEST_F(Tweening, ACallbackMayEndItsOwnSequence) {
 
 TEST_F(Tweening, DiesWithItsTarget) {
   Tweens::Scale(*node, 2, 1).OnComplete(Say('z'));
-  Sequence::Create().Append(Tweens::LocalMoveY(*node, 1, 0.1f)).SetLoops(Tween::Endless);
+  Sequence::Create().Append(Tweens::LocalMoveX(*node, 1, 0.1f)).SetLoops(Tween::Endless);
   RunSeconds(0.5f);
   node->Destroy();
   RunSeconds(1);

@@ -81,7 +81,7 @@ TEST_F(Controls, ADropdownOpensOverItsNeighboursAndClosesOnAnyChoice) {
   dropdown->SetValue(99);
   EXPECT_THAT(values, ElementsAre(1, 2));
 
-  dropdown->AddOptions(std::vector<std::string>(30, "More"));
+  for (int i = 0; i < 30; ++i) dropdown->AddOption("More");
   dropdown->SetValue(32);
   Tap("Gate");
   EXPECT_TRUE(EventSystem::VisibleRect(*Named("Option32")));

@@ -10,7 +10,7 @@ using Layouts = InterfaceTest;
 TEST_F(Layouts, AGridSkipsInactiveChildrenAndLeavesMovedOnesUntilTheirPlaceChanges) {
   Show(R"({"name": "Grid", "rect": {"anchor": "top-left", "size": [230, 0]}, "SizeFitter": {},
            "GridLayout": {"cellSize": 100, "spacing": 10, "padding": 5}, "children": [
-             {"name": "A", "rect": {}}, {"rect": {}, "active": false}, {"rect": {}, "IgnoreLayout": {}},
+             {"name": "A", "rect": {}}, {"rect": {}, "active": false},
              {"name": "B", "rect": {}}, {"name": "C", "rect": {}}]})");
   EXPECT_EQ(RectOf("B"), (Rect{115, 1175, 100, 100}));
   EXPECT_EQ(RectOf("C"), (Rect{5, 1065, 100, 100}));

@@ -13,6 +13,12 @@ struct MasterActionSequence : MasterDataModel {
   int appropriateDistance = 2000;
 
   float AppropriateDistance() const { return FromThousandths(appropriateDistance); }
+  /// Every action that it may play: its own, then the enhanced ones where it has them.
+  std::vector<int> AllActionIds() const {
+    std::vector<int> ids = masterActionIds;
+    if (hasEnhancedAction) ids.insert(ids.end(), enhancedMasterActionIds.begin(), enhancedMasterActionIds.end());
+    return ids;
+  }
 
   FIELDS_WITH(MasterDataModel, masterActionIds, hasEnhancedAction, enhancedMasterActionIds, appropriateDistance)
 };

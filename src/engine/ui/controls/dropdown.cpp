@@ -34,10 +34,6 @@ void Dropdown::AddOption(std::string option) {
   SetValueWithoutNotify(value);
 }
 
-void Dropdown::AddOptions(const std::vector<std::string>& added) {
-  for (const std::string& option : added) AddOption(option);
-}
-
 void Dropdown::ClearOptions() {
   Close();
   options.clear();

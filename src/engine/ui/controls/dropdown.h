@@ -21,7 +21,6 @@ class Dropdown : public Selectable, public PointerClickHandler {
 
   const std::vector<std::string>& Options() const { return options; }
   void AddOption(std::string option);
-  void AddOptions(const std::vector<std::string>& added);
   /// Also goes back to index 0, silently.
   void ClearOptions();
 

@@ -21,14 +21,12 @@ class InputField : public Selectable {
   void SetText(std::string_view value);
   void SetTextWithoutNotify(std::string_view value);
 
-  bool IsReadOnly() const { return readOnly; }
   void SetReadOnly(bool value) { readOnly = value; }
   /// In characters; 0 for none.
   void SetCharacterLimit(int value) { characterLimit = value; }
   void SetContentType(ContentType value) { contentType = value; }
   const Ref<Text>& Placeholder() const { return placeholder; }
 
-  bool IsFocused() const { return isFocused; }
   void Focus();
 
   void OnPointerDown(const PointerEvent& event) override;

@@ -42,18 +42,13 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
   Movement GetMovement() const { return movement; }
   void SetMovement(Movement value) { movement = value; }
   void SetVertical(bool value) { vertical = value; }
-  void SetHorizontal(bool value) { horizontal = value; }
 
   /// 1 is the top and 0 the bottom. Setting it lays the content out first, and stops the movement.
   float VerticalPosition() const { return NormalizedPosition().y; }
   void SetVerticalPosition(float position) { SetPosition(&Vector2::y, position); }
-  /// 0 is the left end.
-  float HorizontalPosition() const { return NormalizedPosition().x; }
-  void SetHorizontalPosition(float position) { SetPosition(&Vector2::x, position); }
+  /// Both axes; on x, 0 is the left end.
   Vector2 NormalizedPosition() const;
 
-  /// In units a second.
-  Vector2 Velocity() const { return velocity; }
   void StopMovement() { velocity = {}; }
 
   void OnDragPossible(const PointerEvent&) override { StopMovement(); }
@@ -91,6 +86,7 @@ class ScrollView : public Component, public DragHandler, public WheelHandler {
 
   std::optional<int> draggingPointer;
   Vector2 dragStartPointer, dragStartScrolled;
+  /// In units a second.
   Vector2 velocity;
   Vector2 lastScrolled, lastRange;
 };

@@ -23,12 +23,6 @@ void Selectable::SetInteractable(bool value) {
   if (IsActiveAndEnabled()) UpdateLook(0, IsInteractable());
 }
 
-void Selectable::SetTransition(Transition value) {
-  transition = value;
-  pressDepth = greyness = 0;
-  ApplyTint();
-}
-
 Ref<Graphic> Selectable::TargetGraphic() const {
   return targetGraphic ? Ref<Graphic>(targetGraphic.Get()) : GetComponent<Graphic>();
 }

@@ -20,10 +20,8 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
   /// False also inside a canvas group that is not interactable.
   bool IsInteractable() const;
   void SetInteractable(bool value);
-  bool IsPressed() const { return isPressed; }
 
   Transition GetTransition() const { return transition; }
-  void SetTransition(Transition value);
   /// Unless the template names one, the graphic on its own node.
   Ref<Graphic> TargetGraphic() const;
   /// The colour that the transition gives the target graphic at this moment.

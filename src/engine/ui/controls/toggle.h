@@ -41,7 +41,6 @@ class ToggleGroup final : public Component {
  public:
   /// Whether a click may turn off the toggle that is on. Code always may.
   bool AllowsSwitchOff() const { return allowSwitchOff; }
-  void SetAllowSwitchOff(bool value) { allowSwitchOff = value; }
   /// None while all are off.
   Ref<Toggle> ActiveToggle() const;
 

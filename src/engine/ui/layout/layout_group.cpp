@@ -6,7 +6,6 @@ REGISTER_COMPONENT(VerticalLayout)
 REGISTER_COMPONENT(HorizontalLayout)
 REGISTER_COMPONENT(GridLayout)
 REGISTER_COMPONENT(SizeFitter)
-REGISTER_COMPONENT(IgnoreLayout)
 
 namespace {
 
@@ -48,7 +47,6 @@ void LayoutGroup::RefreshItems() {
     const Ref<RectTransform> rect = child->GetRect();
     if (!rect || !child->IsActiveSelf()) continue;
     if (count == items.size() || items[count].rect != rect) {
-      if (child->GetComponent<IgnoreLayout>()) continue;
       const auto place = items.begin() + static_cast<std::ptrdiff_t>(count);
       const auto known = std::find_if(place, items.end(), [&rect](const Item& item) { return item.rect == rect; });
       known == items.end() ? void(items.insert(place, {rect})) : std::iter_swap(place, known);

@@ -60,7 +60,6 @@ class LayoutGroup : public Component, public LayoutController, public HasPreferr
 /// Children one after another, each keeping its own length.
 class LineLayout : public LayoutGroup {
  public:
-  float Spacing() const { return spacing; }
   void SetSpacing(float value) { Change(spacing, value); }
 
  protected:
@@ -97,7 +96,6 @@ class GridLayout final : public LayoutGroup {
  public:
   Vector2 CellSize() const { return cellSize; }
   void SetCellSize(Vector2 value) { Change(cellSize, value); }
-  Vector2 Spacing() const { return spacing; }
   void SetSpacing(Vector2 value) { Change(spacing, value); }
   int ColumnCount() const;
   /// 0 means as many as fit.
@@ -123,8 +121,5 @@ class SizeFitter final : public Component, public LayoutController {
   bool height = true;
   FIELDS(width, height)
 };
-
-/// On a child that its parent's layout group leaves alone.
-class IgnoreLayout final : public Component {};
 
 }  // namespace engine

@@ -33,18 +33,14 @@ struct Side {
 /// The volleys of these sequences, in order, with repeats.
 std::vector<RowPtr<MasterActionRanged>> RangedRowsOf(const std::vector<int>& sequenceIds) {
   std::vector<RowPtr<MasterActionRanged>> rows;
-  const auto collect = [&rows](const std::vector<int>& actionIds) {
-    for (const int actionId : actionIds) {
+  for (const int sequenceId : sequenceIds) {
+    const auto sequence = MasterLoader::LoadActionSequence(sequenceId);
+    if (!sequence) continue;
+    for (const int actionId : sequence->AllActionIds()) {
       const auto action = MasterLoader::LoadAction(actionId);
       if (!action) continue;
       for (const int id : action->masterActionRangedIds) rows.push_back(MasterLoader::RequireActionRanged(id));
     }
-  };
-  for (const int sequenceId : sequenceIds) {
-    const auto sequence = MasterLoader::LoadActionSequence(sequenceId);
-    if (!sequence) continue;
-    collect(sequence->masterActionIds);
-    if (sequence->hasEnhancedAction) collect(sequence->enhancedMasterActionIds);
   }
   return rows;
 }

@@ -30,8 +30,7 @@ std::vector<int> EffectIdsOf(const std::vector<int>& masterActionSequenceIds) {
   for (const int sequenceId : masterActionSequenceIds) {
     const auto sequence = MasterLoader::FindActionSequence(sequenceId);
     if (!sequence) continue;
-    AddEffectIds(sequence->masterActionIds, effectIds);
-    if (sequence->hasEnhancedAction) AddEffectIds(sequence->enhancedMasterActionIds, effectIds);
+    AddEffectIds(sequence->AllActionIds(), effectIds);
   }
   return effectIds;
 }

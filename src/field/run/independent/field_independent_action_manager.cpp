@@ -18,14 +18,10 @@ constexpr int DamageFloorEffectPoolCount = 8;
 
 std::vector<int> ActionIdsOf(const std::vector<int>& masterActionSequenceIds) {
   std::vector<int> actionIds;
-  const auto add = [&actionIds](const std::vector<int>& ids) {
-    actionIds.insert(actionIds.end(), ids.begin(), ids.end());
-  };
   for (const int id : masterActionSequenceIds) {
     const auto sequence = MasterLoader::LoadActionSequence(id);
     if (!sequence) continue;
-    add(sequence->masterActionIds);
-    if (sequence->hasEnhancedAction) add(sequence->enhancedMasterActionIds);
+    std::ranges::copy(sequence->AllActionIds(), std::back_inserter(actionIds));
   }
   return actionIds;
 }
