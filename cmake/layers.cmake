@@ -1,7 +1,11 @@
 # A layer is an object library, so that components which register themselves survive linking even when only a
 # template names them.
 
-# One precompiled header serves every target.
+# One precompiled header serves every target, unless a compiler cache is in use: a precompiled header records the
+# folder it was made in, so every object made with it would be cached for one clone only.
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
+endif()
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(precompiled PUBLIC fmt::fmt nlohmann_json::nlohmann_json)
