@@ -1,6 +1,8 @@
 // How the action viewer resolves the hits of a frame: as the field's battle does, through the same formula, but
 // without taking any HP, and with a breakdown of each hit in the log and in the damage-per-second recorder.
 
+#include <ranges>
+
 #include "data/master/rows/actions.h"
 #include "data/rules/characters/field_character_data.h"
 #include "devtools/viewer/action_viewer_main.h"

@@ -1,5 +1,7 @@
 #include "field/run/field_floor_parameter.h"
 
+#include <fmt/format.h>
+
 #include "data/master/master_loader.h"
 #include "data/master/rows/game_parameter.h"
 #include "data/master/rows/stages.h"

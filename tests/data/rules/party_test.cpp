@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/rules/run/local_logic_field_party.h"
 #include "data/save/run/skill_bonus.h"
 #include "data/save/save_test.h"

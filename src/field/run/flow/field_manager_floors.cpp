@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/master/master_loader.h"
 #include "data/master/rows/game_parameter.h"
 #include "data/rules/run/local_logic_field.h"
