@@ -22,15 +22,8 @@ using data::MasterLoader;
 
 LocalizeMode PlayersLanguage(const Options& options) {
   if (const auto chosen = frame::ParseLanguageTag(options.language)) return *chosen;
-  try {
-    const auto file = engine::ReadFile(options.dataFolder / data::LocalGameSettings::FileName);
-    if (const auto settings = file ? data::LocalGameSettings::LoadBytes(*file) : nullptr) {
-      return settings->LocalizeMode();
-    }
-  } catch (const std::runtime_error&) {
-    // A damaged file is the game's to mend once it starts.
-  }
-  return LocalizeMode::Japanease;
+  // A fresh model, when none can be read, speaks Japanese.
+  return data::LocalGameSettings::Load(options.dataFolder)->LocalizeMode();
 }
 
 /// Empty when the built-in texts cannot be read either.
@@ -58,6 +51,7 @@ int TextOf(StartProblem::Kind kind) {
     case StartProblem::Kind::FolderInUse: return data::TextId::FolderInUseText;
     case StartProblem::Kind::FolderReadOnly: return data::TextId::FolderReadOnlyText;
     case StartProblem::Kind::DiskFull: return data::TextId::DiskFullText;
+    case StartProblem::Kind::SavesDamaged: return data::TextId::SavesDamagedText;
   }
   return 0;
 }
