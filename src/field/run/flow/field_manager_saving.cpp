@@ -39,6 +39,14 @@ void CreditRun(const LocalField& field, int reachedFloor) {
   achievement.CountUpFloorEnterCount(1);
 }
 
+/// The run's checkpoint, holding the party's HP as it is now.
+std::shared_ptr<LocalComebackField> StorePartyHp(const LocalLogicFieldParty& party) {
+  const auto ally = party.TryGetAlly();
+  const auto comeback = LocalModelLoader::Instance().ComebackField();
+  comeback->StorePartyHp(party.LocalLogicFieldHero()->GetHpRatio(), ally ? ally->GetHpRatio() : 1);
+  return comeback;
+}
+
 void ClearSavedRun() {
   auto& saves = LocalModelLoader::Instance();
   saves.Field()->ClearFieldData();
@@ -77,13 +85,9 @@ void FieldManager::SaveFieldData(const std::shared_ptr<LocalField>& field) {
   field->Save();
 }
 
-void FieldManager::SaveCurrentComebackData() {
-  const auto& party = *LocalLogicFieldPartyData();
-  const auto ally = party.TryGetAlly();
-  const auto comeback = LocalModelLoader::Instance().ComebackField();
-  comeback->StorePartyHp(party.LocalLogicFieldHero()->GetHpRatio(), ally ? ally->GetHpRatio() : 1);
-  comeback->Save();
-}
+void FieldManager::SaveCurrentComebackData() { StorePartyHp(*LocalLogicFieldPartyData())->Save(); }
+
+void FieldManager::SaveHpCheckpoint() { StorePartyHp(*LocalLogicFieldPartyData())->SaveCheckpoint(); }
 
 void FieldManager::SaveCheckpoints() {
   SaveCurrentFieldData();
