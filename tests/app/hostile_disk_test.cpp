@@ -4,9 +4,16 @@
 
 #include "app/game.h"
 #include "app/start_problem.h"
+#include "backend/commands/function_commands.h"
+#include "backend/commands/inventory_commands.h"
+#include "backend/commands/queue/communication_manager.h"
+#include "data/save/models.h"
 #include "engine/core/crypto.h"
 #include "engine/core/files.h"
 #include "support/game_test.h"
+#include "frame/scenes/game_scene_manager.h"
+#include "home/home_manager.h"
+#include "playtest/audit.h"
 #include "support/own_disk.h"
 
 namespace app {
@@ -103,6 +110,72 @@ TEST_F(OnItsOwnDisk, ASaveOnAFullDiskIsToldAndKeepsTheLastOneUntilThereIsRoom) {
     disk.Free();
     Play("tap Buttons/Center\nuntil-gone PopCommonErrorWindow\n" + std::string(c.saveAgain));
     EXPECT_NE(Snapshot(disk.Path()), before) << c.what;
+  }
+}
+
+/// What a draw can add on the device: a piece, an item, or a step of a hero's rarity.
+int DrawnGoods() {
+  const auto& saves = data::LocalModelLoader::Instance();
+  int goods = static_cast<int>(saves.CollectiveEquipBox()->CollectiveEquipList().size());
+  for (const auto& item : saves.ItemBox()->MaterialList()) goods += item->Count();
+  for (const auto& hero : saves.HeroBox()->HeroList()) goods += hero->IsUnlocked() ? hero->Rarity() : 0;
+  return goods;
+}
+
+TEST_F(OnItsOwnDisk, ADrawThatCannotBeSavedIsKeptByTheBackEndAndGrantedOnceAtTheNextStart) {
+  const auto ask = [this]<class Command>(std::type_identity<Command>, auto... arguments) {
+    const auto answer = backend::Ask<Command>(arguments...);
+    RunUntil([&answer] { return answer.IsFilled(); });
+    return answer.Value();
+  };
+  const auto unreceived = [&] { return ask(std::type_identity<backend::PlayFabGetYetReceivedGachaCommand>()).itemList; };
+  const auto drawn = [] { return data::LocalModelLoader::Instance().ServerManages()->ReceiveGachaList().size(); };
+  const auto toHome = [this] {
+    RunUntil([] { return home::HomeManager::ExistsInstance() && !frame::GameSceneManager::Instance()->IsChanging(); },
+             /*maxSeconds=*/60);
+    Play("until DetailLoginBonusPanel/Window/Frame/Ok\ntap DetailLoginBonusPanel/Window/Frame/Ok\nwait 1");
+  };
+
+  // The back end keeps its files elsewhere, as it does on its own.
+  player.reset();
+  const test::TempFolder serverFolder;
+  fs::remove_all(disk.Path() / "server");
+  fs::create_directory_symlink(serverFolder.Path(), disk.Path() / "server");
+  Relaunch();
+
+  Play("include common/consent.play\nuntil Buttons/Yes");
+  data::LocalModelLoader::Instance().Player()->StartGame();
+  Play("tap Buttons/Yes");
+  toHome();
+  const auto gifts = ask(std::type_identity<backend::PlayFabGetMessageBoxCommand>()).itemList;
+  ask(std::type_identity<backend::PlayFabExecuteReceiveGiftMessageCommand>(), gifts.at(0).itemInstanceId);
+  ASSERT_TRUE(data::LocalModelLoader::Instance().Save());
+
+  const struct {
+    const char* disk;
+    std::function<void(test::OwnDisk&, bool)> spoil;
+  } cases[] = {
+      {"full", [](test::OwnDisk& disk, bool isSpoilt) { isSpoilt ? disk.Fill() : disk.Free(); }},
+      {"read-only", [](test::OwnDisk& disk, bool isSpoilt) { disk.SetReadOnly(isSpoilt); }},
+  };
+  for (const auto& c : cases) {
+    const std::size_t drawnBefore = drawn();
+    const int goodsBefore = DrawnGoods();
+    home::HomeManager::Instance()->GoNextScreen(home::HomeScreenType::Gacha);
+    Play("until Tickets\nwait 1");
+    c.spoil(disk, true);
+    // The welcome gift's tickets pay.
+    Play("tap Tickets\nwait 0.6\ntap Yes\nuntil PopCommonErrorWindow 30\nexpect Ribbon/Title Not Saved");
+    RunSeconds(2);
+    EXPECT_EQ(unreceived().size(), 1u) << c.disk << ": the back end has let go of an unsaved prize";
+
+    player.reset();
+    c.spoil(disk, false);
+    Relaunch();
+    playtest::Enter(*player, playtest::Destination::Home);
+    EXPECT_EQ(drawn(), drawnBefore + 1) << c.disk;
+    EXPECT_EQ(DrawnGoods(), goodsBefore + 1) << c.disk;
+    EXPECT_TRUE(unreceived().empty()) << c.disk;
   }
 }
 

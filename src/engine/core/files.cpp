@@ -8,6 +8,7 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/core/moments.h"
 #include "engine/core/per_boot.h"
 
 namespace engine {
@@ -39,7 +40,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
   const std::filesystem::path draft = fmt::format("{}.{}.tmp", path.string(), gettid());
-  if (WriteWhole(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return;
+  if (WriteWhole(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) {
+    PassMoment("file:" + path.filename().string());
+    return;
+  }
 
   const int reason = errno;
   std::remove(draft.c_str());
