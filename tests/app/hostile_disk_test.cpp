@@ -10,10 +10,10 @@
 #include "data/save/models.h"
 #include "engine/core/crypto.h"
 #include "engine/core/files.h"
-#include "support/game_test.h"
 #include "frame/scenes/game_scene_manager.h"
 #include "home/home_manager.h"
 #include "playtest/audit.h"
+#include "support/game_test.h"
 #include "support/own_disk.h"
 
 namespace app {
@@ -128,7 +128,9 @@ TEST_F(OnItsOwnDisk, ADrawThatCannotBeSavedIsKeptByTheBackEndAndGrantedOnceAtThe
     RunUntil([&answer] { return answer.IsFilled(); });
     return answer.Value();
   };
-  const auto unreceived = [&] { return ask(std::type_identity<backend::PlayFabGetYetReceivedGachaCommand>()).itemList; };
+  const auto unreceived = [&] {
+    return ask(std::type_identity<backend::PlayFabGetYetReceivedGachaCommand>()).itemList;
+  };
   const auto drawn = [] { return data::LocalModelLoader::Instance().ServerManages()->ReceiveGachaList().size(); };
   const auto toHome = [this] {
     RunUntil([] { return home::HomeManager::ExistsInstance() && !frame::GameSceneManager::Instance()->IsChanging(); },

@@ -34,7 +34,8 @@ bool LocalServerManages::AddGiftClaim(std::string_view instanceId, const std::ve
 }
 
 void LocalServerManages::RemoveGiftClaim(std::string_view instanceId) {
-  std::erase_if(giftClaimList, [id = Base58Text(instanceId)](const auto& claim) { return claim->itemInstanceId == id; });
+  std::erase_if(giftClaimList,
+                [id = Base58Text(instanceId)](const auto& claim) { return claim->itemInstanceId == id; });
 }
 
 bool LocalServerManages::ReceiveGachaListExists(std::string_view instanceId) const {
