@@ -362,9 +362,10 @@ void Audit(Player& player, const std::filesystem::path& record, const std::files
     for (std::string& fault : CompareWithBefore(*before, now, usedUp, catalog.result->Catalog))
       faults.push_back(std::move(fault));
   }
-  if (!faults.empty()) throw std::runtime_error("after the kill: " + fmt::format("{}", fmt::join(faults, "; ")));
+  // Noted even after a fault, so that the next audit looks only at what happened since.
   ReplaceFile(record, ToJson(now).dump());
   fmt::print("audit: player {}: {}\n", playerId, Describe(now));
+  if (!faults.empty()) throw std::runtime_error("after the kill: " + fmt::format("{}", fmt::join(faults, "; ")));
 }
 
 }  // namespace playtest

@@ -16,7 +16,7 @@ void Enter(Player& player, Destination destination);
 /// and gift that the back end (its database is `serverDatabase`) has let go of was granted, and that the balances and
 /// heroes agree with it; and, against what the last audit found and noted in `record`, that the gold, materials and
 /// pieces changed by exactly what the draws, gifts and a credited run brought, that no run was credited and kept,
-/// and that no saved run, record or best floor is gone. Then it notes what it found there.
+/// and that no saved run, record or best floor is gone. It notes what it found there, whatever it found.
 void Audit(Player& player, const std::filesystem::path& record, const std::filesystem::path& serverDatabase);
 
 }  // namespace playtest
