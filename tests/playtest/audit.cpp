@@ -231,11 +231,6 @@ std::vector<std::string> CompareWithBefore(const Holdings& before, const Holding
 
   const int credited = now.runsCredited - before.runsCredited;
   expect(credited >= 0, "a credited run is forgotten");
-  // A run begun after the credit starts afresh, below the one credited.
-  const auto goldOf = [](const Goods& goods) { return goods.contains("gold") ? goods.at("gold") : 0; };
-  const bool isSameRun = now.runFloor >= before.runFloor && goldOf(now.runGoods) >= goldOf(before.runGoods);
-  expect(credited == 0 || now.runFloor == 0 || before.runFloor == 0 || !isSameRun,
-         "a run was credited and is still saved, to be credited again");
   expect(before.runFloor == 0 || now.runFloor > 0 || credited > 0,
          fmt::format("the run saved on floor {} is gone without its winnings", before.runFloor));
 
@@ -255,14 +250,21 @@ std::vector<std::string> CompareWithBefore(const Holdings& before, const Holding
   Add(kinds, before.goods);
   Add(kinds, before.runGoods);
   Add(kinds, expected);
+  Goods credit;
   for (const auto& [kind, unused] : kinds) {
     const auto of = [&kind](const Goods& goods) { return goods.contains(kind) ? goods.at(kind) : 0; };
     const std::int64_t change = of(now.goods) - of(before.goods) - of(expected);
+    if (change != 0) credit[kind] = change;
     const std::int64_t least = credited > 0 ? of(before.runGoods) : 0;
     const std::int64_t most = credited > 0 ? least + of(before.runPending) : 0;
     expect(change >= least, fmt::format("{}: {} lost", kind, least - change));
     expect(!isRunKnown || change <= most, fmt::format("{}: {} too many", kind, change - most));
   }
+  // A run that was saved with its credit holds just what was credited; a run begun since holds what it won itself.
+  Goods kept = now.runGoods;
+  std::erase_if(kept, [](const auto& entry) { return entry.second == 0; });
+  expect(credited == 0 || now.runFloor == 0 || credit.empty() || credit != kept,
+         "a run was credited and is still saved, to be credited again");
   return faults;
 }
 
