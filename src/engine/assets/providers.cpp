@@ -62,18 +62,20 @@ void Download(const ResourceLocation& location, const Async<Resource>& request) 
       .url = location.internalId,
       .deadlineSeconds = HttpRequest::DefaultDeadlineSeconds + size / MinBytesPerSecond,
       .maxReplyBytes = static_cast<std::size_t>(options.bundleSize),
-      .onBody = [bundle](std::string_view bytes) {
-        try {
-          bundle->Append(bytes);
-          return true;
-        } catch (const std::exception& error) {
-          Log::Alert(error.what());
-          return false;
-        }
-      },
-      .onProgress = [request, size](std::size_t received) {
-        request.SetProgress([share = std::min(static_cast<float>(received) / size, 1.0f)] { return share; });
-      }};
+      .onBody =
+          [bundle](std::string_view bytes) {
+            try {
+              bundle->Append(bytes);
+              return true;
+            } catch (const std::exception& error) {
+              Log::Alert(error.what());
+              return false;
+            }
+          },
+      .onProgress =
+          [request, size](std::size_t received) {
+            request.SetProgress([share = std::min(static_cast<float>(received) / size, 1.0f)] { return share; });
+          }};
   const auto id = Http::Send(std::move(download), [request, options, bundle, fail](const HttpResponse& response) {
     if (!response.IsOk()) return fail(ReasonOf(response));
     try {
