@@ -239,7 +239,7 @@ class Guarded final : public Base {
 std::unique_ptr<httplib::Server> MakeGuardedServer(const Settings& settings) {
   if (settings.certificateFile.empty()) return std::make_unique<Guarded<httplib::Server>>(settings);
   auto secure = std::make_unique<Guarded<httplib::SSLServer>>(settings, settings.certificateFile.c_str(),
-                                                                settings.keyFile.c_str());
+                                                              settings.keyFile.c_str());
   if (!secure->is_valid()) throw std::runtime_error("cannot use the certificate and its key");
   return secure;
 }

@@ -84,7 +84,8 @@ TEST(GuardedServer, ACrowdFromOneAddressLeavesRoomForOthers) {
     std::vector<RawConnection> slow;
     for (int i = 0; i < 40; ++i) slow.emplace_back("127.0.0.2", server.settings.port).Send(RequestStart);
     // Bounded, so that a server without the cap is seen to fail rather than to hang.
-    for (const auto end = std::chrono::steady_clock::now() + 15s; !isAnswered && std::chrono::steady_clock::now() < end;) {
+    for (const auto end = std::chrono::steady_clock::now() + 15s;
+         !isAnswered && std::chrono::steady_clock::now() < end;) {
       for (const RawConnection& connection : slow) connection.Send("X-Slow: yes\r\n");
       std::this_thread::sleep_for(200ms);
     }

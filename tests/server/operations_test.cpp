@@ -91,7 +91,8 @@ TEST_F(Operations, BadRequestsGetAnErrorAndChangeNothing) {
 TEST_F(Operations, SavesAreCappedEachAndTogether) {
   constexpr std::size_t MiB = 1 << 20;
   std::vector<std::string> keys;
-  for (const auto type : engine::AllValuesOf<PlayerData::SaveBinaryKeyType>()) keys.push_back(EnumExtend::GetSaveKey(type));
+  for (const auto type : engine::AllValuesOf<PlayerData::SaveBinaryKeyType>())
+    keys.push_back(EnumExtend::GetSaveKey(type));
   const auto save = [this](const std::string& key, std::size_t bytes) {
     return player.CodeOf(UpdateUserDataRequest{{{key, std::string(bytes, 'x')}}});
   };
