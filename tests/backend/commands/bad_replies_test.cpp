@@ -220,10 +220,14 @@ TEST_P(EveryCall, EndsEveryBadReplyInAWindowThatLeadsOn) {
   }
 }
 
-/// The client waits 20 s for a silent server, as long for every call, so one call stands for all.
+/// The client waits as long for a silent server on every call, so one call stands for all. The game waits 20 s; this
+/// call waits 1 s, and the retry as long as the game, so that a busy machine cannot fail it.
 TEST_F(BadReplies, AReplyThatNeverComesEndsInTheSameWindow) {
+  int& silence = PlayFabClientAPI::Settings().silenceSeconds;
   relay.Spoil("ExecuteFunction/ExecuteGacha", Fault::Stalled);
+  const int gameSilence = std::exchange(silence, 1);
   const int code = Outcome(Made<PlayFabExecuteGachaCommand>(1, 1));
+  silence = gameSilence;
   EXPECT_EQ(code, PlayFabErrorCode::ServiceUnavailable);
   queue->RetryCommand();
   ASSERT_TRUE(RunUntil([this] { return !queue->IsExecuting() || queue->IsDisplayErrorWindow(); }));
