@@ -56,6 +56,17 @@ int TextOf(StartProblem::Kind kind) {
   return 0;
 }
 
+/// For when the built-in texts cannot be read either.
+std::string_view FallbackOf(StartProblem::Kind kind) {
+  switch (kind) {
+    case StartProblem::Kind::FolderInUse: return "Three Gates is already running with this data folder.";
+    case StartProblem::Kind::FolderReadOnly: return "The data folder cannot be written to.";
+    case StartProblem::Kind::DiskFull: return "The disk is full. Your progress is kept.";
+    case StartProblem::Kind::SavesDamaged: return "Your saved data cannot be read. Nothing has been changed.";
+  }
+  return {};
+}
+
 }  // namespace
 
 StartProblem StartProblem::OfWrite(const std::system_error& error) {
@@ -65,7 +76,7 @@ StartProblem StartProblem::OfWrite(const std::system_error& error) {
 
 std::string StartProblem::Describe(const Options& options) const {
   const std::string text = BuiltInText(TextOf(kind), PlayersLanguage(options));
-  return text.empty() ? what() : fmt::format("{}\n\n{}", text, what());
+  return fmt::format("{}\n\n{}", text.empty() ? FallbackOf(kind) : text, what());
 }
 
 std::string StartProblem::Title(const Options& options) {

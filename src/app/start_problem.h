@@ -20,7 +20,8 @@ class StartProblem : public std::runtime_error {
   static StartProblem OfWrite(const std::system_error& error);
 
   Kind Which() const { return kind; }
-  /// In the language of the options, else in the stored one, else in Japanese; with the detail in English below.
+  /// In the language of the options, else in the stored one, else in Japanese (in English from the program itself
+  /// when the built-in texts cannot be read); with the detail in English below.
   std::string Describe(const Options& options) const;
   /// The title of the message box.
   static std::string Title(const Options& options);

@@ -84,7 +84,7 @@ TEST_F(Departure, IsRefusedDuringATransferAndWithTooMuchEquipment) {
   const auto box = Saves().CollectiveEquipBox();
   const int limit = MasterLoader::LoadGameParameter()->haveEquipWainingCount;
   while (std::ssize(box->CollectiveEquipList()) <= limit) box->AddCollectiveEquip(LeatherCap, 1);
-  Play("tap Start\nexpect PopCommonWindow " + std::to_string(limit + 1) + "\nwait 1\ntap Buttons/Ok\nwait 1");
+  Play("tap Start\nexpect PopCommonWindow *(" + std::to_string(limit + 1) + "/*\nwait 1\ntap Buttons/Ok\nwait 1");
   EXPECT_FALSE(Home().IsSwitching());
 
   box->CollectiveEquipList().pop_back();

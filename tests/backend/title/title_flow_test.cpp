@@ -150,7 +150,7 @@ TEST_F(Title, OnlyTheAppUnderQaIsRedirectedAndOnlyOnce) {
 
 TEST_F(Title, AFailedStoreStartIsTriedAgainHoweverItsNoticeIsClosed) {
   relay.Replace("GetCatalogItems", {200, R"({"Catalog": []})"});
-  Play("include common/consent.play\nexpect Description 11600000\ntap PopCommonWindow/Window/Frame/Close");
+  Play("include common/consent.play\nexpect Description *11600000\ntap PopCommonWindow/Window/Frame/Close");
   Play("until Buttons/Yes");
 }
 
@@ -178,7 +178,9 @@ TEST_F(Title, AFailedDownloadIsShownAndCanBeRetried) {
 TEST_F(Title, ASceneThatFailsToLoadLeadsBackToTheTitle) {
   PlayToStart();
   AssetSceneManager::Instance()->LoadScene("Scenes/Level/Missing", /*activateOnLoad=*/true, nullptr);
-  Play("expect Description could not be loaded\ntap Center\nuntil TitleMainPanel/Progress\nuntil TitleMainPanel/Start");
+  Play(
+      "expect Description *could not be loaded*\ntap Center\nuntil TitleMainPanel/Progress\nuntil "
+      "TitleMainPanel/Start");
 }
 
 TEST_F(Title, ASavedRunIsResumedOrSettledAsThePlayerSays) {
@@ -198,7 +200,7 @@ TEST_F(Title, ADownloadEndsASavedRunAlsoWhenTheGameIsKilledMeanwhile) {
   PlayToStart();
   SaveARun();
   GameMain::Instance()->Restart(/*withClearCache=*/true);
-  Play("expect Description MB\ntap Buttons/Yes");
+  Play("expect Description *MB*\ntap Buttons/Yes");
   ReachState(TitleState::WaitingForStart);
 
   Relaunch(/*kill=*/true);
@@ -268,7 +270,7 @@ TEST_F(Title, AnInterruptedTransferIsFinishedAtTheNextStart) {
   // A failure that may pass keeps the codes.
   Relaunch(/*kill=*/true);
   relay.Fail("ExecuteFunction", 2015000);
-  Play("tap Center\nexpect Description try again\ntap Buttons/Ok");
+  Play("tap Center\nexpect Description *try again.\ntap Buttons/Ok");
 
   Play("expect Ribbon/Title Transfer Complete\ntap Buttons/Ok\nuntil TitleMainPanel/Start");
   EXPECT_EQ(Saves().Player()->Gold(), 777);
@@ -280,7 +282,7 @@ TEST_F(Title, ARefusedTransferIsReportedAndNotTriedAgain) {
   Saves().ServerManages()->SetMigrationInfo("NOSUCHCODE", "pass");
   Saves().Save();
   Relaunch();
-  Play("tap Center\nexpect Description no longer valid\ntap Buttons/Ok\nuntil TitleMainPanel/Start");
+  Play("tap Center\nexpect Description *no longer valid*\ntap Buttons/Ok\nuntil TitleMainPanel/Start");
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ class SaveStore : public SaveTest {
     Saves().Achievement()->Setup({mark});
     Saves().GameSettings()->ChangeLocalizeMode(LocalizeMode::Korean);
     Saves().ServerManages()->AddReceiveGachaList("result", mark, 1);
+    Saves().ServerManages()->SetTotalLoginCount(mark);
   }
 
   static std::string AllButThePlayer() {
@@ -62,7 +63,7 @@ class SaveStore : public SaveTest {
     const auto& s = Saves();
     return {static_cast<std::size_t>(s.Player()->Gold() - 6), s.HeroBox()->HeroList().size(),
             s.ItemBox()->MaterialList().size(), static_cast<std::size_t>(s.ComebackField()->ContinueCount()),
-            s.ServerManages()->ReceiveGachaList().size()};
+            static_cast<std::size_t>(s.ServerManages()->TotalLoginCount() - 6)};
   }
 
   static void FlipAByte(const std::filesystem::path& file) {
@@ -120,7 +121,7 @@ TEST_F(SaveStore, ADamagedFileFallsBackToThePreviousSaveWhole) {
     const std::string previous = Everything();
     Play(8);
     ASSERT_TRUE(Saves().Save());
-    FlipAByte(Saves().PathOf(file.filename().string()));
+    FlipAByte(LocalPlayer::LocalStoragePath().parent_path() / file.filename());
     ReadFilesAgain();
     // The player's id too: the same account, with all that it had one save ago.
     EXPECT_EQ(Everything(), previous) << file.filename() << " fell back alone, or not at all";
@@ -200,10 +201,13 @@ TEST_F(SaveStore, AProcessKilledWhileSavingLeavesOneWholeSave) {
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {
-      for (int mark = Saves().Player()->Gold() + 1; Saves().Save(); ++mark) Play(mark);
+      for (int mark = Saves().Player()->Gold() + 1;; ++mark) {
+        Play(mark);
+        if (!Saves().Save()) break;
+      }
       _exit(1);
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(Random::Range(1000, 8000)));
+    std::this_thread::sleep_for(std::chrono::microseconds(Random::Range(2000, 20000)));
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);
     ReadFilesAgain();
@@ -243,8 +247,9 @@ TEST_F(SaveStore, ASaveThatTheDiskCannotTakeIsFalseAndLeavesTheLastOneWhole) {
     c.mend();
     ReadFilesAgain();
     EXPECT_EQ(Everything(), saved) << c.what;
-    for (const auto& entry : std::filesystem::directory_iterator(disk.Path() / "saves")) {
-      EXPECT_FALSE(entry.path().string().ends_with(".draft")) << c.what << ": " << entry.path();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(disk.Path())) {
+      EXPECT_FALSE(entry.path().string().ends_with(".draft") || entry.path().string().ends_with(".tmp"))
+          << c.what << ": " << entry.path();
     }
   }
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Progress was not saved"));
