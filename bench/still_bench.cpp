@@ -15,8 +15,11 @@ class StillScreens final : public GameTest {
   StillScreens() : GameTest({}, /*draws=*/true) { Play("include common/start.play\nwait 3"); }
 
   void ToPause() { Play("tap FieldInteractionPanel/Menu\nwait 1"); }
-  void ToHome() { Play("tap GoHome\nwait 0.6\ntap Yes\nuntil FieldResultPanel\nwait 6\ntap GoHome\n"
-                       "until HomeMainPanel/StartPart/Start\nwait 2"); }
+  void ToHome() {
+    Play(
+        "tap GoHome\nwait 0.6\ntap Yes\nuntil FieldResultPanel\nwait 6\ntap GoHome\n"
+        "until HomeMainPanel/StartPart/Start\nwait 2");
+  }
 
   /// The processor's seconds a frame, over all the threads of the process, which the machine's load does not stretch.
   double Frames(const char* what, int count) {

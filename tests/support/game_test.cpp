@@ -6,8 +6,7 @@
 
 namespace test {
 
-GameTest::GameTest(const std::filesystem::path& given, bool draws)
-    : folder(given.empty() ? dataFolder.Path() : given) {
+GameTest::GameTest(const std::filesystem::path& given, bool draws) : folder(given.empty() ? dataFolder.Path() : given) {
   player.emplace(playtest::PlayerConfig{.game = {.dataFolder = folder, .language = "en"}, .draws = draws});
 }
 
