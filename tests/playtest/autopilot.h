@@ -28,8 +28,8 @@ class Autopilot {
 
   /// Until it stands on the floor that many portals on, or the party is wiped.
   void PlayFloors(int count);
-  /// Throws if the party is wiped first.
-  void PlayUntil(const std::function<bool()>& isDone);
+  /// Throws if the party is wiped first, or once the run is past `lastFloor`.
+  void PlayUntil(const std::function<bool()>& isDone, int lastFloor);
 
  private:
   /// Answers false at a wipe.
@@ -53,6 +53,7 @@ class Autopilot {
   engine::Vector3 lastPlace;
   int decisionsWithoutProgress = 0;
   int floorNumber = 0;
+  std::optional<int> lastFloor;
   int portalsTaken = 0;
 };
 
