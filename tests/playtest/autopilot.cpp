@@ -159,6 +159,36 @@ bool Autopilot::Play(const std::function<bool()>& isDone) {
   return isDone();
 }
 
+void Autopilot::WalkTo(std::string_view name) {
+  constexpr float Arrived = 0.3f;
+  const auto goal = World::FindByName(name);
+  if (!goal) throw std::runtime_error(fmt::format("there is no {} in the world", name));
+  const auto isThere = [&] {
+    const auto run = FindRun();
+    return !run || Distance(run->PartyManager()->GetPlayerCharacterPosition(), goal->Position().WithY(0)) < Arrived;
+  };
+  const float deadline = Time::Now() + Player::DefaultPatience;
+  while (!isThere()) {
+    if (Time::Now() > deadline) throw std::runtime_error(fmt::format("the hero cannot walk to {}", name));
+    const Vector3 hero = FindRun()->PartyManager()->GetPlayerCharacterPosition();
+    const auto path = PathBetween(hero, goal->Position());
+    const auto corner = std::find_if(path.begin(), path.end(), [hero](Vector3 at) { return Distance(hero, at) > 0.15f; });
+    Steer((corner == path.end() ? goal->Position() : *corner) - hero);
+    player.Wait(FramesPerDecision * Player::FrameSeconds);
+  }
+  ReleaseStick();
+}
+
+void Autopilot::PushToward(std::string_view name, float seconds) {
+  const auto goal = World::FindByName(name);
+  const auto run = FindRun();
+  if (!goal || !run) throw std::runtime_error(fmt::format("there is no {} in the world", name));
+  Steer(goal->Position() - run->PartyManager()->GetPlayerCharacterPosition());
+  const float end = Time::Now() + seconds;
+  while (Time::Now() < end && FindRun() && FindRun()->CanFieldUpdate()) player.RunFrame();
+  ReleaseStick();
+}
+
 bool Autopilot::Rise() {
   ReleaseStick();
   player.Tap(player.Aim("FieldContinueWindow/Frame/Continue"));

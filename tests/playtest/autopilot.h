@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "playtest/player.h"
 
@@ -30,6 +31,11 @@ class Autopilot {
   void PlayFloors(int count);
   /// Throws if the party is wiped first.
   void PlayUntil(const std::function<bool()>& isDone);
+  /// Walks round whatever stands between the hero and the named object, to its foot.
+  void WalkTo(std::string_view name);
+  /// Holds the stick one way, aimed once at the named object as a player aims at what he sees, for that long or
+  /// until the run leaves the floor.
+  void PushToward(std::string_view name, float seconds);
 
  private:
   /// Answers false at a wipe.

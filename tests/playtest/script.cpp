@@ -101,6 +101,9 @@ const std::vector<Script::Command>& Script::Commands() {
       {"autoplay-until", "NAME [TEXT]", "plays the run until it is visible, with TEXT if given",
        &Script::AutoplayUntil},
       {"autoplay-rising", "NAME [TEXT]", "the same, paying to rise at each wipe", &Script::AutoplayRising},
+      {"walk-to", "NAME", "walks the hero round what is in the way to an object of the floor", &Script::WalkTo},
+      {"push-toward", "NAME SECONDS", "holds the stick aimed once at an object of the floor, as a player would",
+       &Script::PushToward},
       {"relaunch", "", "closes the game and starts it again on the same data", &Script::Relaunch},
       {"kill", "", "the same without a chance to save", &Script::Kill},
       {"skip-hours", "HOURS", "moves the wall clock on", &Script::SkipHours},
@@ -277,6 +280,13 @@ void Script::Soak(Line& line) {
 void Script::Autoplay(Line& line) {
   const int floors = static_cast<int>(line.Number());
   Autopilot(player, static_cast<int>(line.NumberOr(0))).PlayFloors(floors);
+}
+
+void Script::WalkTo(Line& line) { Autopilot(player).WalkTo(line.Word()); }
+
+void Script::PushToward(Line& line) {
+  const std::string_view name = line.Word();
+  Autopilot(player).PushToward(name, line.Number());
 }
 
 void Script::AutoplayUntil(Line& line) { PlayUntilShown(line, /*rises=*/false); }

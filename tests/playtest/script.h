@@ -56,6 +56,8 @@ class Script {
   void Autoplay(Line& line);
   void PlayUntilShown(Line& line, bool rises);
   void AutoplayUntil(Line& line);
+  void WalkTo(Line& line);
+  void PushToward(Line& line);
   void AutoplayRising(Line& line);
   void Relaunch(Line& line);
   void Kill(Line& line);
