@@ -189,6 +189,22 @@ void Autopilot::PushToward(std::string_view name, float seconds) {
   ReleaseStick();
 }
 
+void Autopilot::ExpectCalm(float seconds) {
+  ReleaseStick();
+  const float end = Time::Now() + seconds;
+  while (Time::Now() < end) {
+    const auto run = FindRun();
+    if (!run) throw std::runtime_error("no run is on");
+    AttackShapeList warnings;
+    run->EnemyManager()->GetAttackSignShapeDataList(warnings);
+    const Vector3 hero = run->PartyManager()->GetPlayerCharacterPosition();
+    if (std::ranges::any_of(warnings, [hero](const auto& sign) { return sign->IsInArea(hero, 0); })) {
+      throw std::runtime_error(fmt::format("a warning lies under the hero after {:.1f} s", seconds - (end - Time::Now())));
+    }
+    player.RunFrame();
+  }
+}
+
 bool Autopilot::Rise() {
   ReleaseStick();
   player.Tap(player.Aim("FieldContinueWindow/Frame/Continue"));

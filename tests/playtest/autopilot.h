@@ -36,6 +36,8 @@ class Autopilot {
   /// Holds the stick one way, aimed once at the named object as a player aims at what he sees, for that long or
   /// until the run leaves the floor.
   void PushToward(std::string_view name, float seconds);
+  /// Lets the hero stand for that long, and throws if a warning reaches his feet meanwhile.
+  void ExpectCalm(float seconds);
 
  private:
   /// Answers false at a wipe.

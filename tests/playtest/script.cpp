@@ -104,6 +104,8 @@ const std::vector<Script::Command>& Script::Commands() {
       {"walk-to", "NAME", "walks the hero round what is in the way to an object of the floor", &Script::WalkTo},
       {"push-toward", "NAME SECONDS", "holds the stick aimed once at an object of the floor, as a player would",
        &Script::PushToward},
+      {"expect-calm", "SECONDS", "lets the hero stand that long, failing if a warning reaches his feet",
+       &Script::ExpectCalm},
       {"relaunch", "", "closes the game and starts it again on the same data", &Script::Relaunch},
       {"kill", "", "the same without a chance to save", &Script::Kill},
       {"skip-hours", "HOURS", "moves the wall clock on", &Script::SkipHours},
@@ -288,6 +290,8 @@ void Script::PushToward(Line& line) {
   const std::string_view name = line.Word();
   Autopilot(player).PushToward(name, line.Number());
 }
+
+void Script::ExpectCalm(Line& line) { Autopilot(player).ExpectCalm(line.Number()); }
 
 void Script::AutoplayUntil(Line& line) { PlayUntilShown(line, /*rises=*/false); }
 void Script::AutoplayRising(Line& line) { PlayUntilShown(line, /*rises=*/true); }

@@ -58,6 +58,7 @@ class Script {
   void AutoplayUntil(Line& line);
   void WalkTo(Line& line);
   void PushToward(Line& line);
+  void ExpectCalm(Line& line);
   void AutoplayRising(Line& line);
   void Relaunch(Line& line);
   void Kill(Line& line);
