@@ -4,10 +4,12 @@
 
 #include "app/game.h"
 #include "app/start_problem.h"
+#include "data/save/models.h"
 #include "engine/core/crypto.h"
 #include "engine/core/files.h"
 #include "support/game_test.h"
 #include "support/own_disk.h"
+#include "support/test_server.h"
 
 namespace app {
 namespace {
@@ -62,6 +64,57 @@ TEST_F(SecondCopy, IsToldWhyInThePlayersLanguageAndTouchesNothing) {
   Play("tap TitleMainPanel/Start\nuntil-gone TitleMainPanel\n");
 }
 
+void FlipAByte(const fs::path& file) {
+  std::string bytes = *engine::ReadFile(file);
+  bytes[bytes.size() / 2] ^= 0x10;
+  engine::ReplaceFile(file, bytes);
+}
+
+struct DamagedSaves : test::GameTest {};
+
+TEST_F(DamagedSaves, ADamagedPlayerIsReadFromTheSaveBeforeAndOneThatNoSaveHoldsStopsTheStart) {
+  Play("include common/title.play\ntap TitleMainPanel/Start\nuntil-gone TitleMainPanel\nwait 1\n");
+  const auto account = data::LocalModelLoader::Instance().Player()->PlayerId();
+  ASSERT_FALSE(account.empty());
+  const fs::path current = data::LocalPlayer::LocalStoragePath();
+  player.reset();
+  FlipAByte(current);
+  player.emplace(playtest::PlayerConfig{.game = {.dataFolder = dataFolder.Path(), .language = "en"}});
+  Play("until TitleMainPanel/Start 60\n");
+  EXPECT_EQ(data::LocalModelLoader::Instance().Player()->PlayerId(), account) << "a new account was made";
+  player.reset();
+
+  std::error_code noSaves;
+  for (const auto& entry : fs::directory_iterator(dataFolder.Path() / "saves", noSaves)) {
+    if (exists(entry.path() / data::LocalPlayer::FileName)) FlipAByte(entry.path() / data::LocalPlayer::FileName);
+  }
+  const Files before = Snapshot(dataFolder.Path());
+  const Options options{.dataFolder = dataFolder.Path(), .language = "ko"};
+  const auto problem = StartAnother(options);
+  ASSERT_TRUE(problem) << "a new account was made";
+  EXPECT_EQ(problem->Which(), StartProblem::Kind::SavesDamaged);
+  EXPECT_THAT(problem->Describe(options), StartsWith("저장 데이터가 손상되어 읽을 수 없습니다."));
+  EXPECT_EQ(Snapshot(dataFolder.Path()), before);
+}
+
+TEST_F(DamagedSaves, NoOtherUserMayReadTheFilesOfTheGameOrOfItsBackEnd) {
+  Play("include common/title.play\ntap TitleMainPanel/Start\nuntil-gone TitleMainPanel\nwait 1\n");
+  test::TestServer apart;
+  apart.Start();
+  const test::Client someone(apart.Address());
+  for (const fs::path& folder : {dataFolder.Path(), apart.settings.dataFolder}) {
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      const auto others = entry.status().permissions() & (fs::perms::group_all | fs::perms::others_all);
+      EXPECT_EQ(static_cast<int>(others), 0)
+          << std::oct << static_cast<int>(entry.status().permissions()) << " " << entry.path();
+      files += entry.is_regular_file();
+    }
+    EXPECT_GT(files, 2) << folder;
+    EXPECT_EQ(static_cast<int>(fs::status(folder).permissions() & fs::perms::others_all), 0) << folder;
+  }
+}
+
 struct SmallDisk {
   explicit SmallDisk(int megabytes) : disk(megabytes) {}
   test::OwnDisk disk;
@@ -104,6 +157,26 @@ TEST_F(OnItsOwnDisk, ASaveOnAFullDiskIsToldAndKeepsTheLastOneUntilThereIsRoom) {
     Play("tap Buttons/Center\nuntil-gone PopCommonErrorWindow\n" + std::string(c.saveAgain));
     EXPECT_NE(Snapshot(disk.Path()), before) << c.what;
   }
+}
+
+TEST_F(OnItsOwnDisk, AStartOnAFullDiskIsRefusedWithoutTouchingItWhereverTheBackEndRuns) {
+  Play("include common/title.play\n");
+  player.reset();
+  const Files before = Snapshot(disk.Path());
+  disk.Fill();
+  for (const char* server : {"", "http://127.0.0.1:9"}) {
+    Options options = Start();
+    options.serverUrl = server;
+    const auto problem = StartAnother(options);
+    ASSERT_TRUE(problem) << server;
+    EXPECT_EQ(problem->Which(), StartProblem::Kind::DiskFull) << server;
+    EXPECT_THAT(problem->Describe(options), StartsWith("The disk is full.")) << server;
+  }
+  EXPECT_EQ(Snapshot(disk.Path()), before);
+
+  disk.Free();
+  Relaunch();
+  Play("until TitleMainPanel/Start 60\n");
 }
 
 TEST_F(OnItsOwnDisk, AStartOnAReadOnlyDiskIsRefusedWithoutTouchingIt) {

@@ -127,7 +127,8 @@ void Autopilot::PlayFloors(int count) {
   Play([this, count] { return portalsTaken >= count && FindRun() && FindRun()->CanFieldUpdate(); });
 }
 
-void Autopilot::PlayUntil(const std::function<bool()>& isDone) {
+void Autopilot::PlayUntil(const std::function<bool()>& isDone, int last) {
+  lastFloor = last;
   if (!Play(isDone)) throw std::runtime_error(fmt::format("the party was wiped on floor {}", floorNumber));
 }
 
@@ -148,6 +149,10 @@ bool Autopilot::Play(const std::function<bool()>& isDone) {
         fmt::print("floor {} took {:.0f} s\n", previous, Time::Now() - (deadline - SecondsPerFloor));
       }
       deadline = Time::Now() + SecondsPerFloor;
+    }
+    if (lastFloor && current > *lastFloor) {
+      ReleaseStick();
+      throw std::runtime_error(fmt::format("the run has gone on to floor {}, past floor {}", current, *lastFloor));
     }
     if (Time::Now() > deadline) {
       throw std::runtime_error(fmt::format("stuck on floor {}: {}", floorNumber, DescribeFight(*FindRun())));

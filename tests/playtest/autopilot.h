@@ -29,8 +29,8 @@ class Autopilot {
 
   /// Until it stands on the floor that many portals on, or the party is wiped.
   void PlayFloors(int count);
-  /// Throws if the party is wiped first.
-  void PlayUntil(const std::function<bool()>& isDone);
+  /// Throws if the party is wiped first, or once the run is past `lastFloor`.
+  void PlayUntil(const std::function<bool()>& isDone, int lastFloor);
   /// Walks round whatever stands between the hero and the named object, to its foot.
   void WalkTo(std::string_view name);
   /// Holds the stick one way, aimed once at the named object as a player aims at what he sees, for that long or
@@ -61,6 +61,7 @@ class Autopilot {
   engine::Vector3 lastPlace;
   int decisionsWithoutProgress = 0;
   int floorNumber = 0;
+  std::optional<int> lastFloor;
   int portalsTaken = 0;
 };
 

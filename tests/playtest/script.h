@@ -46,6 +46,7 @@ class Script {
   void Expect(Line& line);
   void ExpectClipboard(Line& line);
   void ExpectLog(Line& line);
+  void Floor(Line& line);
   void Shot(Line& line);
   void Tree(Line& line);
   void Include(Line& line);

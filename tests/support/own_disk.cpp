@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -54,6 +55,40 @@ void OwnDisk::SetReadOnly(bool isReadOnly) {
   if (mount(nullptr, Path().c_str(), nullptr, flags, nullptr) != 0) {
     throw std::runtime_error(fmt::format("cannot remount {}: {}", Path().string(), std::strerror(errno)));
   }
+}
+
+namespace {
+
+std::string Run(const std::string& command) {
+  const int status = std::system((command + " >/dev/null 2>&1").c_str());
+  return status == 0 ? std::string() : fmt::format("`{}` failed ({})", command, status);
+}
+
+}  // namespace
+
+CuttableDisk::CuttableDisk(int megabytes) : whyNotMounted(KeepMountsToThisProcess()) {
+  const auto image = images.Path() / "disk.img";
+  if (whyNotMounted.empty()) whyNotMounted = Run(fmt::format("truncate -s {}M '{}'", megabytes, image.string()));
+  if (whyNotMounted.empty()) whyNotMounted = Run(fmt::format("mke2fs -q -F -t ext4 '{}'", image.string()));
+  if (whyNotMounted.empty()) {
+    whyNotMounted = Run(fmt::format("mount -o loop,commit=600 '{}' '{}'", image.string(), Path().string()));
+  }
+}
+
+CuttableDisk::~CuttableDisk() {
+  if (!whyNotMounted.empty()) return;
+  umount2(restarted.Path().c_str(), MNT_DETACH);
+  umount2(Path().c_str(), MNT_DETACH);
+}
+
+std::filesystem::path CuttableDisk::Cut() {
+  const auto image = images.Path() / "disk.img";
+  const auto copy = images.Path() / "after-the-cut.img";
+  // The loop device writes through the image file's page cache, so reading the file sees all that the device got.
+  std::filesystem::copy_file(image, copy, std::filesystem::copy_options::overwrite_existing);
+  const std::string problem = Run(fmt::format("mount -o loop '{}' '{}'", copy.string(), restarted.Path().string()));
+  if (!problem.empty()) throw std::runtime_error(problem);
+  return restarted.Path();
 }
 
 }  // namespace test

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
@@ -22,7 +23,10 @@ constexpr long MaxRedirections = 5;
 class Transfer {
  public:
   Transfer(CURLM* multi, HttpRequest sent, Action<const HttpResponse&> onDone)
-      : multi(multi), request(std::move(sent)), onDone(std::move(onDone)) {
+      : multi(multi),
+        request(std::move(sent)),
+        onDone(std::move(onDone)),
+        deadline(Time::RealNow() + request.deadlineSeconds) {
     for (const auto& [name, value] : request.headers) {
       headers = curl_slist_append(headers, (name + ": " + value).c_str());
     }
@@ -61,12 +65,12 @@ class Transfer {
   }
 
   bool Is(const CURL* handle) const { return handle == easy; }
-  void ReportProgress() const { request.onProgress(received.size()); }
+  bool IsOverdue() const { return Time::RealNow() >= deadline; }
+  void ReportProgress() const { request.onProgress(receivedBytes); }
 
   void Finish(CURLcode result) {
-    if (result != CURLE_OK) {
-      return onDone({.error = result == CURLE_WRITE_ERROR ? "the reply is too long" : curl_easy_strerror(result)});
-    }
+    if (result == CURLE_WRITE_ERROR) return onDone({.error = refusal});
+    if (result != CURLE_OK) return onDone({.error = curl_easy_strerror(result)});
     long status = 0, redirections = 0;
     const char* url = nullptr;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
@@ -86,9 +90,19 @@ class Transfer {
 
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* user) {
     auto& self = *static_cast<Transfer*>(user);
-    if (self.received.size() + count > self.request.maxReplyBytes) return 0;
-    self.received.append(bytes, count);
+    if (self.receivedBytes + count > self.request.maxReplyBytes) return self.Refuse("the reply is too long");
+    self.receivedBytes += count;
+    if (!self.request.onBody) {
+      self.received.append(bytes, count);
+    } else if (!self.request.onBody({bytes, count})) {
+      return self.Refuse("the reply could not be taken");
+    }
     return count;
+  }
+
+  std::size_t Refuse(std::string reason) {
+    refusal = std::move(reason);
+    return 0;
   }
 
   CURLM* multi;
@@ -96,13 +110,17 @@ class Transfer {
   curl_slist* headers = nullptr;
   HttpRequest request;
   Action<const HttpResponse&> onDone;
+  const float deadline;
   std::string received;
+  std::size_t receivedBytes = 0;
+  std::string refusal;
 };
 
 class Client {
  public:
   Client() {
     FrameLoop::Add(Phase::Completions, [this] { Poll(); });
+    FrameLoop::Add(Phase::Completions, [this] { EndOverdue(); });
   }
 
   Http::RequestId Send(HttpRequest request, Action<const HttpResponse&> onDone) {
@@ -135,6 +153,20 @@ class Client {
       const auto isEnded = [message](const auto& entry) { return entry.second.Is(message->easy_handle); };
       const auto ended = transfers.extract(std::find_if(transfers.begin(), transfers.end(), isEnded));
       Guarded("an HTTP reply", [&] { ended.mapped().Finish(message->data.result); });
+    }
+  }
+
+  /// However the bytes trickle in, a request ends by its deadline.
+  void EndOverdue() {
+    std::vector<Http::RequestId> overdue;
+    for (const auto& [id, transfer] : transfers) {
+      if (transfer.IsOverdue()) overdue.push_back(id);
+    }
+    // A callback may cancel the others.
+    for (const Http::RequestId id : overdue) {
+      if (auto ended = transfers.extract(id)) {
+        Guarded("an HTTP reply", [&] { ended.mapped().Finish(CURLE_OPERATION_TIMEDOUT); });
+      }
     }
   }
 
