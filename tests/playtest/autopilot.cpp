@@ -10,6 +10,7 @@
 #include "field/combat/areas/field_attack_area_shape.h"
 #include "field/combat/battle/field_battle_manager.h"
 #include "field/run/events/field_event_manager.h"
+#include "field/run/events/field_landmark.h"
 #include "field/run/events/field_next_floor_point.h"
 #include "field/run/field_floor_parameter.h"
 #include "field/run/field_manager.h"
@@ -104,6 +105,17 @@ std::optional<Vector3> FindShrine(const FieldManager& run) {
   return std::nullopt;
 }
 
+/// A landmark or a gate of the floor: characters too have points with names such as "Center".
+Ref<Node> FindFloorObject(std::string_view name) {
+  for (const auto& landmark : World::FindComponents<FieldLandmark>()) {
+    if (landmark->GetNode().Name() == name) return landmark->GetNode();
+  }
+  for (const auto& gate : World::FindComponents<FieldNextFloorPoint>()) {
+    if (gate->GetNode().Name() == name) return gate->GetNode();
+  }
+  throw std::runtime_error(fmt::format("the floor has no landmark or gate called {}", name));
+}
+
 std::optional<Vector3> FindPortal(int hardest) {
   Ref<FieldNextFloorPoint> chosen;
   for (const auto& point : World::FindComponents<FieldNextFloorPoint>()) {
@@ -166,8 +178,7 @@ bool Autopilot::Play(const std::function<bool()>& isDone) {
 
 void Autopilot::WalkTo(std::string_view name) {
   constexpr float Arrived = 0.3f;
-  const auto goal = World::FindByName(name);
-  if (!goal) throw std::runtime_error(fmt::format("there is no {} in the world", name));
+  const auto goal = FindFloorObject(name);
   const auto isThere = [&] {
     const auto run = FindRun();
     return !run || Distance(run->PartyManager()->GetPlayerCharacterPosition(), goal->Position().WithY(0)) < Arrived;
@@ -185,9 +196,9 @@ void Autopilot::WalkTo(std::string_view name) {
 }
 
 void Autopilot::PushToward(std::string_view name, float seconds) {
-  const auto goal = World::FindByName(name);
+  const auto goal = FindFloorObject(name);
   const auto run = FindRun();
-  if (!goal || !run) throw std::runtime_error(fmt::format("there is no {} in the world", name));
+  if (!run) throw std::runtime_error("no run is on");
   Steer(goal->Position() - run->PartyManager()->GetPlayerCharacterPosition());
   const float end = Time::Now() + seconds;
   while (Time::Now() < end && FindRun() && FindRun()->CanFieldUpdate()) player.RunFrame();
