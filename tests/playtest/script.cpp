@@ -162,6 +162,11 @@ const std::vector<Script::Command>& Script::Commands() {
        "fails once the run is past FLOOR",
        &Script::AutoplayUntil},
       {"autoplay-rising", "FLOOR [NAME [TEXT]]", "the same, paying to rise at each wipe", &Script::AutoplayRising},
+      {"walk-to", "NAME", "walks the hero round what is in the way to a landmark or gate of the floor", &Script::WalkTo},
+      {"push-toward", "NAME SECONDS", "holds the stick aimed once at a landmark or gate, as a player would",
+       &Script::PushToward},
+      {"expect-calm", "SECONDS", "lets the hero stand that long, failing if a warning reaches his feet",
+       &Script::ExpectCalm},
       {"relaunch", "", "closes the game and starts it again on the same data", &Script::Relaunch},
       {"kill", "", "the same without a chance to save", &Script::Kill},
       {"skip-hours", "HOURS", "moves the wall clock on", &Script::SkipHours},
@@ -343,6 +348,15 @@ void Script::Autoplay(Line& line) {
   const int floors = static_cast<int>(line.Number());
   Autopilot(player, static_cast<int>(line.NumberOr(0))).PlayFloors(floors);
 }
+
+void Script::WalkTo(Line& line) { Autopilot(player).WalkTo(line.Word()); }
+
+void Script::PushToward(Line& line) {
+  const std::string_view name = line.Word();
+  Autopilot(player).PushToward(name, line.Number());
+}
+
+void Script::ExpectCalm(Line& line) { Autopilot(player).ExpectCalm(line.Number()); }
 
 void Script::AutoplayUntil(Line& line) { PlayUntilShown(line, /*rises=*/false); }
 void Script::AutoplayRising(Line& line) { PlayUntilShown(line, /*rises=*/true); }
