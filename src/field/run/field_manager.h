@@ -126,7 +126,6 @@ class FieldManager final : public Component {
   /// The same after a hit, which comes many times a second: switched in whole but not synced, so that a power cut may
   /// give back a little HP and nothing else.
   void SaveHpCheckpoint();
-  void SaveAllData();
   /// Ignored while the floor is already being left.
   void GoHome();
   void GoHomeByGameOver() { GoHome(); }
