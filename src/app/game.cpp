@@ -15,7 +15,8 @@ Game::Game(const Options& options, const Surroundings& surroundings)
       engine({.dataFolder = options.dataFolder,
               .contentFolder = DefaultContentFolder(),
               .seed = surroundings.seed,
-              .wallClock = surroundings.wallClock}),
+              .wallClock = surroundings.wallClock,
+              .repeatable = surroundings.repeatable}),
       window({.title = "Three Gates", .size = options.size, .offScreen = surroundings.offScreen}) {
   // A missing font must stop the start, not each text in turn.
   Font::Get(FontWeight::Bold);

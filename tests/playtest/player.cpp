@@ -26,10 +26,10 @@ constexpr float LongestSettling = 1.5f;
 /// Where nothing listens, so that every call fails at once.
 constexpr std::string_view ClosedAddress = "http://127.0.0.1:9";
 
-/// A morning, so that no script runs into the next day by itself. The seed shifts it, since runs are seeded from it.
-std::int64_t StartOfPlay(int seed) {
+/// A morning, so that no script runs into the next day by itself.
+std::int64_t StartOfPlay() {
   using namespace std::chrono;
-  return (sys_days(2027y / January / 4) + 8h).time_since_epoch() / 1ms + std::int64_t{seed % 1000} * 1009;
+  return (sys_days(2027y / January / 4) + 8h).time_since_epoch() / 1ms;
 }
 
 void OnHungFrame(int) {
@@ -46,13 +46,14 @@ void FrameWatchdog::BeginFrame() { alarm(LongestFrameSeconds); }
 void FrameWatchdog::EndFrame() { alarm(0); }
 
 Player::Player(PlayerConfig playerConfig)
-    : config(std::move(playerConfig)), dice(config.seed), wallMilliseconds(StartOfPlay(config.seed)) {
+    : config(std::move(playerConfig)), dice(config.seed), wallMilliseconds(StartOfPlay()) {
   Launch();
 }
 
 void Player::Launch() {
   const auto wallClock = [this] { return WallTime(std::chrono::milliseconds(wallMilliseconds)); };
-  game.emplace(config.game, app::Surroundings{.offScreen = true, .seed = config.seed, .wallClock = wallClock});
+  game.emplace(config.game, app::Surroundings{
+                                .offScreen = true, .seed = config.seed, .wallClock = wallClock, .repeatable = true});
   Drawing::SetEnabled(config.draws);
   onlineAddress.reset();
 }

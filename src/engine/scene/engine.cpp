@@ -29,7 +29,7 @@ Engine::Engine(const EngineConfig& config) {
   if (config.mountsBundles) DownloadableContent::MountLocalBundles(config.contentFolder);
   SetDataFolder(config.dataFolder);
   Time::SetWallClock(config.wallClock);
-  Random::Seed(config.seed);
+  Random::Boot(config.seed, config.repeatable);
   World::Get();
 }
 
