@@ -5,6 +5,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
@@ -17,6 +18,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr long MaxRedirections = 5;
+/// How long a held request waits at most for each sign of life while it is carried out.
+constexpr int HeldPollMilliseconds = 100;
 
 /// One request, which is part of the multi handle for as long as it exists.
 class Transfer {
@@ -78,6 +81,13 @@ class Transfer {
             .isRedirected = redirections > 0});
   }
 
+  /// A held reply: the outcome of the request, carried out when it was sent, and the frame that it waits for.
+  struct Held {
+    CURLcode result;
+    std::int64_t frame;
+  };
+  std::optional<Held> held;
+
  private:
   template <class T>
   void Set(CURLoption option, T value) {
@@ -106,15 +116,46 @@ class Client {
   }
 
   Http::RequestId Send(HttpRequest request, Action<const HttpResponse&> onDone) {
-    transfers.try_emplace(++lastId, multi.get(), std::move(request), std::move(onDone));
+    const auto sent = transfers.try_emplace(++lastId, multi.get(), std::move(request), std::move(onDone)).first;
+    if (holdsReplies) CarryOut(sent->second);
     return lastId;
   }
 
   void Cancel(Http::RequestId id) { transfers.erase(id); }
   int OpenCount() const { return static_cast<int>(transfers.size()); }
+  void HoldReplies() { holdsReplies = true; }
 
  private:
+  /// Runs the transfer to its end now. Any held before it have ended already, so that it is the only one running.
+  void CarryOut(Transfer& transfer) {
+    int running = 0;
+    while (!transfer.held) {
+      if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+        transfer.held = {CURLE_FAILED_INIT, Time::FrameCount() + Http::HeldReplyFrames};
+        break;
+      }
+      int queued = 0;
+      while (const CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+        if (transfer.Is(message->easy_handle)) {
+          transfer.held = {message->data.result, Time::FrameCount() + Http::HeldReplyFrames};
+        }
+      }
+      if (!transfer.held) curl_multi_poll(multi.get(), nullptr, 0, HeldPollMilliseconds, nullptr);
+    }
+  }
+
+  /// Gives the held replies that are due, in the order of their requests.
+  void DeliverHeld() {
+    while (!transfers.empty() && transfers.begin()->second.held->frame <= Time::FrameCount()) {
+      auto due = transfers.extract(transfers.begin());
+      Transfer& transfer = due.mapped();
+      transfer.ReportProgress();
+      Guarded("an HTTP reply", [&] { transfer.Finish(transfer.held->result); });
+    }
+  }
+
   void Poll() {
+    if (holdsReplies) return DeliverHeld();
     const auto frameEnd = std::exchange(lastPoll, Clock::now()) + std::chrono::duration<double>(Time::Delta());
     if (transfers.empty()) return;
 
@@ -142,6 +183,7 @@ class Client {
   std::map<Http::RequestId, Transfer> transfers;
   Http::RequestId lastId = 0;
   Clock::time_point lastPoll = Clock::now();
+  bool holdsReplies = false;
 };
 
 PerBoot<Client> client;
@@ -157,5 +199,6 @@ void Http::Cancel(RequestId id) {
 }
 
 int Http::OpenCount() { return client->OpenCount(); }
+void Http::HoldReplies() { client->HoldReplies(); }
 
 }  // namespace engine
