@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "engine/core/crypto.h"
 #include "engine/core/log.h"
 #include "engine/render/drawing.h"
 #include "platform/service/playfab_client_api.h"
@@ -47,6 +48,8 @@ void FrameWatchdog::EndFrame() { alarm(0); }
 
 Player::Player(PlayerConfig playerConfig)
     : config(std::move(playerConfig)), dice(config.seed), wallMilliseconds(StartOfPlay()) {
+  // Once for the process, so that the ids of a launch differ from those of the one before.
+  UseSeededRandomForPlays(static_cast<std::uint64_t>(config.seed));
   Launch();
 }
 
