@@ -9,6 +9,7 @@
 
 #include "engine/core/crypto.h"
 #include "engine/core/log.h"
+#include "engine/core/trace.h"
 #include "engine/render/drawing.h"
 #include "platform/service/playfab_client_api.h"
 #include "playtest/screen_view.h"
@@ -55,6 +56,7 @@ Player::Player(PlayerConfig playerConfig)
 
 void Player::Launch() {
   const auto wallClock = [this] { return WallTime(std::chrono::milliseconds(wallMilliseconds)); };
+  Trace::Write("launch", "seed {}", config.seed);
   game.emplace(config.game, app::Surroundings{
                                 .offScreen = true, .seed = config.seed, .wallClock = wallClock, .repeatable = true});
   Drawing::SetEnabled(config.draws);

@@ -7,10 +7,13 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/crypto.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/per_boot.h"
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/core/trace.h"
 
 namespace engine {
 namespace {
@@ -18,6 +21,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr long MaxRedirections = 5;
+/// Enough of a reply's hash to tell two replies apart in a trace.
+constexpr std::size_t TracedHashDigits = 12;
 /// How long a held request waits at most for each sign of life while it is carried out.
 constexpr int HeldPollMilliseconds = 100;
 
@@ -66,8 +71,24 @@ class Transfer {
   bool Is(const CURL* handle) const { return handle == easy; }
   void ReportProgress() const { request.onProgress(received.size()); }
 
+  /// Where the request went, without the host, whose port may change from one run to the next.
+  std::string_view Path() const { return std::string_view(request.url).substr(Host().size()); }
+  std::string_view Host() const {
+    const std::string_view url = request.url;
+    const std::size_t host = url.find("//");
+    return url.substr(0, host == std::string_view::npos ? 0 : std::min(url.find('/', host + 2), url.size()));
+  }
+
+  /// A line of the play's trace. The reply's hash leaves out the host, which replies name in addresses.
+  void TraceReply(long status) const {
+    if (!Trace::IsOn()) return;
+    const std::string body = Host().empty() ? received : ReplaceAll(received, Host(), "");
+    Trace::Write("reply", "{} {} {}", Path(), status, Sha256Hex(body).substr(0, TracedHashDigits));
+  }
+
   void Finish(CURLcode result) {
     if (result != CURLE_OK) {
+      Trace::Write("reply", "{} failed", Path());
       return onDone({.error = result == CURLE_WRITE_ERROR ? "the reply is too long" : curl_easy_strerror(result)});
     }
     long status = 0, redirections = 0;
@@ -75,6 +96,7 @@ class Transfer {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(easy, CURLINFO_REDIRECT_COUNT, &redirections);
     curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
+    TraceReply(status);
     onDone({.status = static_cast<int>(status),
             .body = std::move(received),
             .url = url ? url : request.url,
