@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <ctime>
+#include <optional>
+
+#include "measures.h"
 
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
@@ -61,7 +64,10 @@ void BattleFrame(benchmark::State& state) {
   const auto battle = MakeBattle();
 
   double battleMain = 0;
+  bool counts = false;
   const auto millisecondsPerFrame = [&](const Ref<Node>& shown) {
+    std::optional<bench::Counted> counted;
+    if (counts) counted.emplace(shown == bare ? "bare-frame" : "drawn-fight", FramesPerTurn);
     bare->SetActive(shown == bare);
     battle->SetActive(shown == battle);
     const auto start = std::chrono::steady_clock::now();
@@ -74,6 +80,7 @@ void BattleFrame(benchmark::State& state) {
 
   double bareTotal = 0, battleTotal = 0;
   battleMain = 0;
+  counts = true;
   for ([[maybe_unused]] auto iteration : state) {
     bareTotal += millisecondsPerFrame(bare);
     battleTotal += millisecondsPerFrame(battle);
@@ -85,6 +92,6 @@ void BattleFrame(benchmark::State& state) {
   state.counters["draw_calls"] = Drawing::DrawCallCount();
 }
 
-BENCHMARK(BattleFrame)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleFrame)->Iterations(bench::Iterations(10))->Unit(benchmark::kMillisecond);
 
 }  // namespace

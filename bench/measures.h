@@ -5,9 +5,14 @@
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
 
 namespace bench {
 
@@ -30,6 +35,29 @@ inline double PeakMegabytes() {
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
+
+/// The iterations to run: `usual`, or as many as BENCH_ITERATIONS asks, so that a run under callgrind stays short.
+inline int Iterations(int usual) {
+  const char* asked = std::getenv("BENCH_ITERATIONS");
+  const int count = asked ? std::atoi(asked) : 0;
+  return count > 0 ? count : usual;
+}
+
+/// Under callgrind, the instructions of the frames that it spans, on every thread, are kept apart as "`what` frames",
+/// which tools/instructions reads; otherwise it costs nothing.
+class Counted {
+ public:
+  explicit Counted(const std::string& what, int frames = 1) : label(fmt::format("{} {}", what, frames)) {
+    CALLGRIND_ZERO_STATS;
+  }
+  // The request reads the label only after the statement that passes it, so no temporary will do.
+  ~Counted() { CALLGRIND_DUMP_STATS_AT(label.c_str()); }
+  Counted(const Counted&) = delete;
+  Counted& operator=(const Counted&) = delete;
+
+ private:
+  std::string label;
+};
 
 /// Runs `measure` once an iteration and reports the mean and the slowest of the seconds that it gives.
 template <class Measure>

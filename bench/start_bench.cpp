@@ -17,6 +17,8 @@ class WarmStart final : public GameTest {
   /// The seconds from the end of the splash until the title's Start button would take a tap, at 60 frames a second
   /// at best.
   double Restart() {
+    // The whole start, from the launch to the title, counted as one.
+    const bench::Counted counted("warm-start");
     player->Relaunch(/*kill=*/false);
     Play("until SplashCanvas/Logo 10\nuntil-gone SplashCanvas 10");
     double seconds = 0;
@@ -41,7 +43,7 @@ void StartToTitle(benchmark::State& state) {
   bench::ReportMeanAndSlowest(state, [&game] { return game.Restart(); });
 }
 
-BENCHMARK(StartToTitle)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartToTitle)->Iterations(bench::Iterations(5))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace test

@@ -22,15 +22,8 @@ using data::MasterLoader;
 
 LocalizeMode PlayersLanguage(const Options& options) {
   if (const auto chosen = frame::ParseLanguageTag(options.language)) return *chosen;
-  try {
-    const auto file = engine::ReadFile(options.dataFolder / data::LocalGameSettings::FileName);
-    if (const auto settings = file ? data::LocalGameSettings::LoadBytes(*file) : nullptr) {
-      return settings->LocalizeMode();
-    }
-  } catch (const std::runtime_error&) {
-    // A damaged file is the game's to mend once it starts.
-  }
-  return LocalizeMode::Japanease;
+  // A fresh model, when none can be read, speaks Japanese.
+  return data::LocalGameSettings::Load(options.dataFolder)->LocalizeMode();
 }
 
 /// Empty when the built-in texts cannot be read either.
@@ -58,8 +51,20 @@ int TextOf(StartProblem::Kind kind) {
     case StartProblem::Kind::FolderInUse: return data::TextId::FolderInUseText;
     case StartProblem::Kind::FolderReadOnly: return data::TextId::FolderReadOnlyText;
     case StartProblem::Kind::DiskFull: return data::TextId::DiskFullText;
+    case StartProblem::Kind::SavesDamaged: return data::TextId::SavesDamagedText;
   }
   return 0;
+}
+
+/// For when the built-in texts cannot be read either.
+std::string_view FallbackOf(StartProblem::Kind kind) {
+  switch (kind) {
+    case StartProblem::Kind::FolderInUse: return "Three Gates is already running with this data folder.";
+    case StartProblem::Kind::FolderReadOnly: return "The data folder cannot be written to.";
+    case StartProblem::Kind::DiskFull: return "The disk is full. Your progress is kept.";
+    case StartProblem::Kind::SavesDamaged: return "Your saved data cannot be read. Nothing has been changed.";
+  }
+  return {};
 }
 
 }  // namespace
@@ -71,7 +76,7 @@ StartProblem StartProblem::OfWrite(const std::system_error& error) {
 
 std::string StartProblem::Describe(const Options& options) const {
   const std::string text = BuiltInText(TextOf(kind), PlayersLanguage(options));
-  return text.empty() ? what() : fmt::format("{}\n\n{}", text, what());
+  return fmt::format("{}\n\n{}", text.empty() ? FallbackOf(kind) : text, what());
 }
 
 std::string StartProblem::Title(const Options& options) {

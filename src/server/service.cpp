@@ -9,7 +9,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view DatabaseName = "server.sqlite";
 /// Parsing an object takes time by the square of its members, and no real request has more than a few.
 constexpr int MaxMembers = 1000;
 
@@ -86,8 +85,11 @@ void Admit(Call& call, Access access) {
 
 fs::path DatabaseFile(const fs::path& folder) {
   // It holds open transfer codes, which are as good as the accounts.
-  if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
-  return folder / DatabaseName;
+  fs::create_directories(folder);
+  // A folder of an older version may still be open to others.
+  std::error_code notOwned;
+  fs::permissions(folder, fs::perms::owner_all, notOwned);
+  return folder / Service::DatabaseName;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "frame/widgets/game_toast.h"
 #include "platform/service/playfab_client_api.h"
 #include "support/game_test.h"
+#include "support/local_zone.h"
 
 namespace devtools {
 namespace {
@@ -170,9 +171,10 @@ TEST_F(DevTools, AllCharactersBuildsNothingWhenEveryHeroIsOwned) {
 }
 
 TEST_F(DevTools, LoginTimeShowsTheUtcDate) {
+  const test::LocalZone honolulu("HST10");
   backend::CommunicationLocalStorage::Instance().SetLastLoginTime(0);
   OpenMenu("ServerData");
-  Play("expect LoginTimeRow/Current 【 0 】\nexpect LoginTimeRow/Current (1970/01/01 00:00:00)");
+  Play("expect LoginTimeRow/Current 【 0 】*\nexpect LoginTimeRow/Current *(1970/01/01 00:00:00)");
 }
 
 TEST_F(DevTools, ATestGiftIsBoughtOnceWhilePressedTwice) {

@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
 #include <iostream>
 
 #include "engine/core/crypto.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/moments.h"
 #include "engine/core/trace.h"
 #include "engine/device/screen.h"
 #include "playtest/preview.h"
@@ -20,6 +23,7 @@ struct Request {
   std::filesystem::path shotFolder = ".";
   std::string previewedTemplate;
   std::filesystem::path trace;
+  std::string killMoment, killArmingMoment;
 };
 
 /// Ends the trace with the files that the game left, so that two traces also compare its saves and its back end's.
@@ -33,6 +37,24 @@ void TraceFilesLeft(const std::filesystem::path& dataFolder) {
     const auto bytes = engine::ReadFile(dataFolder / file);
     engine::Trace::Write("file", "{} {}", file.string(), engine::Sha256Hex(bytes.value_or("")));
   }
+}
+
+/// Kills this process, as the system would, at the Nth moment whose name begins so ("file:#3"), counted from the
+/// first moment named `arming`, or from the start when that is empty.
+void KillAt(const std::string& moment, const std::string& arming) {
+  const auto mark = moment.rfind('#');
+  const std::string prefix = moment.substr(0, mark);
+  const int nth = mark == std::string::npos ? 1 : std::stoi(moment.substr(mark + 1));
+  engine::WatchMoments([=, isArmed = arming.empty(), count = 0](std::string_view passed) mutable {
+    if (!isArmed) {
+      isArmed = passed == arming;
+      return;
+    }
+    if (!passed.starts_with(prefix) || ++count < nth) return;
+    fmt::print("killed at {}\n", passed);
+    std::fflush(stdout);
+    std::raise(SIGKILL);
+  });
 }
 
 /// Gives what went wrong, a line each.
@@ -73,10 +95,18 @@ int main(int argc, char** argv) {
       ->type_name("ADDRESS");
   commandLine.add_option("--trace", request.trace, "Writes the game's events there, a line each with its frame")
       ->type_name("FILE");
+  commandLine
+      .add_option("--kill-at", request.killMoment,
+                  "Kills the game at the Nth moment whose name begins with NAME: file:NAME, reply:FUNCTION, "
+                  "run-credited")
+      ->type_name("NAME[#N]");
+  commandLine.add_option("--kill-after", request.killArmingMoment, "Counts the moments of --kill-at from this one on")
+      ->type_name("NAME");
   commandLine.add_option("script", request.script, "A file, or - for standard input")->required();
   commandLine.footer(playtest::Script::CommandHelp());
   CLI11_PARSE(commandLine, argc, argv);
   request.config.watchesSilence = request.previewedTemplate.empty();
+  if (!request.killMoment.empty()) KillAt(request.killMoment, request.killArmingMoment);
 
   std::vector<std::string> problems;
   try {

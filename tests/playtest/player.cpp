@@ -57,8 +57,8 @@ Player::Player(PlayerConfig playerConfig)
 void Player::Launch() {
   const auto wallClock = [this] { return WallTime(std::chrono::milliseconds(wallMilliseconds)); };
   Trace::Write("launch", "seed {}", config.seed);
-  game.emplace(config.game, app::Surroundings{
-                                .offScreen = true, .seed = config.seed, .wallClock = wallClock, .repeatable = true});
+  game.emplace(config.game,
+               app::Surroundings{.offScreen = true, .seed = config.seed, .wallClock = wallClock, .repeatable = true});
   Drawing::SetEnabled(config.draws);
   onlineAddress.reset();
 }
@@ -107,9 +107,13 @@ void Player::Wait(float seconds) {
   for (long frames = std::lround(seconds / FrameSeconds); frames > 0; --frames) RunFrame();
 }
 
-void Player::WaitUntil(const std::function<bool()>& condition, float seconds, std::string_view failure) {
+void Player::WaitUntil(const std::function<bool()>& condition, float seconds, std::string_view failure,
+                       const std::function<std::string()>& saw) {
   for (long frames = std::lround(seconds / FrameSeconds); !condition(); --frames) {
-    if (frames <= 0) throw std::runtime_error(fmt::format("{} after {} s", failure, seconds));
+    if (frames <= 0) {
+      throw std::runtime_error(
+          fmt::format("{} after {} s; {}", failure, seconds, saw ? saw() : "the screen shows " + Glimpse()));
+    }
     RunFrame();
   }
 }

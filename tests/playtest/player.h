@@ -58,7 +58,10 @@ class Player {
 
   void RunFrame();
   void Wait(float seconds);
-  void WaitUntil(const std::function<bool()>& condition, float seconds, std::string_view failure);
+  /// Runs frames until the condition holds. Once `seconds` have passed it throws at once, with the failure and what
+  /// it saw: what `saw` tells, or else the texts on the screen.
+  void WaitUntil(const std::function<bool()>& condition, float seconds, std::string_view failure,
+                 const std::function<std::string()>& saw = {});
   /// Waits until a press would reach the node and it has stopped moving, and gives the screen point.
   engine::Vector2 Aim(std::string_view name, float seconds = DefaultPatience);
 

@@ -33,7 +33,7 @@ std::vector<Ref<Node>> VisibleNodes(Node& root, Test test) {
   return found;
 }
 
-std::vector<Ref<Text>> VisibleTexts(Node& root) {
+std::vector<Ref<Text>> TextsBelow(Node& root) {
   auto texts = root.GetComponentsInChildren<Text>();
   std::erase_if(texts, [](const Ref<Text>& text) { return !text->IsEnabled() || !IsVisible(text->GetNode()); });
   return texts;
@@ -103,15 +103,40 @@ bool HasReachableControl() {
 
 std::string VisibleText(std::string_view name) {
   std::string lines;
-  for (const auto& node : FindVisible(name)) {
-    for (const auto& text : VisibleTexts(*node)) lines += text->GetText() + '\n';
-  }
+  for (const std::string& text : VisibleTexts(name)) lines += text + '\n';
   return lines;
+}
+
+std::vector<std::string> VisibleTexts(std::string_view name) {
+  std::vector<std::string> texts;
+  for (const auto& node : FindVisible(name)) {
+    for (const auto& text : TextsBelow(*node)) texts.push_back(text->ShownText());
+  }
+  return texts;
+}
+
+std::string Glimpse() {
+  constexpr std::size_t LongestGlimpse = 600;
+  std::string seen;
+  for (const auto& text : TextsBelow(World::Get().Root())) {
+    const std::string read = text->ShownText();
+    const std::string_view shown = Trim(read);
+    if (shown.empty()) continue;
+    if (!seen.empty()) seen += " | ";
+    seen += ReplaceAll(shown, "\n", " ");
+    if (seen.size() > LongestGlimpse) {
+      // Cut between characters, not inside one.
+      std::size_t end = LongestGlimpse;
+      while (end > 0 && (static_cast<unsigned char>(seen[end]) & 0xC0) == 0x80) --end;
+      return '"' + seen.substr(0, end) + "...\"";
+    }
+  }
+  return seen.empty() ? "no text" : '"' + seen + '"';
 }
 
 std::vector<std::string> OverflowingTexts() {
   std::vector<std::string> found;
-  for (const auto& text : VisibleTexts(World::Get().Root())) {
+  for (const auto& text : TextsBelow(World::Get().Root())) {
     if (text->Overflows()) found.push_back(fmt::format("{} \"{}\"", ShortPath(text->GetNode()), text->GetText()));
   }
   return found;

@@ -27,6 +27,10 @@ bool HasReachableControl();
 
 /// The visible texts at and below the nodes of that name, a line each.
 std::string VisibleText(std::string_view name);
+/// The same texts one by one, in the order of the tree.
+std::vector<std::string> VisibleTexts(std::string_view name);
+/// The visible texts of the whole screen on one line, cut short when long: what a failed wait saw.
+std::string Glimpse();
 /// The paths and contents of the visible texts that do not fit their boxes.
 std::vector<std::string> OverflowingTexts();
 /// A line for each visible picture, text and control.

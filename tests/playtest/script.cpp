@@ -5,15 +5,19 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 
 #include "backend/commands/login/auth_service.h"
 #include "data/master/master_loader.h"
+#include "data/rules/run/local_logic_field_info.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
+#include "engine/scene/world.h"
+#include "field/run/field_manager.h"
 #include "playtest/audit.h"
 #include "playtest/autopilot.h"
 #include "playtest/screen_view.h"
@@ -65,6 +69,54 @@ std::string Wording(std::string_view text) {
   return std::string(text);
 }
 
+/// What a script expects a text to say: all of it, or with a "*" at an end, any text that begins or ends so, or that
+/// has it inside ("*gems*").
+class Wanted {
+ public:
+  explicit Wanted(std::string_view written)
+      : anyBefore(written.starts_with('*')), anyAfter(written.size() > 1 && written.ends_with('*')) {
+    written.remove_prefix(anyBefore ? 1 : 0);
+    written.remove_suffix(anyAfter ? 1 : 0);
+    text = Wording(written);
+  }
+
+  bool IsEmpty() const { return text.empty() && !anyBefore; }
+
+  bool Matches(std::string_view shown) const {
+    shown = Trim(shown);
+    if (anyBefore && anyAfter) return shown.find(text) != shown.npos;
+    if (anyBefore) return shown.ends_with(text);
+    if (anyAfter) return shown.starts_with(text);
+    return shown == text;
+  }
+
+  bool IsAnyOf(const std::vector<std::string>& shown) const {
+    return std::ranges::any_of(shown, [this](const std::string& one) { return Matches(one); });
+  }
+
+  /// Whether a visible text at or below the nodes of that name says it.
+  bool IsShownAt(std::string_view name) const { return IsAnyOf(VisibleTexts(name)); }
+
+ private:
+  bool anyBefore, anyAfter;
+  std::string text;
+};
+
+/// The texts as a script would quote them.
+std::string Quoted(const std::vector<std::string>& texts) {
+  if (texts.empty()) return "nothing";
+  std::string quoted;
+  for (const std::string& text : texts) {
+    quoted += fmt::format("{}\"{}\"", quoted.empty() ? "" : ", ", ReplaceAll(Trim(text), "\n", "\\n"));
+  }
+  return quoted;
+}
+
+std::optional<int> RunFloor() {
+  const auto run = World::FindComponent<field::FieldManager>();
+  return run ? std::optional(run->LocalLogicFieldInfoData()->GetCurrentFloorNumber()) : std::nullopt;
+}
+
 }  // namespace
 
 struct Script::Command {
@@ -85,10 +137,14 @@ const std::vector<Script::Command>& Script::Commands() {
       {"drag", "X1 Y1 X2 Y2 SECONDS", "presses, moves and releases", &Script::Drag},
       {"type", "TEXT", "types into the selected field", &Script::Type},
       {"key", "NAME [SECONDS]", "presses a key: Enter, Backspace, F4...", &Script::PressKey},
-      {"expect", "NAME TEXT", "waits until a text at or below it contains TEXT (#ID: that text's wording)",
+      {"expect", "NAME TEXT",
+       "waits until a text at or below it is TEXT (#ID: that text's wording; *TEXT, TEXT* or *TEXT*: ends, begins or "
+       "has it)",
        &Script::Expect},
-      {"clipboard", "TEXT", "checks that the clipboard contains TEXT", &Script::ExpectClipboard},
-      {"expect-log", "TEXT", "waits until a log message since the start contains TEXT", &Script::ExpectLog},
+      {"clipboard", "TEXT", "checks that the clipboard holds TEXT, with * as for expect", &Script::ExpectClipboard},
+      {"expect-log", "TEXT", "waits until a log message since the start is TEXT, with * as for expect",
+       &Script::ExpectLog},
+      {"floor", "NUMBER", "checks that the run stands on that floor", &Script::Floor},
       {"shot", "FILE.png", "saves a screenshot, in which every text must fit its box", &Script::Shot},
       {"tree", "[TEXT]", "prints the visible nodes, or those lines that contain TEXT", &Script::Tree},
       {"include", "FILE", "plays another script, named from this one's folder", &Script::Include},
@@ -97,10 +153,20 @@ const std::vector<Script::Command>& Script::Commands() {
       {"autoplay", "FLOORS [PORTAL]", "plays on through that many portals (0 Easy to 2 Hard), or to a wipe",
        &Script::Autoplay},
       {"enter", "home|run|either", "answers the title and the home until there", &Script::Enter},
-      {"audit", "FILE", "checks that nothing was lost since the audit noted in FILE, and notes anew", &Script::Audit},
-      {"autoplay-until", "NAME [TEXT]", "plays the run until it is visible, with TEXT if given",
+      {"audit", "FILE [DATABASE]",
+       "checks that nothing was lost or doubled since the audit noted in FILE, and notes anew; DATABASE is the back "
+       "end's, by default the one inside the game",
+       &Script::Audit},
+      {"autoplay-until", "FLOOR [NAME [TEXT]]",
+       "plays the run until NAME is visible (saying TEXT, as for expect), or without NAME until it stands on FLOOR; "
+       "fails once the run is past FLOOR",
        &Script::AutoplayUntil},
-      {"autoplay-rising", "NAME [TEXT]", "the same, paying to rise at each wipe", &Script::AutoplayRising},
+      {"autoplay-rising", "FLOOR [NAME [TEXT]]", "the same, paying to rise at each wipe", &Script::AutoplayRising},
+      {"walk-to", "NAME", "walks the hero round what is in the way to a landmark or gate of the floor", &Script::WalkTo},
+      {"push-toward", "NAME SECONDS", "holds the stick aimed once at a landmark or gate, as a player would",
+       &Script::PushToward},
+      {"expect-calm", "SECONDS", "lets the hero stand that long, failing if a warning reaches his feet",
+       &Script::ExpectCalm},
       {"relaunch", "", "closes the game and starts it again on the same data", &Script::Relaunch},
       {"kill", "", "the same without a chance to save", &Script::Kill},
       {"skip-hours", "HOURS", "moves the wall clock on", &Script::SkipHours},
@@ -156,8 +222,10 @@ void Script::Until(Line& line) {
 }
 
 void Script::UntilGone(Line& line) {
-  const auto isGone = [name = line.Word()] { return FindVisible(name).empty(); };
-  player.WaitUntil(isGone, line.NumberOr(Player::DefaultPatience), "it is still there");
+  const std::string_view name = line.Word();
+  const auto isGone = [name] { return FindVisible(name).empty(); };
+  const auto saw = [name] { return "it says " + Quoted(VisibleTexts(name)); };
+  player.WaitUntil(isGone, line.NumberOr(Player::DefaultPatience), "it is still there", saw);
 }
 
 void Script::Tap(Line& line) { player.Tap(Target(line)); }
@@ -166,7 +234,7 @@ void Script::TapUntil(Line& line) {
   const std::string_view name = line.Word();
   const float deadline = Time::Now() + line.NumberOr(2 * Player::DefaultPatience);
   while (!ReachablePoint(name)) {
-    if (Time::Now() > deadline) throw std::runtime_error("it has not come within reach");
+    if (Time::Now() > deadline) throw std::runtime_error("it has not come within reach; the screen shows " + Glimpse());
     player.Tap(LayoutToScreen({360, 640}));
   }
 }
@@ -196,31 +264,33 @@ Script::Script(Player& player, std::filesystem::path shotFolder) : player(player
 
 void Script::ExpectLog(Line& line) {
   constexpr float Patience = 10;
-  const auto isLogged = [this, text = std::string(line.Rest())] {
-    return std::ranges::any_of(*logged,
-                               [&text](const std::string& message) { return message.find(text) != message.npos; });
+  const auto isLogged = [this, wanted = Wanted(line.Rest())] { return wanted.IsAnyOf(*logged); };
+  const auto saw = [this] {
+    constexpr std::size_t Shown = 5;
+    const auto last = std::span(*logged).last(std::min(logged->size(), Shown));
+    return "the last messages are " + Quoted({last.begin(), last.end()});
   };
-  player.WaitUntil(isLogged, Patience, "no log message says so");
+  player.WaitUntil(isLogged, Patience, "no log message says so", saw);
 }
 
 void Script::Expect(Line& line) {
   constexpr float Patience = 10;
   const std::string_view name = line.Word();
-  const auto isShown = [name, text = Wording(line.Rest())] {
-    return VisibleText(name).find(text) != std::string::npos;
-  };
-  try {
-    player.WaitUntil(isShown, Patience, "it does not say so");
-  } catch (const std::runtime_error& error) {
-    throw std::runtime_error(fmt::format("{}; it says \"{}\"", error.what(), Trim(VisibleText(name))));
-  }
+  const auto isShown = [name, wanted = Wanted(line.Rest())] { return wanted.IsShownAt(name); };
+  const auto saw = [name] { return "it says " + Quoted(VisibleTexts(name)); };
+  player.WaitUntil(isShown, Patience, "it does not say so", saw);
 }
 
 void Script::ExpectClipboard(Line& line) {
   const std::string held = Device::Clipboard();
-  if (held.find(line.Rest()) == std::string::npos) {
-    throw std::runtime_error(fmt::format("the clipboard holds \"{}\"", Trim(held)));
-  }
+  if (!Wanted(line.Rest()).Matches(held)) throw std::runtime_error("the clipboard holds " + Quoted({held}));
+}
+
+void Script::Floor(Line& line) {
+  const int wanted = static_cast<int>(line.Number());
+  const auto floor = RunFloor();
+  if (!floor) throw std::runtime_error("no run is on");
+  if (*floor != wanted) throw std::runtime_error(fmt::format("the run stands on floor {}", *floor));
 }
 
 void Script::Shot(Line& line) {
@@ -279,15 +349,42 @@ void Script::Autoplay(Line& line) {
   Autopilot(player, static_cast<int>(line.NumberOr(0))).PlayFloors(floors);
 }
 
+void Script::WalkTo(Line& line) { Autopilot(player).WalkTo(line.Word()); }
+
+void Script::PushToward(Line& line) {
+  const std::string_view name = line.Word();
+  Autopilot(player).PushToward(name, line.Number());
+}
+
+void Script::ExpectCalm(Line& line) { Autopilot(player).ExpectCalm(line.Number()); }
+
 void Script::AutoplayUntil(Line& line) { PlayUntilShown(line, /*rises=*/false); }
 void Script::AutoplayRising(Line& line) { PlayUntilShown(line, /*rises=*/true); }
 
 void Script::PlayUntilShown(Line& line, bool rises) {
-  const std::string_view name = line.Word();
-  const std::string text = Wording(line.Rest());
-  Autopilot(player, 0, rises).PlayUntil([name, &text] {
-    return text.empty() ? !FindVisible(name).empty() : VisibleText(name).find(text) != std::string::npos;
-  });
+  const int lastFloor = static_cast<int>(line.Number());
+  const std::string_view name = line.IsEmpty() ? std::string_view() : line.Word();
+  const Wanted wanted(line.Rest());
+  // What the run showed under that name, a sighting for each change, for the failure to tell.
+  std::vector<std::string> sightings;
+  const auto isDone = [&] {
+    if (name.empty()) return RunFloor() == lastFloor;
+    if (FindVisible(name).empty()) return false;
+    const auto texts = VisibleTexts(name);
+    const std::string sighting = fmt::format("{} on floor {}", Quoted(texts), RunFloor().value_or(0));
+    if (sightings.empty() || sightings.back() != sighting) sightings.push_back(sighting);
+    return wanted.IsEmpty() || wanted.IsAnyOf(texts);
+  };
+  try {
+    Autopilot(player, 0, rises).PlayUntil(isDone, lastFloor);
+  } catch (const std::runtime_error& error) {
+    if (name.empty()) throw;
+    constexpr std::size_t Told = 4;
+    const auto last = std::span(sightings).last(std::min(sightings.size(), Told));
+    std::string told = last.empty() ? "it never showed" : "it showed";
+    for (const std::string& sighting : last) told += (&sighting == last.data() ? " " : "; ") + sighting;
+    throw std::runtime_error(fmt::format("{}; {}", error.what(), told));
+  }
 }
 
 void Script::Enter(Line& line) {
@@ -300,7 +397,12 @@ void Script::Enter(Line& line) {
   playtest::Enter(player, *destination);
 }
 
-void Script::Audit(Line& line) { playtest::Audit(player, line.folder / line.Word()); }
+void Script::Audit(Line& line) {
+  const std::filesystem::path record = line.folder / line.Word();
+  const std::filesystem::path database =
+      line.IsEmpty() ? DataFolder() / "server" / server::Service::DatabaseName : line.folder / line.Word();
+  playtest::Audit(player, record, database);
+}
 
 void Script::Relaunch(Line&) { player.Relaunch(/*kill=*/false); }
 void Script::Kill(Line&) { player.Relaunch(/*kill=*/true); }

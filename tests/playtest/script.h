@@ -46,6 +46,7 @@ class Script {
   void Expect(Line& line);
   void ExpectClipboard(Line& line);
   void ExpectLog(Line& line);
+  void Floor(Line& line);
   void Shot(Line& line);
   void Tree(Line& line);
   void Include(Line& line);
@@ -56,6 +57,9 @@ class Script {
   void Autoplay(Line& line);
   void PlayUntilShown(Line& line, bool rises);
   void AutoplayUntil(Line& line);
+  void WalkTo(Line& line);
+  void PushToward(Line& line);
+  void ExpectCalm(Line& line);
   void AutoplayRising(Line& line);
   void Relaunch(Line& line);
   void Kill(Line& line);

@@ -24,8 +24,8 @@ void EngineTest::Reboot(Bundles bundles) {
                                .seed = 1});
 }
 
-void EngineTest::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) running->RunFrame(FrameSeconds);
+void EngineTest::RunFrames(int count, float realSeconds) {
+  for (int i = 0; i < count; ++i) running->RunFrame(realSeconds);
 }
 
 void EngineTest::RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / FrameSeconds))); }

@@ -27,7 +27,8 @@ class EngineTest : public testing::Test {
   /// Shuts the engine down and boots another on the same data folder.
   void Reboot(Bundles bundles = Bundles::Mounted);
 
-  void RunFrames(int count = 1);
+  /// Each frame takes that long on the real-time clock, and as long in game time as a frame may.
+  void RunFrames(int count = 1, float realSeconds = FrameSeconds);
   void RunSeconds(float seconds);
   /// False when the condition still does not hold after that much game time.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float maxSeconds = 10);

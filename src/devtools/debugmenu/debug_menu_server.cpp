@@ -127,9 +127,9 @@ void DebugMenu::ReflashServerDataText() {
   show(GachaPoint, Bracketed(mirror.GachaPoint()));
   show(ContinueTicket, Bracketed(mirror.ContinueTicket()));
   show(LoginCount, Bracketed(mirror.TotalLoginCount()));
-  const WallTime lastLogin{std::chrono::seconds(mirror.LastLoginTime())};
-  show(LoginTime, fmt::format("{}\n ({:%Y/%m/%d %H:%M:%S})", Bracketed(mirror.LastLoginTime()),
-                              std::chrono::floor<std::chrono::seconds>(lastLogin)));
+  // In UTC whatever the machine's zone, since the login day is a UTC day.
+  const std::tm lastLogin = fmt::gmtime(static_cast<std::time_t>(mirror.LastLoginTime()));
+  show(LoginTime, fmt::format("{}\n ({:%Y/%m/%d %H:%M:%S})", Bracketed(mirror.LastLoginTime()), lastLogin));
 }
 
 std::string DebugMenu::RowInput(DebugServerDataChange row) const {

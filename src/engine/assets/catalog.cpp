@@ -10,7 +10,8 @@ constexpr std::size_t HashDigits = 32;
 
 }  // namespace
 
-Hash128 Hash128::Of(std::string_view bytes) { return Parse(Sha256Hex(bytes).substr(0, HashDigits)); }
+Hash128 Hash128::Of(std::string_view bytes) { return OfSha256(Sha256Hex(bytes)); }
+Hash128 Hash128::OfSha256(std::string_view sha256Hex) { return Parse(sha256Hex.substr(0, HashDigits)); }
 
 Hash128 Hash128::Parse(std::string_view text) {
   const std::string digits = ToLower(Trim(text));

@@ -15,6 +15,8 @@ namespace engine {
 class Hash128 {
  public:
   static Hash128 Of(std::string_view bytes);
+  /// The hash of the bytes whose SHA-256 this is, in hexadecimal.
+  static Hash128 OfSha256(std::string_view sha256Hex);
   /// Anything but 32 hexadecimal digits gives an invalid hash.
   static Hash128 Parse(std::string_view text);
 

@@ -1,9 +1,13 @@
 #include "engine/assets/content_cache.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/crypto.h"
@@ -88,5 +92,70 @@ void ContentCache::StoreCatalogFile(std::string_view fileName, std::string_view 
 }
 
 void ContentCache::Clear() { Delete(CacheFolder()); }
+
+BundleDownload::BundleDownload(std::string_view bundleName)
+    : bundleName(bundleName), incoming(BundleFolder(bundleName) / "incoming") {
+  try {
+    MakeFolders(incoming.parent_path());
+  } catch (const std::system_error&) {
+    // Opening the file below tells why.
+  }
+  file = ::open(incoming.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (file < 0) KeepInMemory(std::strerror(errno));
+}
+
+BundleDownload::~BundleDownload() {
+  if (file >= 0) ::close(file);
+  if (!incoming.empty()) Delete(incoming);
+}
+
+void BundleDownload::Append(std::string_view bytes) {
+  hash.Add(bytes);
+  size += std::ssize(bytes);
+  while (!inMemory && !bytes.empty()) {
+    const auto written = ::write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) KeepInMemory(std::strerror(errno));
+    if (written > 0) {
+      onDisk += written;
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+  }
+  if (inMemory) inMemory->append(bytes);
+}
+
+void BundleDownload::KeepInMemory(std::string_view reason) {
+  Log::Alert(fmt::format("A download is used without being kept: {}: {}", incoming.string(), reason));
+  if (file >= 0) ::close(std::exchange(file, -1));
+  inMemory = onDisk > 0 ? ReadFile(incoming) : std::string();
+  if (std::ssize(inMemory.value_or("")) != onDisk) throw std::runtime_error("what came of it cannot be read back");
+  Delete(std::exchange(incoming, {}));
+}
+
+std::shared_ptr<const Pack> BundleDownload::Finish(const AssetBundleRequestOptions& options) {
+  if (size != options.bundleSize) {
+    throw std::runtime_error(fmt::format("it has {} bytes instead of {}", size, options.bundleSize));
+  }
+  const Hash128 version = Hash128::OfSha256(hash.Hex());
+  if (version != Hash128::Parse(options.hash)) throw std::runtime_error("it does not match its hash");
+  if (inMemory) return Pack::Decode(std::move(*inMemory));
+
+  if (::close(std::exchange(file, -1)) != 0) {
+    KeepInMemory(std::strerror(errno));
+    return Pack::Decode(std::move(*inMemory));
+  }
+  auto pack = Pack::Open(incoming);
+  std::error_code error;
+  fs::rename(incoming, BundleFolder(bundleName) / version.Text(), error);
+  if (error) {
+    Log::Alert(fmt::format("A download is used without being kept: {}", error.message()));
+    return pack;
+  }
+  incoming.clear();
+  for (const Hash128& other : CachedVersions(bundleName)) {
+    if (other != version) Delete(BundleFolder(bundleName) / other.Text());
+  }
+  return pack;
+}
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/crypto.h"
 #include "engine/core/frame_loop.h"
@@ -30,7 +31,10 @@ constexpr int HeldPollMilliseconds = 100;
 class Transfer {
  public:
   Transfer(CURLM* multi, HttpRequest sent, Action<const HttpResponse&> onDone)
-      : multi(multi), request(std::move(sent)), onDone(std::move(onDone)) {
+      : multi(multi),
+        request(std::move(sent)),
+        onDone(std::move(onDone)),
+        deadline(Time::RealNow() + request.deadlineSeconds) {
     for (const auto& [name, value] : request.headers) {
       headers = curl_slist_append(headers, (name + ": " + value).c_str());
     }
@@ -69,7 +73,9 @@ class Transfer {
   }
 
   bool Is(const CURL* handle) const { return handle == easy; }
-  void ReportProgress() const { request.onProgress(received.size()); }
+  bool IsOverdue() const { return Time::RealNow() >= deadline; }
+  float DeadlineSeconds() const { return request.deadlineSeconds; }
+  void ReportProgress() const { request.onProgress(receivedBytes); }
 
   /// Where the request went, without the host, whose port may change from one run to the next.
   std::string_view Path() const { return std::string_view(request.url).substr(Host().size()); }
@@ -83,14 +89,14 @@ class Transfer {
   void TraceReply(long status) const {
     if (!Trace::IsOn()) return;
     const std::string body = Host().empty() ? received : ReplaceAll(received, Host(), "");
-    Trace::Write("reply", "{} {} {}", Path(), status, Sha256Hex(body).substr(0, TracedHashDigits));
+    Trace::Write("reply", "{} {} {} bytes {}", Path(), status, receivedBytes,
+                 Sha256Hex(body).substr(0, TracedHashDigits));
   }
 
   void Finish(CURLcode result) {
-    if (result != CURLE_OK) {
-      Trace::Write("reply", "{} failed", Path());
-      return onDone({.error = result == CURLE_WRITE_ERROR ? "the reply is too long" : curl_easy_strerror(result)});
-    }
+    if (result != CURLE_OK) Trace::Write("reply", "{} failed", Path());
+    if (result == CURLE_WRITE_ERROR) return onDone({.error = refusal});
+    if (result != CURLE_OK) return onDone({.error = curl_easy_strerror(result)});
     long status = 0, redirections = 0;
     const char* url = nullptr;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
@@ -118,9 +124,19 @@ class Transfer {
 
   static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* user) {
     auto& self = *static_cast<Transfer*>(user);
-    if (self.received.size() + count > self.request.maxReplyBytes) return 0;
-    self.received.append(bytes, count);
+    if (self.receivedBytes + count > self.request.maxReplyBytes) return self.Refuse("the reply is too long");
+    self.receivedBytes += count;
+    if (!self.request.onBody) {
+      self.received.append(bytes, count);
+    } else if (!self.request.onBody({bytes, count})) {
+      return self.Refuse("the reply could not be taken");
+    }
     return count;
+  }
+
+  std::size_t Refuse(std::string reason) {
+    refusal = std::move(reason);
+    return 0;
   }
 
   CURLM* multi;
@@ -128,13 +144,17 @@ class Transfer {
   curl_slist* headers = nullptr;
   HttpRequest request;
   Action<const HttpResponse&> onDone;
+  const float deadline;
   std::string received;
+  std::size_t receivedBytes = 0;
+  std::string refusal;
 };
 
 class Client {
  public:
   Client() {
     FrameLoop::Add(Phase::Completions, [this] { Poll(); });
+    FrameLoop::Add(Phase::Completions, [this] { EndOverdue(); });
   }
 
   Http::RequestId Send(HttpRequest request, Action<const HttpResponse&> onDone) {
@@ -148,21 +168,22 @@ class Client {
   void HoldReplies() { holdsReplies = true; }
 
  private:
-  /// Runs the transfer to its end now. Any held before it have ended already, so that it is the only one running.
+  /// Runs the transfer to its end, or to its deadline on the real clock, since the engine's stands still meanwhile.
   void CarryOut(Transfer& transfer) {
+    const auto deadline = Clock::now() + std::chrono::duration<float>(transfer.DeadlineSeconds());
+    const auto hold = [&transfer](CURLcode result) {
+      transfer.held = {result, Time::FrameCount() + Http::HeldReplyFrames};
+    };
     int running = 0;
-    while (!transfer.held) {
-      if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
-        transfer.held = {CURLE_FAILED_INIT, Time::FrameCount() + Http::HeldReplyFrames};
-        break;
-      }
+    while (true) {
+      if (curl_multi_perform(multi.get(), &running) != CURLM_OK) return hold(CURLE_FAILED_INIT);
       int queued = 0;
       while (const CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
-        if (transfer.Is(message->easy_handle)) {
-          transfer.held = {message->data.result, Time::FrameCount() + Http::HeldReplyFrames};
-        }
+        if (transfer.Is(message->easy_handle)) hold(message->data.result);
       }
-      if (!transfer.held) curl_multi_poll(multi.get(), nullptr, 0, HeldPollMilliseconds, nullptr);
+      if (transfer.held) return;
+      if (Clock::now() >= deadline) return hold(CURLE_OPERATION_TIMEDOUT);
+      curl_multi_poll(multi.get(), nullptr, 0, HeldPollMilliseconds, nullptr);
     }
   }
 
@@ -198,6 +219,21 @@ class Client {
       const auto isEnded = [message](const auto& entry) { return entry.second.Is(message->easy_handle); };
       const auto ended = transfers.extract(std::find_if(transfers.begin(), transfers.end(), isEnded));
       Guarded("an HTTP reply", [&] { ended.mapped().Finish(message->data.result); });
+    }
+  }
+
+  /// However the bytes trickle in, a request ends by its deadline. Held ones have ended already.
+  void EndOverdue() {
+    if (holdsReplies) return;
+    std::vector<Http::RequestId> overdue;
+    for (const auto& [id, transfer] : transfers) {
+      if (transfer.IsOverdue()) overdue.push_back(id);
+    }
+    // A callback may cancel the others.
+    for (const Http::RequestId id : overdue) {
+      if (auto ended = transfers.extract(id)) {
+        Guarded("an HTTP reply", [&] { ended.mapped().Finish(CURLE_OPERATION_TIMEDOUT); });
+      }
     }
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,8 @@ namespace engine {
 inline bool IsWebUrl(std::string_view text) { return text.starts_with("http://") || text.starts_with("https://"); }
 
 struct HttpRequest {
+  static constexpr float DefaultDeadlineSeconds = 30;
+
   /// Only http and https are followed, and certificates are verified.
   std::string url;
   bool isPost = false;
@@ -20,8 +23,12 @@ struct HttpRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   /// Real seconds that connecting, or a stall of the transfer, may last.
   int timeoutSeconds = 20;
+  /// Seconds on the engine's real-time clock that the whole request may take, however slowly its bytes come.
+  float deadlineSeconds = DefaultDeadlineSeconds;
   /// A longer reply is a failure.
   std::size_t maxReplyBytes = 16 << 20;
+  /// Takes the reply's body as it comes, which then stays out of the response. False stops the request as a failure.
+  std::function<bool(std::string_view)> onBody;
   /// Takes the bytes received so far.
   Action<std::size_t> onProgress;
 };
@@ -51,7 +58,8 @@ class Http {
   /// How many frames after its request a repeatable boot gives a reply.
   static constexpr int HeldReplyFrames = 2;
 
-  /// Calls back exactly once, at the start of a later frame, unless cancelled or the engine shuts down first.
+  /// Calls back exactly once, at the start of a later frame, unless cancelled or the engine shuts down first. A
+  /// request still open at its deadline fails then.
   static RequestId Send(HttpRequest request, Action<const HttpResponse&> onDone);
   /// Harmless for a request that has ended.
   static void Cancel(RequestId id);

@@ -5,11 +5,19 @@
 #include "engine/assets/content_cache.h"
 #include "engine/assets/http.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
 using Converter = std::function<Resource(std::string)>;
+
+/// The slowest download that is still waited for, beyond the deadline of any request.
+constexpr float MinBytesPerSecond = 32 << 10;
+
+std::string ReasonOf(const HttpResponse& response) {
+  return response.status == 0 ? response.error : fmt::format("the server answered {}", response.status);
+}
 
 /// Reads a location's bytes and converts them; what the converter throws is the failure's reason.
 void Fetch(const ResourceLocation& location, const Async<Resource>& request, const Converter& convert) {
@@ -30,16 +38,51 @@ void Fetch(const ResourceLocation& location, const Async<Resource>& request, con
     return bytes ? deliver(std::move(*bytes)) : fail("it is not on this device");
   }
 
-  HttpRequest download{.url = location.internalId};
-  if (location.data) {
-    download.maxReplyBytes = std::max<std::size_t>(download.maxReplyBytes, location.data->bundleSize);
-    download.onProgress = [request, size = static_cast<float>(location.data->bundleSize)](std::size_t received) {
-      request.SetProgress([share = std::min(received / size, 1.0f)] { return share; });
-    };
-  }
-  const auto id = Http::Send(std::move(download), [deliver, fail](const HttpResponse& response) {
+  const auto id = Http::Send({.url = location.internalId}, [deliver, fail](const HttpResponse& response) {
     if (response.IsOk()) return deliver(response.body);
-    fail(response.status == 0 ? response.error : fmt::format("the server answered {}", response.status));
+    fail(ReasonOf(response));
+  });
+  request.Then([id](const Async<Resource>&) { Http::Cancel(id); });
+}
+
+/// Fetches a bundle into the cache, checking it against the catalog's size and hash, which it must have.
+void Download(const ResourceLocation& location, const Async<Resource>& request) {
+  const AssetBundleRequestOptions& options = location.data.value();
+  const auto fail = [request, key = location.primaryKey](std::string_view reason) {
+    request.Fail(fmt::format("{}: {}", key, reason));
+  };
+  if (!Hash128::Parse(options.hash).IsValid()) return fail("it has no valid hash");
+  if (options.bundleSize <= 0 || options.bundleSize > BundleDownload::MaxBytes) {
+    return fail(fmt::format("its size of {} bytes is not allowed", options.bundleSize));
+  }
+
+  const auto bundle = std::make_shared<BundleDownload>(options.bundleName);
+  const auto size = static_cast<float>(options.bundleSize);
+  HttpRequest download{
+      .url = location.internalId,
+      .deadlineSeconds = HttpRequest::DefaultDeadlineSeconds + size / MinBytesPerSecond,
+      .maxReplyBytes = static_cast<std::size_t>(options.bundleSize),
+      .onBody =
+          [bundle](std::string_view bytes) {
+            try {
+              bundle->Append(bytes);
+              return true;
+            } catch (const std::exception& error) {
+              Log::Alert(error.what());
+              return false;
+            }
+          },
+      .onProgress =
+          [request, size](std::size_t received) {
+            request.SetProgress([share = std::min(static_cast<float>(received) / size, 1.0f)] { return share; });
+          }};
+  const auto id = Http::Send(std::move(download), [request, options, bundle, fail](const HttpResponse& response) {
+    if (!response.IsOk()) return fail(ReasonOf(response));
+    try {
+      if (!request.HasOutcome()) request.Succeed(bundle->Finish(options));
+    } catch (const std::exception& error) {
+      fail(error.what());
+    }
   });
   request.Then([id](const Async<Resource>&) { Http::Cancel(id); });
 }
@@ -67,11 +110,10 @@ void AssetBundleProvider::Provide(const ResourceLocation& location, Async<Resour
   if (auto cached = ContentCache::ReadBundle(options.bundleName, Hash128::Parse(options.hash))) {
     return request.Succeed(Pack::Decode(std::move(*cached)));
   }
-  Fetch(location, request, [options, isDownload = IsWebUrl(location.internalId)](std::string bytes) {
+  if (IsWebUrl(location.internalId)) return Download(location, request);
+  Fetch(location, request, [options](std::string bytes) {
     Verify(bytes, options);
-    auto pack = Pack::Decode(bytes);
-    if (isDownload) ContentCache::StoreBundle(options.bundleName, bytes);
-    return pack;
+    return Pack::Decode(std::move(bytes));
   });
 }
 

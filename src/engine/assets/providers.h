@@ -40,7 +40,8 @@ class JsonAssetProvider : public ResourceProvider {
   void Provide(const ResourceLocation& location, Async<Resource> request) override;
 };
 
-/// Looks in the cache first. A download enters the cache only once it has matched its size and hash.
+/// Looks in the cache first. A download needs a valid hash and a size within `BundleDownload::MaxBytes`; it is written
+/// to the cache as it comes, and counts as cached only once it has matched both.
 class AssetBundleProvider : public ResourceProvider {
  public:
   static constexpr std::string_view Id = "AssetBundleProvider";

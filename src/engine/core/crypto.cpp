@@ -1,5 +1,6 @@
 #include "engine/core/crypto.h"
 
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
@@ -15,6 +16,28 @@ std::string Sha256Hex(std::string_view bytes) {
   std::string digest(SHA256_DIGEST_LENGTH, '\0');
   SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
          reinterpret_cast<unsigned char*>(digest.data()));
+  return ToHex(digest);
+}
+
+struct Sha256Stream::State {
+  std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context{EVP_MD_CTX_new(), EVP_MD_CTX_free};
+};
+
+Sha256Stream::Sha256Stream() : state(std::make_unique<State>()) {
+  if (!state->context || EVP_DigestInit_ex(state->context.get(), EVP_sha256(), nullptr) != 1) {
+    throw std::runtime_error("SHA-256 is not at hand");
+  }
+}
+
+Sha256Stream::~Sha256Stream() = default;
+
+void Sha256Stream::Add(std::string_view bytes) { EVP_DigestUpdate(state->context.get(), bytes.data(), bytes.size()); }
+
+std::string Sha256Stream::Hex() const {
+  const State finished;
+  EVP_MD_CTX_copy_ex(finished.context.get(), state->context.get());
+  std::string digest(SHA256_DIGEST_LENGTH, '\0');
+  EVP_DigestFinal_ex(finished.context.get(), reinterpret_cast<unsigned char*>(digest.data()), nullptr);
   return ToHex(digest);
 }
 

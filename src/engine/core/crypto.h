@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,23 @@ namespace engine {
 
 /// The SHA-256 of the bytes, as 64 hexadecimal digits.
 std::string Sha256Hex(std::string_view bytes);
+
+/// The same over bytes that come piece by piece.
+class Sha256Stream {
+ public:
+  Sha256Stream();
+  Sha256Stream(const Sha256Stream&) = delete;
+  ~Sha256Stream();
+
+  void Add(std::string_view bytes);
+  /// Of all the bytes added so far.
+  std::string Hex() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
 std::string ToHex(std::string_view bytes);
 std::string SecureRandomBytes(std::size_t count);
 /// A random identifier in the form 8-4-4-4-12.

@@ -1,13 +1,17 @@
 #include "engine/core/files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <system_error>
+#include <utility>
 
+#include "engine/core/moments.h"
 #include "engine/core/per_boot.h"
 
 namespace engine {
@@ -15,14 +19,51 @@ namespace {
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
+constexpr mode_t OwnFile = S_IRUSR | S_IWUSR;
+constexpr mode_t OwnFolder = S_IRWXU;
+
 PerBoot<std::filesystem::path> dataFolder;
 
-bool WriteWhole(const std::filesystem::path& path, std::string_view bytes) {
-  File file(std::fopen(path.c_str(), "wb"), std::fclose);
-  if (!file) return false;
-  const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
-  return std::fclose(file.release()) == 0 && written;
+[[noreturn]] void ThrowErrno(std::string_view what, const std::filesystem::path& path) {
+  throw std::system_error(errno, std::generic_category(), fmt::format("cannot {} {}", what, path.string()));
 }
+
+/// Closes on every way out, keeping the first error.
+class Descriptor {
+ public:
+  Descriptor(const std::filesystem::path& path, int flags, std::string_view what)
+      : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, OwnFile)) {
+    if (descriptor < 0) ThrowErrno(what, path);
+  }
+  Descriptor(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (descriptor >= 0) close(descriptor);
+  }
+
+  void WriteAll(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) ThrowErrno("write", path);
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+  }
+  /// A file made earlier under a looser umask becomes the user's alone too.
+  void Narrow() const {
+    if (fchmod(descriptor, OwnFile) != 0) ThrowErrno("write", path);
+  }
+  void Sync() const {
+    if (fsync(descriptor) != 0) ThrowErrno("sync", path);
+  }
+  void Close() {
+    const int closing = std::exchange(descriptor, -1);
+    if (close(closing) != 0) ThrowErrno("write", path);
+  }
+
+ private:
+  std::filesystem::path path;
+  int descriptor;
+};
 
 }  // namespace
 
@@ -36,14 +77,52 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   return bytes;
 }
 
-void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-  const std::filesystem::path draft = fmt::format("{}.{}.tmp", path.string(), gettid());
-  if (WriteWhole(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return;
+void WriteSyncedFile(const std::filesystem::path& path, std::string_view bytes) {
+  Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC, "write");
+  file.Narrow();
+  file.WriteAll(bytes);
+  file.Sync();
+  file.Close();
+  PassMoment("file:" + path.filename().string());
+}
 
-  const int reason = errno;
-  std::remove(draft.c_str());
-  throw std::system_error(reason, std::generic_category(), "cannot write " + path.string());
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  MakeFolders(folder);
+  const std::filesystem::path draft = fmt::format("{}.{}.tmp", path.string(), gettid());
+  try {
+    WriteSyncedFile(draft, bytes);
+    if (std::rename(draft.c_str(), path.c_str()) != 0) ThrowErrno("write", path);
+  } catch (const std::system_error&) {
+    std::remove(draft.c_str());
+    throw;
+  }
+  SyncFolder(folder);
+}
+
+void MakeFolders(const std::filesystem::path& folder) {
+  if (folder.empty()) return;
+  std::error_code error;
+  if (std::filesystem::is_directory(folder, error)) return;
+  if (folder.has_parent_path() && folder.parent_path() != folder) MakeFolders(folder.parent_path());
+  if (mkdir(folder.c_str(), OwnFolder) != 0 && errno != EEXIST) ThrowErrno("make", folder);
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  Descriptor opened(folder, O_RDONLY | O_DIRECTORY, "open");
+  opened.Sync();
+}
+
+bool AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
+  try {
+    Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND, "write");
+    file.Narrow();
+    file.WriteAll(bytes);
+    file.Close();
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
 }
 
 const std::filesystem::path& DataFolder() { return *dataFolder; }

@@ -7,12 +7,28 @@
 
 namespace engine {
 
+// Whatever these functions create is the user's alone: files 0600, folders 0700, since the player's files hold the
+// only credential of their account.
+
 /// All of a file's bytes; none when it is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
-/// Replaces a file's content so that a crash leaves either the old bytes or the new, making its folder if need be.
-/// Throws `std::system_error` and leaves the old file when it cannot.
+/// Replaces a file's content so that a kill or a power cut leaves either the old bytes or the new: the new file and
+/// its folder are synced before it returns. Makes its folder if need be. Throws `std::system_error` and leaves the old
+/// file when it cannot.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Writes a file and syncs its bytes, but not its folder (see `SyncFolder`). Throws `std::system_error`.
+void WriteSyncedFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Makes a folder and any missing folders above it. Throws `std::system_error`.
+void MakeFolders(const std::filesystem::path& folder);
+
+/// Makes what was created, renamed or removed in a folder survive a power cut. Throws `std::system_error`.
+void SyncFolder(const std::filesystem::path& folder);
+
+/// Adds bytes at the end of a file, making it if need be. Answers false when the disk would not take them.
+bool AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Where the player's files live, as handed to the engine.
 const std::filesystem::path& DataFolder();

@@ -55,6 +55,23 @@ bool BelongTogether(char32_t first, char32_t second) {
 
 }  // namespace
 
+std::string TextLayout::WithoutTags(std::string_view text) {
+  TextLayout reader;
+  reader.Read(text, /*readTags=*/true);
+  std::string read;
+  for (std::size_t i = 0; i < reader.codes.size(); ++i) {
+    const std::size_t at = reader.characters[i].byteIndex;
+    if (reader.codes[i] == ObjectCharacter) {
+      read += "\uFFFC";
+    } else if (text[at] == '<') {
+      read += static_cast<char>(reader.codes[i]);
+    } else {
+      read += text.substr(at, NextUtf8(text, at) - at);
+    }
+  }
+  return read;
+}
+
 void TextLayout::Shape(std::string_view text, bool readTags, FontWeight weight, std::string_view language) {
   Read(text, readTags);
   glyphs.clear();

@@ -26,6 +26,9 @@ class TextLayout {
 
   static constexpr float IconWidth = 1.25f;
 
+  /// The text as it reads on screen: without its tags, "<br>" as a line break and U+FFFC where an icon stands.
+  static std::string WithoutTags(std::string_view text);
+
   /// The text must stay as it is for as long as the characters' icons are read.
   void Shape(std::string_view text, bool readTags, FontWeight weight, std::string_view language);
   /// Answers false when a word was longer than the width and had to be cut.

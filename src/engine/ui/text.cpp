@@ -43,6 +43,8 @@ void Text::SetLanguage(std::string_view languageTag) {
   ++language->stamp;
 }
 
+std::string Text::ShownText() const { return richText ? TextLayout::WithoutTags(text) : text; }
+
 void Text::SetText(std::string_view value) {
   if (text == value) return;
   text = value;

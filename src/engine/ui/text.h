@@ -20,6 +20,8 @@ class Text : public Graphic, public HasPreferredSize {
   static void SetLanguage(std::string_view languageTag);
 
   const std::string& GetText() const { return text; }
+  /// The text as the player reads it, without the tags that rich text reads.
+  std::string ShownText() const;
   /// Copies into the buffer that it has, so a changing number allocates nothing.
   void SetText(std::string_view value);
 

@@ -82,7 +82,9 @@ void RefineEquipmentListScreen::PowerUpEquip(const std::string& boxId) {
   AnalyticsSender::InputPowerUpEquip report{Saves().Achievement()->EquipmentPowerUpCount(), piece->Information(), {}};
   for (const auto& material : cost.materials) {
     report.materials.push_back({material.itemId, material.need});
-    if (material.need > 0) Saves().ItemBox()->ReduceItem(material.itemId, material.need);
+    // The stack stays listed at 0, so that the power-up screen shows the material as used up.
+    if (material.need <= 0) continue;
+    if (const auto stack = Saves().ItemBox()->Find(material.itemId)) stack->Reduce(material.need);
   }
   AnalyticsSender::SendServer(report);
   piece->record->LevelUp(1);

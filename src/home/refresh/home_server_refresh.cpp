@@ -56,7 +56,8 @@ void ReportLogin(const std::tm& at) {
 }  // namespace
 
 Routine HomeServerRefresh::InitLoadServerData(bool firstBoot) {
-  const std::tm startTime = fmt::localtime(Clock::to_time_t(Time::UtcNow()));
+  // The back end's login days are UTC days, and so is the stored last login.
+  const std::tm startTime = fmt::gmtime(Clock::to_time_t(Time::UtcNow()));
   if (firstBoot || IsNewDay(startTime)) {
     const auto bonus = co_await Ask<PlayFabExecuteLoginBonusCommand>();
     if (bonus.IsSuccess() && bonus.loginReturn) ReceiveLoginBonus(*bonus.loginReturn);

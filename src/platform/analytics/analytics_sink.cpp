@@ -1,7 +1,5 @@
 #include "platform/analytics/analytics_sink.h"
 
-#include <fstream>
-
 #include "engine/core/fields.h"
 #include "engine/core/files.h"
 #include "engine/core/time.h"
@@ -38,7 +36,7 @@ void AnalyticsSink::CustomEvent(std::string_view name, const std::vector<Paramet
   if (fs::file_size(File(), error) >= MaxFileBytes && !error) {
     fs::rename(File(), File().replace_extension("old.jsonl"), error);
   }
-  std::ofstream(File(), std::ios::app) << LineOf(name, parameters);
+  engine::AppendToFile(File(), LineOf(name, parameters));
 }
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 #include "server/storage/database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace server {
 namespace {
@@ -12,6 +15,11 @@ constexpr int BusyMilliseconds = 5000;
 }  // namespace
 
 Database::Database(const std::filesystem::path& file, Sql schema) : connection(nullptr, sqlite3_close) {
+  // It holds the accounts' credentials: made the user's alone, which its journals then copy.
+  if (const int made = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR); made >= 0) {
+    fchmod(made, S_IRUSR | S_IWUSR);
+    close(made);
+  }
   sqlite3* opened = nullptr;
   const int result = sqlite3_open(file.c_str(), &opened);
   connection.reset(opened);

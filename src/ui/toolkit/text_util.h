@@ -36,8 +36,8 @@ inline std::string RichTextFractionBlue(const Value& val, const Value& baseVal) 
   return RichTextBlue(FractionText(val, baseVal));
 }
 
-/// Such as "×5", as the tables write amounts.
-inline std::string AmountText(const Value& val) { return "×" + val.text; }
+/// Such as "x5".
+inline std::string AmountText(const Value& val) { return "x" + val.text; }
 inline std::string RichTextAmountRed(const Value& val, std::string_view /*baseVal*/ = {}) {
   return RichTextRed(AmountText(val));
 }

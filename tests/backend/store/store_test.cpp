@@ -48,7 +48,7 @@ TEST_F(Store, SellsWhatIsConfirmedAndNamesEachRefusal) {
   Buy("welcome");
   EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("17300000")));
   Buy();
-  Play("expect StoreSheet ¥120\nexpect StoreSheet No money is charged\nshot sheet.png\ntap Sheet/Cancel");
+  Play("expect StoreSheet ¥120\nexpect StoreSheet *No money is charged.\nshot sheet.png\ntap Sheet/Cancel");
   EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("17500000")));
   EXPECT_EQ(Gems(), 0);
 

@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "data/save/save_test.h"
 #include "engine/core/crypto.h"
 #include "engine/core/files.h"
 #include "frame/masking/xrypto_dat.h"
+#include "support/own_disk.h"
 
 namespace data {
 namespace {
@@ -30,6 +32,7 @@ class SaveStore : public SaveTest {
     Saves().Achievement()->Setup({mark});
     Saves().GameSettings()->ChangeLocalizeMode(LocalizeMode::Korean);
     Saves().ServerManages()->AddReceiveGachaList("result", mark, 1);
+    Saves().ServerManages()->SetTotalLoginCount(mark);
   }
 
   static std::string AllButThePlayer() {
@@ -46,21 +49,36 @@ class SaveStore : public SaveTest {
     return succeeded.Value();
   }
 
-  std::vector<std::filesystem::path> FilesNamed(std::string_view ending) const {
+  /// The save files of the current generation.
+  static std::vector<std::filesystem::path> SavedFiles() {
     std::vector<std::filesystem::path> paths;
-    for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path())) {
-      if (file.path().extension().string().starts_with(ending)) paths.push_back(file.path());
+    for (const auto& file : std::filesystem::directory_iterator(LocalPlayer::LocalStoragePath().parent_path())) {
+      if (file.path().extension() == ".bin") paths.push_back(file.path());
     }
     return paths;
+  }
+
+  /// How many times `Play` went into each of the files that it touches; one save holds the same count in all.
+  static std::vector<std::size_t> PlaysByFile() {
+    const auto& s = Saves();
+    return {static_cast<std::size_t>(s.Player()->Gold() - 6), s.HeroBox()->HeroList().size(),
+            s.ItemBox()->MaterialList().size(), static_cast<std::size_t>(s.ComebackField()->ContinueCount()),
+            static_cast<std::size_t>(s.ServerManages()->TotalLoginCount() - 6)};
+  }
+
+  static void FlipAByte(const std::filesystem::path& file) {
+    std::string bytes = *ReadFile(file);
+    bytes[bytes.size() / 2] ^= 0x10;
+    ReplaceFile(file, bytes);
   }
 };
 
 TEST_F(SaveStore, WritesNothingUntilAskedAndThenKeepsEverything) {
   Play(7);
-  EXPECT_THAT(FilesNamed(".bin"), testing::IsEmpty());
+  EXPECT_THAT(SavedFiles(), testing::IsEmpty());
   const std::string played = Everything();
   ASSERT_TRUE(Saves().Save());
-  EXPECT_EQ(FilesNamed(".bin").size(), 10u);
+  EXPECT_EQ(SavedFiles().size(), 10u);
 
   Saves().Player()->SetGold(8);
   Saves().Load().Step();
@@ -81,7 +99,7 @@ TEST_F(SaveStore, FilesAreWhatTheOpensslCommandDecrypts) {
     const auto plain = dataFolder.Path() / "plain";
     const auto command =
         fmt::format("openssl enc -d -aes-128-cbc -K {} -iv {} -in '{}' -out '{}'", ToHex(XryptoDat::XKey),
-                    ToHex(XryptoDat::XIv), (dataFolder.Path() / fileName).string(), plain.string());
+                    ToHex(XryptoDat::XIv), Saves().PathOf(fileName).string(), plain.string());
     EXPECT_EQ(std::system(command.c_str()), 0);
     return ReadFile(plain);
   };
@@ -91,75 +109,172 @@ TEST_F(SaveStore, FilesAreWhatTheOpensslCommandDecrypts) {
   EXPECT_EQ(decrypted("pZwv9hAXAiY4GUWz.bin"),
             fmt::format(R"({{"doneMissionList":[],"readMessageInstanceIdList":[{{"itemInstanceId":"ZiCa"}}],)"
                         R"("receiveGachaList":[],"totalLoginCount":{},"lastLoginTime":{},"migratingCode":"",)"
-                        R"("migrateRetryPassCode":""}})",
+                        R"("migrateRetryPassCode":"","giftClaimList":[]}})",
                         XryptoMem::Mask(3), XryptoMem::Seed));
 }
 
-TEST_F(SaveStore, AFailedWriteIsReportedAndTheOtherFilesAreStillWritten) {
-  create_directory(LocalPlayer::LocalStoragePath());
-  EXPECT_FALSE(Saves().Save());
-  EXPECT_TRUE(exists(LocalServerManages::LocalStoragePath()));
-}
-
-TEST_F(SaveStore, ADamagedFileIsMovedAsideAndOnlyItsModelStartsAfresh) {
+TEST_F(SaveStore, ADamagedFileFallsBackToThePreviousSaveWhole) {
   Play(7);
   ASSERT_TRUE(Saves().Save());
-  const auto good = *ReadFile(LocalServerManages::LocalStoragePath());
-  const std::vector<std::string> damaged = {
-      "",
-      good.substr(0, 16),
-      good.substr(0, 21),
-      XryptoDat::Enc(R"({"totalLoginCount":"many"})"),
-      XryptoDat::Enc(R"({"doneMissionList":[null]})"),
-      XryptoDat::Enc(R"({"migratingCode":"0"})"),
-  };
-  for (const auto& bytes : damaged) {
-    ReplaceFile(LocalServerManages::LocalStoragePath(), bytes);
+  testing::internal::CaptureStderr();
+  for (const auto& file : SavedFiles()) {
+    const std::string previous = Everything();
+    Play(8);
+    ASSERT_TRUE(Saves().Save());
+    FlipAByte(LocalPlayer::LocalStoragePath().parent_path() / file.filename());
     ReadFilesAgain();
-    EXPECT_EQ(ToJsonText(Saves().ServerManages()), ToJsonText(LocalServerManages()));
-    EXPECT_EQ(Saves().Player()->Gold(), 7);
+    // The player's id too: the same account, with all that it had one save ago.
+    EXPECT_EQ(Everything(), previous) << file.filename() << " fell back alone, or not at all";
   }
-  std::vector<std::string> kept;
-  for (const auto& path : FilesNamed(".damaged")) kept.push_back(*ReadFile(path));
-  EXPECT_THAT(kept, testing::UnorderedElementsAreArray(damaged));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("is damaged"));
+}
+
+TEST_F(SaveStore, APlayerFileThatNoSaveCanReadMakesNoNewAccount) {
+  Play(7);
+  ASSERT_TRUE(Saves().Save());
+  ASSERT_TRUE(Saves().Save());
+  testing::internal::CaptureStderr();
+  const auto current = Saves().PathOf(LocalPlayer::FileName);
+  FlipAByte(current);
+  EXPECT_FALSE(LocalModelLoader::IsIdentityLost(dataFolder.Path())) << "the save before is whole";
+  Saves().Unload();
+  for (const auto& generation : std::filesystem::directory_iterator(dataFolder.Path() / "saves")) {
+    if (generation.path() != current.parent_path()) FlipAByte(generation.path() / LocalPlayer::FileName);
+  }
+  EXPECT_TRUE(LocalModelLoader::IsIdentityLost(dataFolder.Path()));
+  EXPECT_THROW(Saves().Load().Step(), std::runtime_error);
+  EXPECT_FALSE(Saves().Save()) << "nothing is written over it";
+  testing::internal::GetCapturedStderr();
+}
+
+TEST_F(SaveStore, AFolderOfTheOlderLayoutIsReadAndReplacedByTheSecondSave) {
+  Play(7);
+  const std::string played = Everything();
+  const auto& s = Saves();
+  const std::pair<std::string_view, std::string> loose[] = {
+      {LocalPlayer::FileName, s.Player()->ToBytes()},
+      {LocalHeroBox::FileName, s.HeroBox()->ToBytes()},
+      {LocalCollectiveEquipBox::FileName, s.CollectiveEquipBox()->ToBytes()},
+      {LocalItemBox::FileName, s.ItemBox()->ToBytes()},
+      {LocalParty::FileName, s.Party()->ToBytes()},
+      {LocalField::FileName, s.Field()->ToBytes()},
+      {LocalComebackField::FileName, s.ComebackField()->ToBytes()},
+      {LocalAchievement::FileName, s.Achievement()->ToBytes()},
+      {LocalGameSettings::FileName, s.GameSettings()->ToBytes()},
+      {LocalServerManages::FileName, s.ServerManages()->ToBytes()},
+  };
+  for (const auto& [name, bytes] : loose) ReplaceFile(dataFolder.Path() / name, bytes);
+  ReadFilesAgain();
+  EXPECT_EQ(Everything(), played);
+
+  ASSERT_TRUE(Saves().Save());
+  EXPECT_TRUE(exists(dataFolder.Path() / LocalPlayer::FileName)) << "kept as the fallback";
+  ASSERT_TRUE(Saves().Save());
+  for (const auto& [name, bytes] : loose) EXPECT_FALSE(exists(dataFolder.Path() / name)) << name;
+  ReadFilesAgain();
+  EXPECT_EQ(Everything(), played);
 }
 
 TEST_F(SaveStore, NoCutOrFlippedBitStopsABoot) {
   Play(7);
   ASSERT_TRUE(Saves().Save());
-  std::map<std::filesystem::path, std::string> files;
-  for (const auto& path : FilesNamed(".bin")) files[path] = *ReadFile(path);
-
   testing::internal::CaptureStderr();
   for (int round = 0; round < 20; ++round) {
-    for (auto [path, bytes] : files) {
+    ASSERT_TRUE(Saves().Save());
+    for (const auto& path : SavedFiles()) {
+      std::string bytes = *ReadFile(path);
       const int at = Random::Range(0, static_cast<int>(bytes.size()));
       round % 2 == 0 ? bytes.resize(at) : void(bytes[at] ^= 1 << Random::Range(0, 8));
       ReplaceFile(path, bytes);
     }
     ReadFilesAgain();
+    EXPECT_EQ(Saves().Player()->Gold(), 7);
     EXPECT_FALSE(Saves().Field()->FieldInfo()->IsComebackField());
   }
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("is damaged"));
 }
 
-TEST_F(SaveStore, AProcessKilledWhileSavingLeavesTenReadableFiles) {
+TEST_F(SaveStore, AProcessKilledWhileSavingLeavesOneWholeSave) {
   Play(7);
   ASSERT_TRUE(Saves().Save());
-  const std::string played = Everything();
   for (int round = 0; round < 30; ++round) {
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {
-      while (Saves().Save()) continue;
+      for (int mark = Saves().Player()->Gold() + 1;; ++mark) {
+        Play(mark);
+        if (!Saves().Save()) break;
+      }
       _exit(1);
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(Random::Range(1000, 8000)));
+    std::this_thread::sleep_for(std::chrono::microseconds(Random::Range(2000, 20000)));
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);
     ReadFilesAgain();
-    ASSERT_EQ(Everything(), played);
+    const auto plays = PlaysByFile();
+    ASSERT_EQ(std::ranges::count(plays, plays.front()), plays.size()) << testing::PrintToString(plays);
   }
+}
+
+TEST_F(SaveStore, ASaveThatTheDiskCannotTakeIsFalseAndLeavesTheLastOneWhole) {
+  test::OwnDisk disk(2);
+  if (!disk.WhyNotMounted().empty()) GTEST_SKIP() << disk.WhyNotMounted();
+  SetDataFolder(disk.Path());
+  ReadFilesAgain();
+  Play(7);
+  ASSERT_TRUE(Saves().Save());
+  const std::string saved = Everything();
+  const struct {
+    const char* what;
+    std::function<void()> spoil, mend;
+  } cases[] = {
+      {"full", [&] { disk.Fill(); }, [&] { disk.Free(); }},
+      {"room for a file or two",
+       [&] {
+         disk.Fill();
+         std::filesystem::resize_file(disk.Path() / "filler",
+                                      std::filesystem::file_size(disk.Path() / "filler") - 8192);
+       },
+       [&] { disk.Free(); }},
+      {"read-only", [&] { disk.SetReadOnly(true); }, [&] { disk.SetReadOnly(false); }},
+  };
+  testing::internal::CaptureStderr();
+  for (const auto& c : cases) {
+    Play(8);
+    c.spoil();
+    EXPECT_FALSE(Saves().Save()) << c.what;
+    EXPECT_FALSE(Saves().Player()->Save()) << c.what;
+    c.mend();
+    ReadFilesAgain();
+    EXPECT_EQ(Everything(), saved) << c.what;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(disk.Path())) {
+      EXPECT_FALSE(entry.path().string().ends_with(".draft") || entry.path().string().ends_with(".tmp"))
+          << c.what << ": " << entry.path();
+    }
+  }
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Progress was not saved"));
+  Play(8);
+  EXPECT_TRUE(Saves().Save());
+}
+
+// Models a power cut at the moment that a save has answered, before the kernel writes anything back on its own.
+TEST_F(SaveStore, WhatASaveAnsweredTrueForSurvivesAPowerCut) {
+  test::CuttableDisk disk(32);
+  if (!disk.WhyNotMounted().empty()) GTEST_SKIP() << disk.WhyNotMounted();
+  SetDataFolder(disk.Path());
+  ReadFilesAgain();
+  Play(7);
+  ASSERT_TRUE(Saves().Save());
+  sync();  // long ago
+  Play(8);
+  ASSERT_TRUE(Saves().Save());
+  Saves().Player()->SetGold(99);
+  ASSERT_TRUE(Saves().Player()->Save());
+  const std::string saved = Everything();
+
+  SetDataFolder(disk.Cut());
+  ReadFilesAgain();
+  EXPECT_EQ(Everything(), saved);
 }
 
 TEST_F(SaveStore, ATransferBringsAllThatWasSavedButTheDevicesIdentity) {

@@ -11,6 +11,8 @@
 #include "engine/assets/http.h"
 #include "engine/assets/loads.h"
 #include "engine/core/files.h"
+#include "engine/core/time.h"
+#include "support/drip.h"
 #include "support/engine_test.h"
 #include "support/packs.h"
 
@@ -24,6 +26,12 @@ using testing::HasSubstr;
 class Downloads : public test::EngineTest {
  protected:
   Downloads() {
+    // Half of the file at once, then the rest a byte at a time.
+    server.Get("/drip/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+      ++requests;
+      const auto bytes = ReadFile(site.Path() / request.matches[1].str()).value();
+      drip.Serve(response, bytes, bytes.size() / 2);
+    });
     server.Get("/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
       ++requests;
       const auto bytes = ReadFile(site.Path() / request.matches[1].str());
@@ -35,17 +43,24 @@ class Downloads : public test::EngineTest {
     Publish("Chest");
     Start();
   }
-  ~Downloads() override { server.stop(); }
+  ~Downloads() override {
+    drip.Stop();
+    server.stop();
+  }
 
   ResourceLocation At(const std::string& file, std::string_view provider) const {
     return {file, fmt::format("http://127.0.0.1:{}/{}", port, file), std::string(provider)};
   }
 
-  void Publish(std::string_view chestName) {
+  /// With a catalog that may be wrong about the bundle, and a bundle that may be had only slowly.
+  void Publish(std::string_view chestName, void (*misdeclare)(AssetBundleRequestOptions&) = nullptr,
+               std::string_view bundleFile = "bundle") {
     const std::string chest = fmt::format(R"({{"name": "{}"}})", chestName);
     const std::string bundle = Pack::Encode({{{Template::AssetKind, "Remote/Chest", chest}}});
-    ContentCatalog catalog{.bundles = {At("bundle", AssetBundleProvider::Id)}, .addresses = {"remote/chest"}};
+    ContentCatalog catalog{.bundles = {At(std::string(bundleFile), AssetBundleProvider::Id)},
+                           .addresses = {"remote/chest"}};
     catalog.bundles[0].data = {Hash128::Of(bundle).Text(), "props", std::ssize(bundle)};
+    if (misdeclare) misdeclare(*catalog.bundles[0].data);
     ReplaceFile(site.Path() / "bundle", bundle);
     ReplaceFile(site.Path() / "catalog", ToJsonText(catalog));
     ReplaceFile(site.Path() / "hash", Hash128::Of(ToJsonText(catalog)).Text());
@@ -89,6 +104,7 @@ class Downloads : public test::EngineTest {
   }
 
   test::TempFolder site;
+  test::Drip drip;
   std::atomic<int> requests = 0;
   httplib::Server server;
   int port = 0;
@@ -188,6 +204,65 @@ TEST_F(Downloads, HttpRefusesOtherSchemesAndOverlongReplies) {
     EXPECT_EQ(response->body, "");
     EXPECT_NE(response->error, "");
   }
+}
+
+TEST_F(Downloads, ARequestEndsByItsDeadlineHoweverSlowlyItsReplyComes) {
+  constexpr float Step = 15;
+  for (const float deadline : {HttpRequest::DefaultDeadlineSeconds, 90.0f}) {
+    SCOPED_TRACE(deadline);
+    std::optional<HttpResponse> response;
+    const float start = Time::RealNow();
+    Http::Send({.url = At("drip/bundle", "").internalId, .deadlineSeconds = deadline},
+               [&response](const HttpResponse& received) { response = received; });
+    // A frame waits on the network for no more than a third of a second, so this takes seconds where the dripped
+    // reply would take a minute.
+    while (Time::RealNow() - start < deadline - Step) RunFrames(1, Step);
+    EXPECT_FALSE(response.has_value());
+    RunFrames(2, Step);
+    ASSERT_TRUE(response.has_value());
+    EXPECT_EQ(response->status, 0);
+    EXPECT_THAT(response->error, HasSubstr("Timeout"));
+  }
+  EXPECT_EQ(Http::OpenCount(), 0);
+}
+
+TEST_F(Downloads, ABundleThatTheCatalogDoesNotVouchForIsNotFetched) {
+  const struct {
+    const char* what;
+    void (*misdeclare)(AssetBundleRequestOptions&);
+    const char* reason;
+  } cases[] = {
+      {"no hash", [](AssetBundleRequestOptions& options) { options.hash = ""; }, "no valid hash"},
+      {"a bad hash", [](AssetBundleRequestOptions& options) { options.hash = "not a hash"; }, "no valid hash"},
+      {"a gibibyte", [](AssetBundleRequestOptions& options) { options.bundleSize = std::int64_t{1} << 30; },
+       "size of 1073741824 bytes is not allowed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ContentCache::Clear();
+    Finish(DownloadableContent::Initialize());
+    Publish("Chest", c.misdeclare);
+    requests = 0;
+    EXPECT_THAT(UpdateAndLoad(), HasSubstr(c.reason));
+    EXPECT_LE(requests, 2) << "only the hash and the catalog are fetched";
+  }
+}
+
+TEST_F(Downloads, ABundleGoesToDiskAsItComesAndNothingOfAnUnfinishedOneStays) {
+  Publish("Chest", nullptr, "drip/bundle");
+  const std::string bundle = *ReadFile(site.Path() / "bundle");
+  Finish(DownloadableContent::CheckForCatalogUpdates());
+  Finish(DownloadableContent::UpdateCatalogs());
+  const auto load = InstantiateAsync("Remote/Chest");
+  const fs::path incoming = dataFolder.Path() / "downloads/bundles/props/incoming";
+  const auto sizeOnDisk = [&] { return fs::exists(incoming) ? fs::file_size(incoming) : 0; };
+  EXPECT_TRUE(RunUntil([&] { return sizeOnDisk() == bundle.size() / 2; })) << "it has " << sizeOnDisk();
+  EXPECT_FALSE(load.IsDone());
+
+  Finish(DownloadableContent::Initialize());
+  EXPECT_TRUE(RunUntil([&] { return load.IsDone(); }) && load.IsFailed());
+  EXPECT_FALSE(fs::exists(incoming));
+  EXPECT_EQ(Http::OpenCount(), 0);
 }
 
 }  // namespace

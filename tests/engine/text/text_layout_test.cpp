@@ -56,6 +56,19 @@ TEST_F(Typesetting, ColorTagsNestAndNeedNoClosing) {
   EXPECT_EQ(layout.Characters().back().icon, "UICommon/IconGem");
 }
 
+TEST(TextWithoutTags, ReadsAsTheScreenShowsIt) {
+  const struct {
+    const char *text, *read;
+  } cases[] = {
+      {"<color=#ffd873>2.673 MB</color> of data", "2.673 MB of data"},
+      {"Gems ×1500<br>Tickets ×3", "Gems ×1500\nTickets ×3"},
+      {"Win <sprite=UICommon/IconGem>50!", "Win \uFFFC50!"},
+      {"a < b, <i>not ours</i>, <", "a < b, <i>not ours</i>, <"},
+      {"階<color=red>層", "階層"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextLayout::WithoutTags(c.text), c.read) << c.text;
+}
+
 TEST_F(Typesetting, HanCharactersTakeTheLanguagesForm) {
   const auto glyphIn = [this](const char* language) {
     Lines("骨", 99, language);

@@ -6,6 +6,8 @@ namespace field {
 class Tower : public RunTest, public testing::WithParamInterface<int> {
  protected:
   static constexpr int PastFirstBoss = 10;
+  /// That floor's number, with the twenty of the first climb below it.
+  static constexpr int LastFloor = 20 + PastFirstBoss + 1;
 };
 
 // Finds whatever stops a run for good: a wave that cannot be reached, a door that stays shut, a missing asset. The
@@ -13,10 +15,13 @@ class Tower : public RunTest, public testing::WithParamInterface<int> {
 TEST_P(Tower, CanBeClimbedPastTheSecondLoopsFirstBoss) {
   PrepareTower(GetParam(), GetParam() + 1);
   Enter();
-  playtest::Autopilot(*player).PlayUntil([this] {
-    Hero().SetHpRatio(1);
-    return Progress().StageLoopCount() == 1 && Progress().CurrentFloorIndex() == PastFirstBoss && run->CanFieldUpdate();
-  });
+  playtest::Autopilot(*player).PlayUntil(
+      [this] {
+        Hero().SetHpRatio(1);
+        return Progress().StageLoopCount() == 1 && Progress().CurrentFloorIndex() == PastFirstBoss &&
+               run->CanFieldUpdate();
+      },
+      LastFloor);
   EXPECT_TRUE(Saves().Player()->DidViewReview());
 }
 

@@ -283,7 +283,7 @@ TEST_F(Lists, ItemsStandNewestFirstWithTheTicketsLast) {
   Play("tap Sort");
   EXPECT_THAT(IconIds(), ElementsAre(101, 102, 103, GachaTicket, ContinueTicket));
   Press(4, 1);
-  Play("expect DetailSkillItemPanel Continue");
+  Play("expect DetailSkillItemPanel Continue Ticket");
 }
 
 }  // namespace

@@ -22,11 +22,13 @@ class Refining : public test::HomeTest {
   std::string first, second;
 };
 
+// A stack used up by the power-up stays listed at 0, for the screen to show it greyed.
 TEST_F(Refining, APowerUpTakesItsExactCostAndIsRefusedWithoutIt) {
   const OwnedPiece piece = OwnedPiece::Find(first).value();
   const PowerUpCost cost(piece);
   auto& screen = Home().GetScreen<RefineEquipmentListScreen>();
   Saves().ItemBox()->FillItem(50, /*isAdd=*/false);
+  for (const auto& each : cost.materials) Saves().ItemBox()->Find(each.itemId)->SetCount(each.need);
   Saves().Player()->SetGold(cost.gold - 1);
   screen.PowerUpEquip(first);
   EXPECT_EQ(piece.Level(), 3);
@@ -35,7 +37,11 @@ TEST_F(Refining, APowerUpTakesItsExactCostAndIsRefusedWithoutIt) {
   Play("tap Content/UIIcon\nwait 1\ntap Frame/PowerUp\nwait 0.4");
   EXPECT_EQ(piece.Level() + OwnedPiece::Find(second)->Level(), 7);
   EXPECT_EQ(Saves().Player()->Gold(), 0);
-  for (const auto& each : cost.materials) EXPECT_EQ(Saves().ItemBox()->Find(each.itemId)->Count(), 50 - each.need);
+  for (const auto& each : cost.materials) {
+    const auto stack = Saves().ItemBox()->Find(each.itemId);
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->Count(), 0);
+  }
 }
 
 TEST_F(Refining, AFusionOfAWornBaseKeepsItsLevelAndSlot) {

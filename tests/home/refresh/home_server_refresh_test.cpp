@@ -1,9 +1,11 @@
 #include "home/refresh/home_server_refresh.h"
 
+#include "backend/commands/state/communication_local_storage.h"
 #include "backend/contract/records.h"
 #include "data/rules/collection/local_logic_hero_box.h"
 #include "engine/scene/world.h"
 #include "home/home_test.h"
+#include "support/local_zone.h"
 
 namespace home {
 namespace {
@@ -56,6 +58,17 @@ TEST_F(LoginBonus, IsGivenOnceADayHoweverOftenTheGameStarts) {
 
   EXPECT_FALSE(isShownAfter("kill"));
   EXPECT_EQ(Saves().Player()->Gold(), gold);
+}
+
+TEST_F(LoginBonus, ADayBeginsAtMidnightUtcWhereverThePlayerIs) {
+  EnterHome();
+  // The first login was at 08:00 UTC, 22:00 the day before in Honolulu. Eighteen hours on, a new day has begun in UTC
+  // but not yet in Honolulu.
+  const test::LocalZone honolulu("HST10");
+  player->SkipWallTime(std::chrono::hours(18));
+  HomeServerRefresh refresh;
+  Finish(refresh.InitLoadServerData(/*firstBoot=*/false));
+  EXPECT_EQ(backend::CommunicationLocalStorage::Instance().TotalLoginCount(), 2);
 }
 
 }  // namespace

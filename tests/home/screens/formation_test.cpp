@@ -69,7 +69,7 @@ TEST_F(FormationScreen, APieceWithoutASkillRaisesTheStatsAndGoesIntoTheRun) {
   EnterHome();
   const std::string tunic = AddPiece(Tunic, 3);
   GoTo(HomeScreenType::Ally);
-  Play("tap Body2\nwait 1.5\ntap Content/UIIcon\nexpect Body2 Lv.3\nexpect HeroCard/Hp/Bonus +");
+  Play("tap Body2\nwait 1.5\ntap Content/UIIcon\nexpect Body2 Lv.3\nexpect HeroCard/Hp/Bonus +*");
   EXPECT_EQ(Party().FindEquipSlotIndex(tunic), 1);
   const std::string shownHp = World::FindByName("HeroCard")->Find("Hp/Value")->GetComponent<Text>()->GetText();
 

@@ -22,7 +22,7 @@ class Shop : public test::HomeTest {
 TEST_F(Shop, OnlyAPaidOrderBringsGems) {
   const int before = Mirror().PaidAmount();
   Order();
-  Play("tap StoreSheet/Sheet/Cancel\nexpect PopCommonWindow 17500000");
+  Play("tap StoreSheet/Sheet/Cancel\nexpect PopCommonWindow *17500000");
   Dismiss();
   EXPECT_EQ(Mirror().PaidAmount(), before);
 
@@ -44,7 +44,7 @@ TEST_F(Shop, AStoreThatRefusesAtOnceLeavesTheScreenUsable) {
 TEST_F(Shop, RefusesAtTheHoldingLimit) {
   const int limit = MasterLoader::LoadGameParameter()->buyPaidWarningAmount;
   Mirror().SetPaidAmount(limit);
-  Play("tap ElementShopContents\nexpect PopCommonWindow " + std::to_string(limit));
+  Play("tap ElementShopContents\nexpect PopCommonWindow *" + std::to_string(limit) + " gems or more.");
   Dismiss();
 }
 

@@ -63,7 +63,7 @@ TEST_F(ErrorDialog, OffersARetryAsOftenAsItTakesAndNoOtherWayToCloseIt) {
 
 TEST_F(ErrorDialog, ARefusalCancelsTheCommand) {
   const auto answer = FailWith(2011000);
-  Play("expect Description enough\nexpect Center OK\ntap Center");
+  Play("expect Description *enough*\nexpect Center OK\ntap Center");
   EXPECT_TRUE(answer.Value().IsCancel());
 }
 
@@ -97,12 +97,12 @@ TEST_F(ErrorDialog, OffersTheBackupOnlyWhenThereIsSomethingToSaveAndAWayToSendIt
 
 TEST_F(ErrorDialog, AFailedUploadIssuesNoCodeAndAWholeBackupEndsInARestart) {
   FailWith(UnknownError);
-  Play("expect Description 1001\ntap Backup\ntap Close\nwait 1.2");
+  Play("expect Description *1001\ntap Backup\ntap Close\nwait 1.2");
   EXPECT_FALSE(Shows("PopCommonWindow")) << "the question follows only a confirmed warning";
 
   relay.Fail("UpdateUserData", PlayFabErrorCode::OverLimit);
   Play(ConfirmBackup);
-  Play("expect PopCommonWindow " + std::to_string(PlayFabErrorCode::OverLimit) + "\ntap Ok");
+  Play("expect PopCommonWindow *: " + std::to_string(PlayFabErrorCode::OverLimit) + "\ntap Ok");
   EXPECT_THAT(relay.TakeCalls(), Not(Contains("ExecuteFunction")));
 
   Play(ConfirmBackup);

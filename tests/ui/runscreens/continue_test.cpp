@@ -59,7 +59,7 @@ TEST_F(Continue, TakesTicketsToTheLastAndThenGems) {
   const int gems = mirror.PaidAmount();
   for (int tickets = mirror.ContinueTicket(); tickets >= 0; --tickets) {
     Open();
-    Play(tickets > 0 ? "expect Tickets/Price Spend 1 " : "expect Gems/Price Spend 50 gems");
+    Play(tickets > 0 ? "expect Tickets/Price Spend 1 continue ticket*" : "expect Gems/Price Spend 50 gems*");
     Play("tap Continue");
     AwaitRevival();
     EXPECT_FALSE(HasPaymentRecord());

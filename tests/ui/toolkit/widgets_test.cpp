@@ -23,7 +23,7 @@ struct SmallWidgets : test::StageTest {
 
 TEST(TextUtil, ColoursFractionsAndAmounts) {
   EXPECT_EQ(TextUtil::RichTextFractionRed(0, "10"), "<color=#ff4646>0/10</color>");
-  EXPECT_EQ(TextUtil::RichTextAmountBlue(12345), "<color=#00ffff>×12345</color>");
+  EXPECT_EQ(TextUtil::RichTextAmountBlue(12345), "<color=#00ffff>x12345</color>");
 }
 
 TEST_F(SmallWidgets, TheDownloadBarTrailsItsTarget) {

@@ -21,13 +21,14 @@ inline constexpr int MigrationFailedTitle = 815002;
 inline constexpr int MigrationFailedText = 815003;
 inline constexpr int MigrationRefusedText = 815004;
 
-// The data folder. The first four are read straight from the built-in texts, because they tell why the game cannot
-// start at all.
+// The data folder. The first four and the last are read straight from the built-in texts, because they tell why the
+// game cannot start at all.
 inline constexpr int StartFailedTitle = 815030;
 inline constexpr int FolderInUseText = 815031;
 inline constexpr int FolderReadOnlyText = 815032;
 inline constexpr int DiskFullText = 815033;
 inline constexpr int NotSavedTitle = 815034;
 inline constexpr int NotSavedText = 815035;
+inline constexpr int SavesDamagedText = 815036;
 
 }  // namespace data::TextId

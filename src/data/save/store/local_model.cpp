@@ -24,36 +24,16 @@ void RequireEveryRecord(const T& value) {
   }
 }
 
-/// Keeps a damaged file for whoever may yet rescue it, without replacing one kept earlier.
-void MoveAside(const std::filesystem::path& path, std::string_view problem) {
-  std::error_code error;
-  std::filesystem::path aside;
-  for (int number = 1; aside.empty() || exists(aside, error); ++number) {
-    aside = fmt::format("{}.damaged{}", path.string(), number);
-  }
-  rename(path, aside, error);
-  const std::string outcome =
-      error ? "It cannot be moved aside: " + error.message() : "It is kept as " + aside.string();
-  Log::Alert(fmt::format("The save file {} is damaged ({}) and starts afresh. {}", path.string(), problem, outcome));
-}
-
 }  // namespace
 
 template <class Model>
 std::shared_ptr<Model> LocalModel<Model>::Load() {
-  const std::filesystem::path path = LocalStoragePath();
-  if (std::error_code error; exists(path, error)) {
-    try {
-      const auto bytes = ReadFile(path);
-      if (!bytes) throw std::runtime_error("cannot read");
-      if (auto model = LoadBytes(*bytes)) return model;
-    } catch (const std::runtime_error& problem) {
-      MoveAside(path, problem.what());
-    }
-  }
-  auto fresh = std::make_shared<Model>();
-  fresh->OnAfterDeserialize();
-  return fresh;
+  return Load(DataFolder());
+}
+
+template <class Model>
+std::shared_ptr<Model> LocalModel<Model>::Load(const std::filesystem::path& dataFolder) {
+  return std::get<std::shared_ptr<Model>>(LocalModelLoader::ReadModels(dataFolder));
 }
 
 template <class Model>
@@ -67,19 +47,17 @@ std::shared_ptr<Model> LocalModel<Model>::LoadBytes(std::string_view bytes) {
 
 template <class Model>
 std::filesystem::path LocalModel<Model>::LocalStoragePath() {
-  return DataFolder() / Model::FileName;
+  return LocalModelLoader::Instance().PathOf(Model::FileName);
 }
 
 template <class Model>
 bool LocalModel<Model>::Save() const {
-  try {
-    ReplaceFile(LocalStoragePath(), XryptoDat::Enc(ToJsonText(static_cast<const Model&>(*this))));
-    return true;
-  } catch (const std::runtime_error& problem) {
-    Log::Alert(fmt::format("Progress was not saved: {}", problem.what()));
-    LocalModelLoader::OnSaveFailed()();
-    return false;
-  }
+  return LocalModelLoader::Instance().SaveFile(Model::FileName, ToBytes());
+}
+
+template <class Model>
+std::string LocalModel<Model>::ToBytes() const {
+  return XryptoDat::Enc(ToJsonText(static_cast<const Model&>(*this)));
 }
 
 template <class Model>

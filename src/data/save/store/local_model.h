@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,19 +23,25 @@ std::shared_ptr<Record> FindRecord(const Records<Record>& records, Key key, cons
   return found == records.end() ? nullptr : *found;
 }
 
-/// The base of the ten save models. Each is one file of encrypted JSON in the data folder, and names itself with the
-/// constants `Name` and `FileName`. No model saves by itself.
+/// The base of the ten save models. Each is one file of encrypted JSON in each generation of the saves (see
+/// `LocalModelLoader`), and names itself with the constants `Name` and `FileName`. No model saves by itself.
 template <class Model>
 class LocalModel {
  public:
-  /// Reads the file. Without one the model is fresh; a damaged one is moved aside first.
+  /// The model as the loader would read it from disk now; fresh when no generation holds it.
   static std::shared_ptr<Model> Load();
+  /// The same from another data folder.
+  static std::shared_ptr<Model> Load(const std::filesystem::path& dataFolder);
   /// Reads a file's bytes. Null when they hold no model; throws when they cannot be decrypted or parsed.
   static std::shared_ptr<Model> LoadBytes(std::string_view bytes);
+  /// The file in the current generation.
   static std::filesystem::path LocalStoragePath();
 
-  /// Replaces the file, whole or not at all. A failure is told on stderr and answered with false.
+  /// Saves this model's file as a new generation, see `LocalModelLoader::SaveFile`: true once it is synced to disk,
+  /// false (told on stderr) when the previous generation stays.
   bool Save() const;
+  /// The file's bytes for what the model holds now.
+  std::string ToBytes() const;
   /// Retires this model and reads its successor.
   std::shared_ptr<Model> Reload(std::string_view bytes);
 

@@ -2,14 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 
 #include "data/save/models.h"
+#include "data/save/store/save_generations.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 
 namespace data {
 namespace {
+
+namespace fs = std::filesystem;
+using Files = SaveGenerations::Files;
 
 PerBoot<LocalModelLoader> instance;
 PerBoot<Event<>> saveFailures;
@@ -36,37 +42,176 @@ bool HoldsReadable(const SaveBundle& bundle) {
   }
 }
 
+template <class Model>
+std::shared_ptr<Model> Fresh() {
+  auto fresh = std::make_shared<Model>();
+  fresh->OnAfterDeserialize();
+  return fresh;
+}
+
+/// The model in a generation's files: fresh when they do not hold it, none when they hold it damaged.
+template <class Model>
+std::optional<std::shared_ptr<Model>> ReadModel(const Files& files) {
+  const auto file = files.find(Model::FileName);
+  if (file == files.end()) return Fresh<Model>();
+  try {
+    if (auto model = Model::LoadBytes(file->second)) return model;
+    return Fresh<Model>();
+  } catch (const std::runtime_error& problem) {
+    Log::Alert(fmt::format("The saved {} is damaged: {}", Model::Name, problem.what()));
+    return std::nullopt;
+  }
+}
+
+std::vector<std::string> FileNames() {
+  return {std::string(LocalPlayer::FileName),
+          std::string(LocalHeroBox::FileName),
+          std::string(LocalCollectiveEquipBox::FileName),
+          std::string(LocalItemBox::FileName),
+          std::string(LocalParty::FileName),
+          std::string(LocalField::FileName),
+          std::string(LocalComebackField::FileName),
+          std::string(LocalAchievement::FileName),
+          std::string(LocalGameSettings::FileName),
+          std::string(LocalServerManages::FileName)};
+}
+
+SaveGenerations Disk(const fs::path& dataFolder) { return {dataFolder, FileNames()}; }
+
 }  // namespace
+
+struct LocalModelLoader::OnDisk {
+  Models models;
+  Files files;
+  int generation = 0;
+  /// Newer generations that could not be read whole.
+  std::vector<int> damaged;
+  bool isIdentityLost = false;
+};
 
 LocalModelLoader& LocalModelLoader::Instance() { return *instance; }
 Event<>& LocalModelLoader::OnSaveFailed() { return *saveFailures; }
 
 void LocalModelLoader::ThrowNotLoaded() { throw std::logic_error("the save files are not loaded"); }
 
+LocalModelLoader::OnDisk LocalModelLoader::ReadDisk(const fs::path& dataFolder) {
+  const auto generations = Disk(dataFolder).Read();
+  OnDisk disk;
+  for (const auto& generation : generations) {
+    bool isWhole = generation.damaged.empty();
+    ForEachModel(disk.models, [&]<class Model>(std::shared_ptr<Model>& model) {
+      auto read = isWhole ? ReadModel<Model>(generation.files) : std::nullopt;
+      isWhole = read.has_value();
+      if (isWhole) model = std::move(*read);
+    });
+    if (isWhole) {
+      for (const auto& name : FileNames()) {
+        if (const auto file = generation.files.find(name); file != generation.files.end()) disk.files.insert(*file);
+      }
+      disk.generation = generation.number;
+      return disk;
+    }
+    Log::Alert(
+        fmt::format("The saved generation {} cannot be read whole, and an older one is tried", generation.number));
+    disk.damaged.push_back(generation.number);
+  }
+
+  // No generation can be read whole: each model comes from the newest one that holds it readable.
+  disk = {};
+  disk.generation = generations.empty() ? 0 : generations.front().number;
+  ForEachModel(disk.models, [&]<class Model>(std::shared_ptr<Model>& model) {
+    bool wasSaved = false;
+    for (const auto& generation : generations) {
+      wasSaved = wasSaved || std::ranges::find(generation.damaged, Model::FileName) != generation.damaged.end();
+      const auto file = generation.files.find(Model::FileName);
+      if (file == generation.files.end()) continue;
+      wasSaved = true;
+      if (auto read = ReadModel<Model>(generation.files)) {
+        model = std::move(*read);
+        disk.files.insert(*file);
+        return;
+      }
+    }
+    model = Fresh<Model>();
+    if (!wasSaved) return;
+    if constexpr (std::is_same_v<Model, LocalPlayer>) disk.isIdentityLost = true;
+    Log::Alert(fmt::format("No saved copy of {} can be read, and it starts afresh", Model::Name));
+  });
+  return disk;
+}
+
+LocalModelLoader::Models LocalModelLoader::ReadModels(const fs::path& dataFolder) {
+  return ReadDisk(dataFolder).models;
+}
+
+bool LocalModelLoader::IsIdentityLost(const fs::path& dataFolder) { return ReadDisk(dataFolder).isIdentityLost; }
+
 Routine LocalModelLoader::Load() {
   if (isLoaded) co_return;
-  ForEachModel(models, []<class Model>(std::shared_ptr<Model>& model) { model = Model::Load(); });
-  isLoaded = true;
+  OnDisk disk = ReadDisk(DataFolder());
+  if (disk.isIdentityLost) throw std::runtime_error("no saved copy of the player's file can be read");
+  for (const int number : disk.damaged) Disk(DataFolder()).SetAside(number);
+  models = std::move(disk.models);
+  saved = std::move(disk.files);
+  generation = disk.generation;
+  isLoaded = isKnown = true;
+}
+
+void LocalModelLoader::KnowDisk() const {
+  if (isKnown) return;
+  OnDisk disk = ReadDisk(DataFolder());
+  saved = std::move(disk.files);
+  generation = disk.generation;
+  isKnown = true;
+}
+
+bool LocalModelLoader::Commit(Files files) const {
+  try {
+    generation = Disk(DataFolder()).Write(files, generation);
+    saved = std::move(files);
+    return true;
+  } catch (const std::runtime_error& problem) {
+    Log::Alert(fmt::format("Progress was not saved: {}", problem.what()));
+    OnSaveFailed()();
+    return false;
+  }
 }
 
 bool LocalModelLoader::Save() const {
   if (!isLoaded) return false;
-  bool savedAll = true;
-  ForEachModel(models, [&savedAll](const auto& model) { savedAll &= model->Save(); });
-  return savedAll;
+  Files files;
+  ForEachModel(models, [&files]<class Model>(const std::shared_ptr<Model>& model) {
+    files[std::string(Model::FileName)] = model->ToBytes();
+  });
+  return Commit(std::move(files));
+}
+
+bool LocalModelLoader::SaveFile(std::string_view fileName, std::string bytes) const {
+  KnowDisk();
+  Files files = saved;
+  files[std::string(fileName)] = std::move(bytes);
+  return Commit(std::move(files));
+}
+
+fs::path LocalModelLoader::PathOf(std::string_view fileName) const {
+  KnowDisk();
+  return Disk(DataFolder()).PathOf(generation, fileName);
 }
 
 void LocalModelLoader::Unload() {
   models = {};
-  isLoaded = false;
+  saved = {};
+  generation = 0;
+  isLoaded = isKnown = false;
 }
 
 SaveBundle LocalModelLoader::GetStorageMigrationData() const {
+  KnowDisk();
   SaveBundle bundle;
-  ForEachModel(models, [&bundle]<class Model>(const std::shared_ptr<Model>&) {
-    auto bytes = ReadFile(Model::LocalStoragePath());
-    if (!bytes) throw std::runtime_error("cannot read " + Model::LocalStoragePath().string());
-    bundle[BundleKey<Model>()] = std::move(*bytes);
+  ForEachModel(models, [&]<class Model>(const std::shared_ptr<Model>&) {
+    const auto file = saved.find(Model::FileName);
+    if (file == saved.end()) throw std::runtime_error(fmt::format("{} has never been saved", Model::Name));
+    bundle[BundleKey<Model>()] = file->second;
   });
   return bundle;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "frame/vocabulary.h"
@@ -24,11 +26,18 @@ class LocalServerManages;
 using SaveBundle = std::map<std::string, std::string>;
 
 /// Owns the ten save models from the boot to a soft restart. Asking for a model outside that time throws.
+///
+/// On disk the models are generations of ten files (`SaveGenerations`): every save, of one model or of all, writes a
+/// whole new generation and switches to it in one step, so the files on disk always come from one save.
 class LocalModelLoader {
  public:
   static LocalModelLoader& Instance();
-  /// Raised after a model could not be written, which leaves its file as it was.
+  /// Raised after a save failed, which leaves the previous generation as the current one.
   static Event<>& OnSaveFailed();
+
+  /// True when the data folder once saved a player but no generation holds a readable copy of that file. The game
+  /// then refuses to start rather than make a new account in its place.
+  static bool IsIdentityLost(const std::filesystem::path& dataFolder);
 
   std::shared_ptr<LocalPlayer> Player() const { return Get<LocalPlayer>(); }
   std::shared_ptr<LocalHeroBox> HeroBox() const { return Get<LocalHeroBox>(); }
@@ -54,14 +63,26 @@ class LocalModelLoader {
     return std::get<std::shared_ptr<Model>>(models) != nullptr;
   }
 
-  /// Reads the ten files in its first step, unless they have been read already.
+  /// Reads the ten files in its first step, unless they have been read already: those of the newest generation that
+  /// can be read whole. Only when none can, each model comes from the newest generation that holds it readable, or
+  /// starts afresh (told on stderr); a player's file that no generation can read throws instead (see `IsIdentityLost`).
   Routine Load();
-  /// Writes the ten files, and answers whether all were written. Does nothing while not loaded.
+
+  /// Writes the ten models as a new generation and switches to it. True only once every file and folder of it is
+  /// synced to disk: what it holds then survives a kill or a power cut. False on any failure (a full or read-only
+  /// disk, a folder that cannot be made), which is told on stderr and through `OnSaveFailed`; the previous generation
+  /// then stays the current one, whole, nothing half-written is ever read back, and a later save may try again.
+  /// False too while not loaded, without writing.
   bool Save() const;
+  /// Saves one model's file the same way and with the same answer; the new generation holds the other nine files as
+  /// last saved, not as they are in memory.
+  bool SaveFile(std::string_view fileName, std::string bytes) const;
+  /// Where the current generation keeps a file.
+  std::filesystem::path PathOf(std::string_view fileName) const;
   /// Drops the models without writing them.
   void Unload();
 
-  /// The files as last saved. Throws when one is missing.
+  /// The files as last saved. Throws when one has never been saved.
   SaveBundle GetStorageMigrationData() const;
   /// Takes over another device's models but keeps this one's identity; the caller saves. Unless all ten can be read,
   /// nothing changes and `onEnd` is told false.
@@ -80,10 +101,24 @@ class LocalModelLoader {
     return model;
   }
 
-  Slots<LocalPlayer, LocalHeroBox, LocalCollectiveEquipBox, LocalItemBox, LocalParty, LocalField, LocalComebackField,
-        LocalAchievement, LocalGameSettings, LocalServerManages>
-      models;
+  using Models = Slots<LocalPlayer, LocalHeroBox, LocalCollectiveEquipBox, LocalItemBox, LocalParty, LocalField,
+                       LocalComebackField, LocalAchievement, LocalGameSettings, LocalServerManages>;
+  struct OnDisk;
+  template <class Model>
+  friend class LocalModel;
+
+  static OnDisk ReadDisk(const std::filesystem::path& dataFolder);
+  static Models ReadModels(const std::filesystem::path& dataFolder);
+  bool Commit(std::map<std::string, std::string, std::less<>> files) const;
+  /// Learns the current generation without loading the models, for a save or a path asked for before `Load`.
+  void KnowDisk() const;
+
+  Models models;
   bool isLoaded = false;
+  /// The current generation, and the bytes of its files.
+  mutable bool isKnown = false;
+  mutable int generation = 0;
+  mutable std::map<std::string, std::string, std::less<>> saved;
 };
 
 }  // namespace data

@@ -240,6 +240,10 @@ Routine FieldManager::GoNextField(NextFloorDifficulty difficulty) {
   co_await Load();
   transition->EndTransition(FloorFadeSeconds);
   co_await Begin();
+  // The checkpoint above still holds the floor just left. From here on the comeback checkpoint writes the HP of this
+  // floor, so the run checkpoint must hold this floor too, or a resume would join the one floor's progress to the
+  // other's HP.
+  SaveCheckpoints();
 }
 
 std::shared_ptr<LocalFieldInfo> FieldManager::LoadNextFloor(NextFloorDifficulty difficulty) {

@@ -133,7 +133,7 @@ Ref<FieldDropItemUIController> FieldItemController::GetDropItemUIController(cons
 void FieldDropItemController::PreSplash(Ref<FieldItem> item) {
   const auto drop = MasterLoader::RequireDropItem(item->Value());
   const auto name = MasterLoader::GetLocalizedText(MasterLoader::RequireItem(drop->masterItemId)->itemNameTextId);
-  GetDropItemUIController(*item)->ShowFollowingText(fmt::format("{} ×{}", name, drop->dropCount + BonusCount()),
+  GetDropItemUIController(*item)->ShowFollowingText(fmt::format("{} x{}", name, drop->dropCount + BonusCount()),
                                                     item.As<FieldDropItem>()->TextPoint());
 }
 

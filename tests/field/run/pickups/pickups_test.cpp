@@ -77,7 +77,7 @@ TEST_F(Pickups, AHeartFliesByItselfEvenToAHeroWhoHasGone) {
 TEST_F(Pickups, AResetTakesPickupsAndLabelsBackUncredited) {
   Start<FieldDropMaterialController>(1)->SetBonusCount(2);
   controller->Splash({ThreeIronOres}, {});
-  EXPECT_EQ(TextOf(*Shown<Label>().at(0)), "Iron Ore ×5");
+  EXPECT_EQ(TextOf(*Shown<Label>().at(0)), "Iron Ore x5");
   controller->Absorb();
   controller->Splash({ThreeIronOres}, {});
   Step(10);
@@ -96,7 +96,7 @@ TEST_F(Pickups, EquipmentReusedWhileItsLabelFadesKeepsTheNewLabel) {
   controller->Splash({LeatherCap + 100}, {});
   Step(60);
   ASSERT_EQ(Shown<Label>().size(), 1u);
-  EXPECT_EQ(TextOf(*Shown<Label>()[0]), "Ranger's Hat ×1");
+  EXPECT_EQ(TextOf(*Shown<Label>()[0]), "Ranger's Hat x1");
   EXPECT_EQ(Lying().at(0).As<FieldDropItem>()->GetSpriteRenderer()->sprite,
             AtlasManager::Instance()->GetSprite("CollectiveEquip", "HeadRangerHat"));
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace data {
+
+/// The save files on disk. Each save is a generation: a numbered folder under "saves/" in the data folder that holds
+/// the files and a manifest of their hashes. A generation is written whole beside the current one, each file and the
+/// folder synced, and switched in by renaming its folder, so that a kill, a full disk or a power cut leaves either the
+/// old generation or the new, never a mix. The generation before stays as the fallback for a damaged file. The files
+/// of the older layout, loose in the data folder, are read as generation 0. Used by the save models' loader.
+class SaveGenerations {
+ public:
+  /// Bytes by file name.
+  using Files = std::map<std::string, std::string, std::less<>>;
+
+  struct Generation {
+    int number = 0;
+    /// The files that match the manifest.
+    Files files;
+    /// The files, or "manifest", that are missing or do not match it.
+    std::vector<std::string> damaged;
+  };
+
+  static constexpr std::string_view FolderName = "saves";
+  static constexpr std::string_view ManifestName = "manifest.sha256";
+
+  /// `fileNames` are those that generation 0 may hold.
+  SaveGenerations(std::filesystem::path dataFolder, std::vector<std::string> fileNames);
+
+  /// Every generation that was switched in, newest first.
+  std::vector<Generation> Read() const;
+  /// Writes the files as a generation after `current` and switches to it, then removes the others but `current`.
+  /// Answers the new generation's number. Throws `std::system_error` and leaves `current` as it was when it cannot.
+  int Write(const Files& files, int current) const;
+  /// Moves a numbered generation that cannot be read out of the way, keeping it for whoever may rescue it.
+  void SetAside(int number) const;
+
+  /// Where a generation keeps a file.
+  std::filesystem::path PathOf(int number, std::string_view fileName) const;
+
+ private:
+  std::filesystem::path Folder() const { return dataFolder / FolderName; }
+  std::filesystem::path FolderOf(int number) const;
+  std::vector<int> Numbers() const;
+  void RemoveAllBut(int kept, int previous) const;
+
+  std::filesystem::path dataFolder;
+  std::vector<std::string> fileNames;
+};
+
+}  // namespace data
