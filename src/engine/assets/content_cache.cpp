@@ -95,8 +95,11 @@ void ContentCache::Clear() { Delete(CacheFolder()); }
 
 BundleDownload::BundleDownload(std::string_view bundleName)
     : bundleName(bundleName), incoming(BundleFolder(bundleName) / "incoming") {
-  std::error_code error;
-  fs::create_directories(incoming.parent_path(), error);
+  try {
+    MakeFolders(incoming.parent_path());
+  } catch (const std::system_error&) {
+    // The open below fails too, and says why.
+  }
   file = ::open(incoming.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (file < 0) KeepInMemory(std::strerror(errno));
 }
