@@ -5,6 +5,7 @@
 
 #include <future>
 
+#include "server/guarded_server.h"
 #include "server/operations/operations.h"
 #include "server/service.h"
 
@@ -59,13 +60,6 @@ std::string ReadBody(const httplib::ContentReader& reader) {
   return body;
 }
 
-std::unique_ptr<httplib::Server> MakeServer(const Settings& settings) {
-  if (settings.certificateFile.empty()) return std::make_unique<httplib::Server>();
-  auto secure = std::make_unique<httplib::SSLServer>(settings.certificateFile.c_str(), settings.keyFile.c_str());
-  if (!secure->is_valid()) throw std::runtime_error("cannot use the certificate and its key");
-  return secure;
-}
-
 }  // namespace
 
 class HttpServer::Listener {
@@ -74,7 +68,7 @@ class HttpServer::Listener {
       : scheme(settings.certificateFile.empty() ? "http" : "https"),
         host(settings.host),
         service(settings),
-        http(MakeServer(settings)) {
+        http(MakeGuardedServer(settings)) {
     http->set_pre_routing_handler(
         [this](const Request& request, Response& response) { return Route(request, response); });
     http->Post(R"([\s\S]*)", [this](const Request& request, Response& response, const httplib::ContentReader& reader) {

@@ -86,7 +86,10 @@ void Admit(Call& call, Access access) {
 
 fs::path DatabaseFile(const fs::path& folder) {
   // It holds open transfer codes, which are as good as the accounts.
-  if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
+  fs::create_directories(folder);
+  // A folder of an older version may still be open to others.
+  std::error_code notOwned;
+  fs::permissions(folder, fs::perms::owner_all, notOwned);
   return folder / DatabaseName;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/core/time.h"
@@ -19,6 +21,10 @@ struct Settings {
   std::filesystem::path certificateFile;
   std::filesystem::path keyFile;
   int threadCount = 4;
+  /// Connections that one address may have open at once; those beyond are closed unread.
+  int connectionsPerAddress = 8;
+  /// Whole seconds that reading a request may take, and as many for writing its reply, however the bytes trickle.
+  int requestSeconds = 10;
 
   /// Without one, every receipt is refused.
   std::string storeKey;
@@ -26,6 +32,8 @@ struct Settings {
   bool isDevelopment = false;
   /// Called from the server's threads.
   engine::WallClock clock = std::chrono::system_clock::now;
+  /// What the deadlines of requests are measured on; called from the server's threads.
+  std::function<std::chrono::steady_clock::time_point()> deadlineClock = std::chrono::steady_clock::now;
 };
 
 }  // namespace server

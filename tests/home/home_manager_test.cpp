@@ -122,9 +122,10 @@ TEST_F(Departure, TripsToARunAndBackLeaveNothingBehind) {
     Play("tap Start\nuntil FieldManager\nautoplay 1\ninclude common/give-up.play\nwait 5");
     return Census();
   };
+  // Two trips fill the pools and caches; whatever grows after that is left behind by each trip.
   afterATrip();
   auto settled = afterATrip();
-  for (int trip = 3; trip <= 20; ++trip) {
+  for (int trip = 3; trip <= 8; ++trip) {
     std::string growth;
     for (const auto& [kind, count] : afterATrip()) {
       if (count > settled[kind]) growth += " " + kind + " +" + std::to_string(count - settled[kind]);

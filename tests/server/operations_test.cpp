@@ -88,6 +88,28 @@ TEST_F(Operations, BadRequestsGetAnErrorAndChangeNothing) {
   EXPECT_TRUE(player.Call(GetUserDataRequest{.Keys = {"SaveBinary_LocalPlayer", "LoginInfo"}}).Data.empty());
 }
 
+TEST_F(Operations, SavesAreCappedEachAndTogether) {
+  constexpr std::size_t MiB = 1 << 20;
+  std::vector<std::string> keys;
+  for (const auto type : engine::AllValuesOf<PlayerData::SaveBinaryKeyType>())
+    keys.push_back(EnumExtend::GetSaveKey(type));
+  const auto save = [this](const std::string& key, std::size_t bytes) {
+    return player.CodeOf(UpdateUserDataRequest{{{key, std::string(bytes, 'x')}}});
+  };
+  EXPECT_EQ(save(keys[0], 2 * MiB + 1), Code::BodyTooLarge);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(save(keys[i], MiB), 200) << i;
+  EXPECT_EQ(save(keys[4], 1), Code::BodyTooLarge);
+  EXPECT_EQ(save(keys[0], 2 * MiB), Code::BodyTooLarge);
+  EXPECT_EQ(save(keys[0], MiB - 10), 200) << "a save that is replaced counts no more";
+  EXPECT_EQ(save(keys[4], 10), 200);
+
+  const auto stored = player.Call(GetUserDataRequest{.Keys = keys}).Data;
+  EXPECT_EQ(stored.size(), 5);
+  EXPECT_EQ(stored.at(keys[0]).Value.size(), MiB - 10);
+  EXPECT_EQ(Client(server.Address()).CodeOf(UpdateUserDataRequest{{{keys[0], std::string(2 * MiB, 'x')}}}), 200)
+      << "the cap is each player's";
+}
+
 TEST_F(Operations, ServesContentAndPagesAndNoOtherFile) {
   EXPECT_EQ(player.Call(GetContentDownloadUrlRequest{"remote/1-0-0/catalog.hash"}).URL,
             server.Address() + "/content/remote/1-0-0/catalog.hash");

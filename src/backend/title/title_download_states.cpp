@@ -38,24 +38,13 @@ void ForbidResuming() {
   run->Save();
 }
 
-Routine OfferToLoadAgain() {
-  const auto notice = UIPopWindow::PopErrorInstance();
-  const Pending<> closed;
-  notice->StartOneButtonWindow(TextId::LoadFailedText, TextId::ConnetingErrorTitle);
-  notice->SetButtonText(MasterLoader::GetLocalizedText(TextId::ConnetingErrorRetryButton));
-  notice->HideCloseButton();
-  notice->RegisterCallbackWhenWindowIsClosed(closed);
-  co_await closed;
-}
-
 }  // namespace
 
 Routine TitleStateMachine::Download() {
   AddressableInitializer::SetDownloadingCustomPath(MasterVersion::GetMasterVersion());
   titleMainPanel->ShowProgressBar();
   const Pending<> isCatalogCurrent;
-  co_await UpdateCatalog(isCatalogCurrent);
-  if (!isCatalogCurrent.IsFilled()) co_return;
+  while (!isCatalogCurrent.IsFilled()) co_await UpdateCatalog(isCatalogCurrent);
 
   std::int64_t bytes = 0;
   if (LocalModelLoader::Instance().Player()->NeedDownloadMaster()) {
@@ -88,7 +77,10 @@ Routine TitleStateMachine::UpdateCatalog(Action<> onSuccess) {
   const auto showChecking = BeginPhase(TextId::CheckCatalog);
   const CatalogCheck check = co_await checking;
   for (; !check.IsDone() && !ready.IsFilled(); co_await NextFrame()) showChecking(check.Progress());
-  if (check.IsFailed()) co_return OnUpdateCatalogFailed(check);
+  if (check.IsFailed()) {
+    co_await OnUpdateCatalogFailed(check);
+    co_return;
+  }
   co_await FillBar(showChecking);
 
   if (!ready.IsFilled()) {
@@ -96,8 +88,21 @@ Routine TitleStateMachine::UpdateCatalog(Action<> onSuccess) {
     for (; !ready.IsFilled(); co_await NextFrame()) showUpdating(updating.IsFilled() ? updating.Value().Progress() : 0);
     co_await FillBar(showUpdating);
   }
-  if (updating.IsFilled() && updating.Value().IsFailed()) co_return OnUpdateCatalogFailed(updating.Value());
+  if (updating.IsFilled() && updating.Value().IsFailed()) {
+    co_await OnUpdateCatalogFailed(updating.Value());
+    co_return;
+  }
   onSuccess();
+}
+
+Routine TitleStateMachine::OfferToTryAgain(int textId) {
+  const auto notice = UIPopWindow::PopErrorInstance();
+  const Pending<> closed;
+  notice->StartOneButtonWindow(textId, TextId::ConnetingErrorTitle);
+  notice->SetButtonText(MasterLoader::GetLocalizedText(TextId::ConnetingErrorRetryButton));
+  notice->HideCloseButton();
+  notice->RegisterCallbackWhenWindowIsClosed(closed);
+  co_await closed;
 }
 
 /// Asks until the player accepts.
@@ -131,7 +136,7 @@ Routine TitleStateMachine::LoadMaster(int captionTextId, Action<RowPtr<MasterDat
       co_return onLoaded(list.Value());
     }
     showLoading(0);
-    co_await OfferToLoadAgain();
+    co_await OfferToTryAgain(TextId::LoadFailedText);
   }
 }
 

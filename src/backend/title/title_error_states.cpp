@@ -66,15 +66,11 @@ Routine TitleStateMachine::ShowNotice(int textId, int titleTextId, int captionTe
   co_await WhenClosed(*popCommonWindow);
 }
 
-void TitleStateMachine::OnUpdateCatalogFailed(const AsyncBase& checkingOperator) {
+Routine TitleStateMachine::OnUpdateCatalogFailed(AsyncBase checkingOperator) {
   DebugLog::LogErrorFormat(
       "Update catalog operation status is failed. force restart. isValid:{0}, progress:{1}, isDone:{2}, name:{3}",
       checkingOperator.IsValid(), checkingOperator.Progress(), checkingOperator.IsDone(), checkingOperator.Error());
-  const auto notice = UIPopWindow::PopErrorInstance();
-  notice->StartOneButtonWindow(MasterLoader::GetLocalizedText(TextId::AddressableCatalogFailedText),
-                               MasterLoader::GetLocalizedText(TextId::ConnetingErrorTitle));
-  notice->DisableAllButtons();
-  notice->HideCloseButton();
+  co_await OfferToTryAgain(TextId::AddressableCatalogFailedText);
 }
 
 }  // namespace backend

@@ -58,8 +58,8 @@ class TitleStateMachine final : public StateMachineBase<TitleState> {
   void OnOptionOpened() { isOpenedOption = true; }
   void OnOptionClosed() { isOpenedOption = false; }
   void DestroyTitle();
-  /// Opens a notice that cannot be answered.
-  static void OnUpdateCatalogFailed(const AsyncBase& checkingOperator);
+  /// Tells that the catalog could not be had, and ends once the player asks to try again.
+  static Routine OnUpdateCatalogFailed(AsyncBase checkingOperator);
 
   // The scenes of a run's first floor, which load while the title is still shown.
   bool IsLoadingBattleScene = false;
@@ -76,6 +76,8 @@ class TitleStateMachine final : public StateMachineBase<TitleState> {
   static void RemoveWidget(Ref<UIWidget> widget, bool immediate = false);
   static Pending<> WhenClosed(PopCommonWindow& dialog);
   static Routine UntilQueueIsIdle();
+  /// The connection-error notice with that text and a Retry button; ends when it is closed.
+  static Routine OfferToTryAgain(int textId);
   void StopWith(TitleErrorCode errCode);
 
   Routine Initialize();
@@ -100,6 +102,7 @@ class TitleStateMachine final : public StateMachineBase<TitleState> {
 
   // title_download_states.cpp
   Routine Download();
+  /// Calls back only when the catalog is current; after a failure it ends once the player asks to try again.
   Routine UpdateCatalog(Action<> onSuccess);
   Routine ConfirmDownload(std::int64_t bytes);
   Routine LoadMaster(int captionTextId, Action<std::shared_ptr<const MasterDataList>> onLoaded);

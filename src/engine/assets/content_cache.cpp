@@ -98,7 +98,7 @@ BundleDownload::BundleDownload(std::string_view bundleName)
   try {
     MakeFolders(incoming.parent_path());
   } catch (const std::system_error&) {
-    // The open below fails too, and says why.
+    // Opening the file below tells why.
   }
   file = ::open(incoming.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (file < 0) KeepInMemory(std::strerror(errno));

@@ -45,6 +45,7 @@ void PlayFabClientAPI::Post(std::string_view operation, std::string body,
       .isPost = true,
       .body = std::move(body),
       .headers = {{"Content-Type", "application/json"}},
+      .timeoutSeconds = settings->silenceSeconds,
   };
   if (IsClientLoggedIn()) request.headers.emplace_back(TicketHeader, credentials->SessionTicket);
   if (settings->language) request.headers.emplace_back(LanguageHeader, settings->language());

@@ -19,6 +19,8 @@ struct ServiceSettings {
   std::string storeKey;
   /// The tag of the language in which the catalog is wanted.
   std::function<std::string()> language;
+  /// Real seconds that a call waits on a back end that says nothing before it fails.
+  int silenceSeconds = 20;
 };
 
 /// How a call ended: exactly one of the two is set.

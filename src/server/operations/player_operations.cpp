@@ -8,6 +8,9 @@ namespace server {
 namespace {
 
 constexpr std::size_t MaxIdLength = 128;
+/// The box of equipment, by far the largest save, takes 307 bytes a piece; the other nine, some 37 kB together.
+constexpr std::int64_t MaxSaveBytes = 2 << 20;
+constexpr std::int64_t MaxSaveBytesPerPlayer = 4 << 20;
 constexpr const char* PlayerEntityType = "player";
 
 void RequireId(const std::string& id, std::string_view name) {
@@ -87,10 +90,17 @@ GetUserDataResult Answer(const Call& call, const GetUserDataRequest& request) {
 }
 
 UpdateUserDataResult Answer(const Call& call, const UpdateUserDataRequest& request) {
-  for (const auto& entry : request.Data) {
-    if (!IsSaveKey(entry.first)) throw Refusal(PlayFabErrorCode::InvalidParams, "only saves can be written");
+  Account player = call.Player();
+  auto sizes = player.SaveSizes();
+  for (const auto& [key, value] : request.Data) {
+    if (!IsSaveKey(key)) throw Refusal(PlayFabErrorCode::InvalidParams, "only saves can be written");
+    if (std::ssize(value) > MaxSaveBytes) throw Refusal(PlayFabErrorCode::BodyTooLarge, "the save is too large");
+    sizes[key] = std::ssize(value);
   }
-  return {call.Player().SetSaves(request.Data)};
+  std::int64_t total = 0;
+  for (const auto& entry : sizes) total += entry.second;
+  if (total > MaxSaveBytesPerPlayer) throw Refusal(PlayFabErrorCode::BodyTooLarge, "the saves are too large");
+  return {player.SetSaves(request.Data)};
 }
 
 GetContentDownloadUrlResult Answer(const Call& call, const GetContentDownloadUrlRequest& request) {

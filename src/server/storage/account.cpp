@@ -108,6 +108,15 @@ TextMap Account::Saves() const {
   return ToMap(database.Rows<std::string, std::string>("SELECT key, value FROM saves WHERE player = ?", id));
 }
 
+std::map<std::string, std::int64_t> Account::SaveSizes() const {
+  std::map<std::string, std::int64_t> sizes;
+  for (auto& [key, size] : database.Rows<std::string, std::int64_t>(
+           "SELECT key, length(CAST(value AS BLOB)) FROM saves WHERE player = ?", id)) {
+    sizes.emplace(std::move(key), size);
+  }
+  return sizes;
+}
+
 int Account::SetSaves(const TextMap& saves) {
   for (const auto& [key, value] : saves) database.Run("REPLACE INTO saves VALUES (?, ?, ?)", id, key, value);
   return database

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "server/storage/database.h"
 #include "server/vocabulary.h"
 
@@ -48,6 +50,8 @@ class Account {
   }
 
   TextMap Saves() const;
+  /// Bytes of each save, by key.
+  std::map<std::string, std::int64_t> SaveSizes() const;
   /// Answers the new version of the player's data.
   int SetSaves(const TextMap& saves);
 

@@ -220,14 +220,21 @@ TEST_P(EveryCall, EndsEveryBadReplyInAWindowThatLeadsOn) {
   }
 }
 
-/// The client waits 20 s for a silent server, as long for every call, so one call stands for all.
-TEST_F(BadReplies, AReplyThatNeverComesEndsInTheSameWindow) {
-  relay.Spoil("ExecuteFunction/ExecuteGacha", Fault::Stalled);
-  const int code = Outcome(Made<PlayFabExecuteGachaCommand>(1, 1));
-  EXPECT_EQ(code, PlayFabErrorCode::ServiceUnavailable);
-  queue->RetryCommand();
-  ASSERT_TRUE(RunUntil([this] { return !queue->IsExecuting() || queue->IsDisplayErrorWindow(); }));
-  EXPECT_FALSE(queue->IsDisplayErrorWindow());
+/// Every call has the same deadline, so one call stands for all. The engine's clock moves in long frames here, each
+/// of which waits on the network for a third of a second at most.
+TEST_F(BadReplies, AReplyThatDoesNotComeWholeInTimeEndsInTheSameWindow) {
+  for (const Fault fault : {Fault::Stalled, Fault::Dripped}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    relay.Spoil("ExecuteFunction/ExecuteGacha", fault);
+    const auto command = Made<PlayFabExecuteGachaCommand>(1, 1);
+    queue->Send(command);
+    for (int frame = 0; frame < 10 && !queue->IsDisplayErrorWindow(); ++frame) RunFrames(1, /*realSeconds=*/5);
+    ASSERT_TRUE(queue->IsDisplayErrorWindow());
+    EXPECT_EQ(command->GetErrorCode(), PlayFabErrorCode::ServiceUnavailable);
+    queue->RetryCommand();
+    ASSERT_TRUE(RunUntil([this] { return !queue->IsExecuting() || queue->IsDisplayErrorWindow(); }));
+    EXPECT_FALSE(queue->IsDisplayErrorWindow());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryCall, testing::ValuesIn(Calls), [](const auto& info) {

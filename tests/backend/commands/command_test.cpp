@@ -8,6 +8,7 @@
 
 #include "backend/commands/login/login_command.h"
 #include "frame/boot/master_version.h"
+#include "support/drip.h"
 
 namespace backend {
 
@@ -45,6 +46,7 @@ struct Relay::State {
 
     if (plan.fault) Spoil(*plan.fault, reply);
     if (plan.fault == Fault::CutAfterServer) return CutShort(response, reply.body);
+    if (plan.fault == Fault::Dripped) return drip.Serve(response, reply.body);
     response.status = reply.status;
     response.set_content(reply.body, "application/json");
   }
@@ -56,7 +58,8 @@ struct Relay::State {
       case Fault::Delayed: Sleep(std::chrono::seconds(3)); break;
       case Fault::Stalled: Sleep(StallTime); break;
       case Fault::CutBeforeServer:
-      case Fault::CutAfterServer: break;
+      case Fault::CutAfterServer:
+      case Fault::Dripped: break;
     }
   }
 
@@ -84,6 +87,7 @@ struct Relay::State {
   std::mutex mutex;
   std::condition_variable closing;
   bool isClosing = false;
+  test::Drip drip;
   std::vector<std::string> calls;
   std::map<std::string, std::deque<Plan>> plans;
   httplib::Server http;
@@ -106,6 +110,7 @@ Relay::~Relay() {
     state->isClosing = true;
   }
   state->closing.notify_all();
+  state->drip.Stop();
   state->http.stop();
 }
 

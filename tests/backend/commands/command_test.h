@@ -24,6 +24,8 @@ enum class Fault {
   Delayed,
   /// The reply comes later than the client waits.
   Stalled,
+  /// The reply comes a byte a second.
+  Dripped,
 };
 
 /// Stands between the game and the real server, to note the calls and to spoil chosen replies.

@@ -1,4 +1,7 @@
 #include <fmt/format.h>
+#include <httplib.h>
+
+#include <thread>
 
 #include "backend/commands/function_commands.h"
 #include "backend/commands/inventory_commands.h"
@@ -154,16 +157,50 @@ TEST_F(Title, AFailedStoreStartIsTriedAgainHoweverItsNoticeIsClosed) {
   Play("until Buttons/Yes");
 }
 
-TEST_F(Title, AFailedCatalogCheckOrUpdateIsShown) {
-  relay.Replace(AskAddress, Nowhere());
-  Play("include common/consent.play\nuntil PopCommonErrorWindow");
-  EXPECT_FALSE(Shows("Buttons/Center") || Shows("Frame/Close"));
+TEST_F(Title, AFailedCatalogCheckOrUpdateIsShownAndCanBeRetried) {
+  struct Site {
+    Site() {
+      http.Get("/garbled", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"bundles": [{"primaryKey": )", "application/json");
+      });
+      http.Get("/another", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"bundles": [], "addresses": []})", "application/json");
+      });
+    }
+    ~Site() { http.stop(); }
 
-  relay.Pass(AskAddress);
-  relay.Replace(AskAddress, Nowhere());
-  Relaunch();
-  Play("until PopCommonErrorWindow");
-  EXPECT_FALSE(Shows("Buttons/Center"));
+    httplib::Server http;
+    const int port = http.bind_to_any_port("127.0.0.1");
+    std::jthread listener{[this] { http.listen_after_bind(); }};
+  } site;
+  const auto on = [&site](std::string_view path) {
+    return test::RawReply{200, fmt::format(R"({{"URL": "http://127.0.0.1:{}{}"}})", site.port, path)};
+  };
+
+  const struct {
+    const char* what;
+    bool isCheckPassed;
+    test::RawReply wrongFile;
+  } cases[] = {
+      {"no hash file", false, Nowhere()},
+      {"no catalog", true, Nowhere()},
+      {"a garbled catalog", true, on("/garbled")},
+      {"a catalog that does not match its hash", true, on("/another")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.isCheckPassed) relay.Pass(AskAddress);
+    relay.Replace(AskAddress, c.wrongFile);
+    if (&c == cases) {
+      Play("include common/consent.play");
+    } else {
+      // Without a catalog at hand, the title fetches it again.
+      std::filesystem::remove_all(dataFolder.Path() / "downloads");
+      Relaunch();
+    }
+    Play("until PopCommonErrorWindow");
+    Play("expect Center Retry\ntap Center\nuntil Buttons/Yes\ntap Buttons/Yes\nuntil TitleMainPanel/Start");
+  }
 }
 
 TEST_F(Title, AFailedDownloadIsShownAndCanBeRetried) {
