@@ -10,6 +10,7 @@
 #include "field/combat/areas/field_attack_area_shape.h"
 #include "field/combat/battle/field_battle_manager.h"
 #include "field/run/events/field_event_manager.h"
+#include "field/run/events/field_landmark.h"
 #include "field/run/events/field_next_floor_point.h"
 #include "field/run/field_floor_parameter.h"
 #include "field/run/field_manager.h"
@@ -104,6 +105,17 @@ std::optional<Vector3> FindShrine(const FieldManager& run) {
   return std::nullopt;
 }
 
+/// A landmark or a gate of the floor: characters too have points with names such as "Center".
+Ref<Node> FindFloorObject(std::string_view name) {
+  for (const auto& landmark : World::FindComponents<FieldLandmark>()) {
+    if (landmark->GetNode().Name() == name) return landmark->GetNode();
+  }
+  for (const auto& gate : World::FindComponents<FieldNextFloorPoint>()) {
+    if (gate->GetNode().Name() == name) return gate->GetNode();
+  }
+  throw std::runtime_error(fmt::format("the floor has no landmark or gate called {}", name));
+}
+
 std::optional<Vector3> FindPortal(int hardest) {
   Ref<FieldNextFloorPoint> chosen;
   for (const auto& point : World::FindComponents<FieldNextFloorPoint>()) {
@@ -162,6 +174,53 @@ bool Autopilot::Play(const std::function<bool()>& isDone) {
   }
   ReleaseStick();
   return isDone();
+}
+
+void Autopilot::WalkTo(std::string_view name) {
+  constexpr float Arrived = 0.3f;
+  const auto goal = FindFloorObject(name);
+  const auto isThere = [&] {
+    const auto run = FindRun();
+    return !run || Distance(run->PartyManager()->GetPlayerCharacterPosition(), goal->Position().WithY(0)) < Arrived;
+  };
+  const float deadline = Time::Now() + Player::DefaultPatience;
+  while (!isThere()) {
+    if (Time::Now() > deadline) throw std::runtime_error(fmt::format("the hero cannot walk to {}", name));
+    const Vector3 hero = FindRun()->PartyManager()->GetPlayerCharacterPosition();
+    const auto path = PathBetween(hero, goal->Position());
+    const auto corner =
+        std::find_if(path.begin(), path.end(), [hero](Vector3 at) { return Distance(hero, at) > 0.15f; });
+    Steer((corner == path.end() ? goal->Position() : *corner) - hero);
+    player.Wait(FramesPerDecision * Player::FrameSeconds);
+  }
+  ReleaseStick();
+}
+
+void Autopilot::PushToward(std::string_view name, float seconds) {
+  const auto goal = FindFloorObject(name);
+  const auto run = FindRun();
+  if (!run) throw std::runtime_error("no run is on");
+  Steer(goal->Position() - run->PartyManager()->GetPlayerCharacterPosition());
+  const float end = Time::Now() + seconds;
+  while (Time::Now() < end && FindRun() && FindRun()->CanFieldUpdate()) player.RunFrame();
+  ReleaseStick();
+}
+
+void Autopilot::ExpectCalm(float seconds) {
+  ReleaseStick();
+  const float end = Time::Now() + seconds;
+  while (Time::Now() < end) {
+    const auto run = FindRun();
+    if (!run) throw std::runtime_error("no run is on");
+    AttackShapeList warnings;
+    run->EnemyManager()->GetAttackSignShapeDataList(warnings);
+    const Vector3 hero = run->PartyManager()->GetPlayerCharacterPosition();
+    if (std::ranges::any_of(warnings, [hero](const auto& sign) { return sign->IsInArea(hero, 0); })) {
+      throw std::runtime_error(
+          fmt::format("a warning lies under the hero after {:.1f} s", seconds - (end - Time::Now())));
+    }
+    player.RunFrame();
+  }
 }
 
 bool Autopilot::Rise() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "playtest/player.h"
 
@@ -30,6 +31,13 @@ class Autopilot {
   void PlayFloors(int count);
   /// Throws if the party is wiped first, or once the run is past `lastFloor`.
   void PlayUntil(const std::function<bool()>& isDone, int lastFloor);
+  /// Walks round whatever stands between the hero and the named landmark or gate, to its foot.
+  void WalkTo(std::string_view name);
+  /// Holds the stick one way, aimed once at the named object as a player aims at what he sees, for that long or
+  /// until the run leaves the floor.
+  void PushToward(std::string_view name, float seconds);
+  /// Lets the hero stand for that long, and throws if a warning reaches his feet meanwhile.
+  void ExpectCalm(float seconds);
 
  private:
   /// Answers false at a wipe.

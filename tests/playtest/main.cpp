@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
 #include <iostream>
 
 #include "engine/core/log.h"
+#include "engine/core/moments.h"
 #include "engine/device/screen.h"
 #include "playtest/preview.h"
 #include "playtest/script.h"
@@ -16,7 +19,26 @@ struct Request {
   std::string script;
   std::filesystem::path shotFolder = ".";
   std::string previewedTemplate;
+  std::string killMoment, killArmingMoment;
 };
+
+/// Kills this process, as the system would, at the Nth moment whose name begins so ("file:#3"), counted from the
+/// first moment named `arming`, or from the start when that is empty.
+void KillAt(const std::string& moment, const std::string& arming) {
+  const auto mark = moment.rfind('#');
+  const std::string prefix = moment.substr(0, mark);
+  const int nth = mark == std::string::npos ? 1 : std::stoi(moment.substr(mark + 1));
+  engine::WatchMoments([=, isArmed = arming.empty(), count = 0](std::string_view passed) mutable {
+    if (!isArmed) {
+      isArmed = passed == arming;
+      return;
+    }
+    if (!passed.starts_with(prefix) || ++count < nth) return;
+    fmt::print("killed at {}\n", passed);
+    std::fflush(stdout);
+    std::raise(SIGKILL);
+  });
+}
 
 /// Gives what went wrong, a line each.
 std::vector<std::string> Play(const Request& request) {
@@ -53,10 +75,18 @@ int main(int argc, char** argv) {
   commandLine.add_option("--shots", request.shotFolder, "The folder for screenshots")->type_name("DIR");
   commandLine.add_option("--template", request.previewedTemplate, "Shows this template alone once the game has booted")
       ->type_name("ADDRESS");
+  commandLine
+      .add_option("--kill-at", request.killMoment,
+                  "Kills the game at the Nth moment whose name begins with NAME: file:NAME, reply:FUNCTION, "
+                  "run-credited")
+      ->type_name("NAME[#N]");
+  commandLine.add_option("--kill-after", request.killArmingMoment, "Counts the moments of --kill-at from this one on")
+      ->type_name("NAME");
   commandLine.add_option("script", request.script, "A file, or - for standard input")->required();
   commandLine.footer(playtest::Script::CommandHelp());
   CLI11_PARSE(commandLine, argc, argv);
   request.config.watchesSilence = request.previewedTemplate.empty();
+  if (!request.killMoment.empty()) KillAt(request.killMoment, request.killArmingMoment);
 
   std::vector<std::string> problems;
   try {

@@ -57,6 +57,9 @@ class Script {
   void Autoplay(Line& line);
   void PlayUntilShown(Line& line, bool rises);
   void AutoplayUntil(Line& line);
+  void WalkTo(Line& line);
+  void PushToward(Line& line);
+  void ExpectCalm(Line& line);
   void AutoplayRising(Line& line);
   void Relaunch(Line& line);
   void Kill(Line& line);

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/moments.h"
 #include "engine/core/per_boot.h"
 
 namespace engine {
@@ -82,6 +83,7 @@ void WriteSyncedFile(const std::filesystem::path& path, std::string_view bytes) 
   file.WriteAll(bytes);
   file.Sync();
   file.Close();
+  PassMoment("file:" + path.filename().string());
 }
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {

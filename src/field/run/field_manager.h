@@ -123,7 +123,6 @@ class FieldManager final : public Component {
   void SaveCurrentFieldData();
   static void SaveFieldData(const std::shared_ptr<LocalField>& field);
   void SaveCurrentComebackData();
-  void SaveAllData();
   /// Ignored while the floor is already being left.
   void GoHome();
   void GoHomeByGameOver() { GoHome(); }

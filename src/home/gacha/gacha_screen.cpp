@@ -56,8 +56,9 @@ std::vector<Prize> Receive(const std::vector<GachaResult>& results, int gachaPoi
     saves.ServerManages()->AddReceiveGachaList(result.itemInstanceId, hit.gachaId, hit.tableId);
   }
 
-  // The prizes are on disk before the back end is told to forget them.
-  saves.Save();
+  // The back end forgets the prizes only once they are on disk. When they cannot be saved, it keeps them, and the
+  // next start grants them from there.
+  if (!saves.Save()) return prizes;
   for (const GachaResult& result : results) {
     CommunicationManager::Instance()->Send(
         PlayFabConsumeInventoryCommand::CreateUncheckedErrorCommand(result.itemInstanceId, nullptr));

@@ -109,7 +109,7 @@ TEST_F(SaveStore, FilesAreWhatTheOpensslCommandDecrypts) {
   EXPECT_EQ(decrypted("pZwv9hAXAiY4GUWz.bin"),
             fmt::format(R"({{"doneMissionList":[],"readMessageInstanceIdList":[{{"itemInstanceId":"ZiCa"}}],)"
                         R"("receiveGachaList":[],"totalLoginCount":{},"lastLoginTime":{},"migratingCode":"",)"
-                        R"("migrateRetryPassCode":""}})",
+                        R"("migrateRetryPassCode":"","giftClaimList":[]}})",
                         XryptoMem::Mask(3), XryptoMem::Seed));
 }
 

@@ -63,15 +63,16 @@ TEST_F(RunFlow, PortalsSkipFloorsLoopTheStageAndIgnoreASecondRequest) {
   EXPECT_EQ(World::FindAllWithTag("FieldStartPoint").size(), 1u);
 }
 
-TEST_F(RunFlow, AKilledRunResumesOnTheFloorJustLeftWithItsLatestHp) {
+// Progress and HP come back from the same floor: the one the hero stood on, not the one he left.
+TEST_F(RunFlow, AKilledRunResumesOnTheFloorItStoodOnWithItsLatestHp) {
   Start(Slime());
   WinBattle();
   run->God();
   Choose(0, 2);
   const auto skills = Party().GetEquipmentMasterSkillId();
-  const auto portals = Progress().SkippingFloorCounts();
   TakePortal("Easy");
   WaitUntilLive();
+  const auto portals = Progress().SkippingFloorCounts();
   Hurt(HeroController(), 700);
   RunFrames(2);
   const int hp = Hero().GetHp();
@@ -79,12 +80,11 @@ TEST_F(RunFlow, AKilledRunResumesOnTheFloorJustLeftWithItsLatestHp) {
   Kill();
   Enter();
   WaitUntilLive();
-  EXPECT_EQ(Progress().GetCurrentFloorNumber(), 1);
+  EXPECT_EQ(Progress().GetCurrentFloorNumber(), 2);
+  EXPECT_FALSE(Progress().IsBattleEventCompleted());
   EXPECT_EQ(Hero().GetHp(), hp);
   EXPECT_EQ(Party().GetEquipmentMasterSkillId(), skills);
   EXPECT_EQ(Progress().SkippingFloorCounts(), portals);
-  EXPECT_FALSE(run->EnemyManager()->ExistsEnemy());
-  EXPECT_TRUE(run->BattleManager()->IsDoorOpened());
 }
 
 TEST_F(RunFlow, AWipeSurvivesAKillAndAContinueRevivesBoth) {

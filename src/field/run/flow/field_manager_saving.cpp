@@ -1,6 +1,7 @@
 #include "backend/bridges/analytics_sender.h"
 #include "data/rules/run/local_logic_field.h"
 #include "data/save/models.h"
+#include "engine/core/moments.h"
 #include "field/combat/battle/field_battle_manager.h"
 #include "field/run/field_manager.h"
 #include "frame/graphics/game_settings.h"
@@ -39,12 +40,12 @@ void CreditRun(const LocalField& field, int reachedFloor) {
   achievement.CountUpFloorEnterCount(1);
 }
 
+/// In memory: the save that follows holds the credit and the cleared run together, so that a stop at any moment
+/// leaves the run either still to be credited or credited and gone, never both.
 void ClearSavedRun() {
   auto& saves = LocalModelLoader::Instance();
   saves.Field()->ClearFieldData();
-  saves.Field()->Save();
   saves.ComebackField()->ClearComeBackData();
-  saves.ComebackField()->Save();
 }
 
 AnalyticsSender::PlayerParameter BaseStatsOf(const IFieldCharacterData& hero) {
@@ -90,11 +91,6 @@ void FieldManager::SaveCheckpoints() {
   SaveCurrentComebackData();
 }
 
-void FieldManager::SaveAllData() {
-  LocalModelLoader::Instance().SetFieldData(run->CurrentFieldData());
-  LocalModelLoader::Instance().Save();
-}
-
 void FieldManager::CollectPendingLoot() {
   auto& party = *LocalLogicFieldPartyData();
   party.AddGold(party.DropGold());
@@ -120,9 +116,12 @@ Routine FieldManager::GoHomeInternal() {
   const Pending<> resultClosed;
   const auto result = ShowResult(reachedFloor, resultClosed);
   CreditRun(*run->CurrentFieldData(), reachedFloor);
-  SaveAllData();
+  PassMoment("run-credited");
+  // The report reads the run that the loader holds.
+  LocalModelLoader::Instance().SetFieldData(run->CurrentFieldData());
   SendAnalyticsOfExitField();
   ClearSavedRun();
+  LocalModelLoader::Instance().Save();
 
   Reset();
   Resume();
@@ -154,9 +153,10 @@ void FieldManager::ReflectFieldInfoForSaveData() {
     party.items.insert(party.items.end(), party.dropItems.begin(), party.dropItems.end());
   }
   CreditRun(*field, field->FieldInfo()->GetSteppingOverFloor());
-  saves.Save();
+  PassMoment("run-credited");
   SendAnalyticsOfExitField();
   ClearSavedRun();
+  saves.Save();
 }
 
 void FieldManager::SendAnalyticsOfExitField() {
