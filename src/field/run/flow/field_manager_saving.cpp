@@ -143,7 +143,7 @@ Ref<FieldResultPanel> FieldManager::ShowResult(int reachedFloor, Action<> onGoHo
   const auto panel = widgets->CreateUIWidget<FieldResultPanel>(widgets->FrontContainer());
   panel->Init(party.Gold(), party.LocalLogicFieldHero()->MasterHeroId(), party.Items(),
               LocalLogicFieldInfoData()->StageTotalScore(), reachedFloor, records->GetMaxScoreInAllHero(),
-              records->GetMaxFloorInAllHero(), party.LevelExp() + party.DropLevelExp(), std::move(onGoHome));
+              records->BestFloorSoFar(), party.LevelExp() + party.DropLevelExp(), std::move(onGoHome));
   return panel;
 }
 
