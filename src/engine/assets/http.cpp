@@ -65,7 +65,9 @@ class Transfer {
   }
 
   bool Is(const CURL* handle) const { return handle == easy; }
-  bool IsOverdue() const { return Time::RealNow() >= deadline; }
+  bool IsOverdue() const {
+    return Time::RealNow() >= deadline + static_cast<float>(receivedBytes) * request.secondsPerByte;
+  }
   void ReportProgress() const { request.onProgress(receivedBytes); }
 
   void Finish(CURLcode result) {
