@@ -15,9 +15,8 @@ namespace {
 
 using Converter = std::function<Resource(std::string)>;
 
-/// The slowest download that is still waited for: beyond the deadline of any request, each byte that has come
-/// earns it this much more time.
-constexpr float MinBytesPerSecond = 32 << 10;
+/// The slowest download that is still waited for, some 256 kbit/s.
+constexpr std::size_t MinBytesPerSecond = 32 << 10;
 
 std::string ReasonOf(const HttpResponse& response) {
   return response.status == 0 ? response.error : fmt::format("the server answered {}", response.status);
@@ -64,7 +63,7 @@ void Download(const ResourceLocation& location, const Async<Resource>& request) 
   const auto size = static_cast<float>(options.bundleSize);
   HttpRequest download{
       .url = location.internalId,
-      .secondsPerByte = 1 / MinBytesPerSecond,
+      .minBytesPerSecond = MinBytesPerSecond,
       .maxReplyBytes = static_cast<std::size_t>(options.bundleSize),
       .onBody =
           [bundle](std::string_view bytes) {

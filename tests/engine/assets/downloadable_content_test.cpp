@@ -228,6 +228,22 @@ TEST_F(Downloads, ARequestEndsByItsDeadlineHoweverSlowlyItsReplyComes) {
   EXPECT_EQ(Http::OpenCount(), 0);
 }
 
+/// What a download earns by its bytes keeps it going only while they keep coming.
+TEST_F(Downloads, ALongDownloadThatTricklesAfterAQuickStartEndsAsSoonAsACall) {
+  constexpr std::size_t Size = 4 << 20;
+  ReplaceFile(site.Path() / "long", std::string(Size, 'x'));
+  std::optional<HttpResponse> response;
+  Http::Send({.url = At("drip/long", "").internalId, .minBytesPerSecond = 32 << 10},
+             [&response](const HttpResponse& received) { response = received; });
+  constexpr float Step = 15;
+  ASSERT_TRUE(RunUntil([] { return Http::OpenCount() == 1; }));
+  const float start = Time::RealNow();
+  while (!response && Time::RealNow() - start < 8 * HttpRequest::DefaultDeadlineSeconds) RunFrames(1, Step);
+  ASSERT_TRUE(response.has_value());
+  EXPECT_THAT(response->error, HasSubstr("Timeout"));
+  EXPECT_LE(Time::RealNow() - start, HttpRequest::DefaultDeadlineSeconds + 2 * Step);
+}
+
 TEST_F(Downloads, ABundleThatTheCatalogDoesNotVouchForIsNotFetched) {
   const struct {
     const char* what;
