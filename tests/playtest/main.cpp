@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <iostream>
 
+#include "engine/core/crypto.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/moments.h"
+#include "engine/core/trace.h"
 #include "engine/device/screen.h"
 #include "playtest/preview.h"
 #include "playtest/script.h"
@@ -19,8 +22,22 @@ struct Request {
   std::string script;
   std::filesystem::path shotFolder = ".";
   std::string previewedTemplate;
+  std::filesystem::path trace;
   std::string killMoment, killArmingMoment;
 };
+
+/// Ends the trace with the files that the game left, so that two traces also compare its saves and its back end's.
+void TraceFilesLeft(const std::filesystem::path& dataFolder) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder)) {
+    if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(dataFolder));
+  }
+  std::ranges::sort(files);
+  for (const auto& file : files) {
+    const auto bytes = engine::ReadFile(dataFolder / file);
+    engine::Trace::Write("file", "{} {}", file.string(), engine::Sha256Hex(bytes.value_or("")));
+  }
+}
 
 /// Kills this process, as the system would, at the Nth moment whose name begins so ("file:#3"), counted from the
 /// first moment named `arming`, or from the start when that is empty.
@@ -42,6 +59,7 @@ void KillAt(const std::string& moment, const std::string& arming) {
 
 /// Gives what went wrong, a line each.
 std::vector<std::string> Play(const Request& request) {
+  if (!request.trace.empty()) engine::Trace::Open(request.trace);
   playtest::Player player(request.config);
   playtest::Script script(player, request.shotFolder);
   try {
@@ -75,6 +93,8 @@ int main(int argc, char** argv) {
   commandLine.add_option("--shots", request.shotFolder, "The folder for screenshots")->type_name("DIR");
   commandLine.add_option("--template", request.previewedTemplate, "Shows this template alone once the game has booted")
       ->type_name("ADDRESS");
+  commandLine.add_option("--trace", request.trace, "Writes the game's events there, a line each with its frame")
+      ->type_name("FILE");
   commandLine
       .add_option("--kill-at", request.killMoment,
                   "Kills the game at the Nth moment whose name begins with NAME: file:NAME, reply:FUNCTION, "
@@ -91,6 +111,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> problems;
   try {
     problems = Play(request);
+    if (engine::Trace::IsOn()) TraceFilesLeft(request.config.game.dataFolder);
   } catch (const std::exception& error) {
     problems.emplace_back(error.what());
   }

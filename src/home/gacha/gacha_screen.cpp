@@ -11,6 +11,7 @@
 #include "data/master/master_loader.h"
 #include "data/master/rows/equipment.h"
 #include "data/save/models.h"
+#include "engine/core/trace.h"
 #include "frame/waiting/touch_block_manager.h"
 #include "home/gacha/gacha_grants.h"
 #include "home/gacha/gacha_production.h"
@@ -46,6 +47,7 @@ std::vector<Prize> Receive(const std::vector<GachaResult>& results, int gachaPoi
   std::vector<Prize> prizes;
   for (const GachaResult& result : results) {
     const GachaResultHitItem& hit = result.gachaResultHitItem;
+    Trace::Write("gacha", "{} prize {} item {}", hit.gachaId, hit.prizeId, result.itemInstanceId);
     switch (static_cast<MasterGachaTablePrizeType>(hit.prizeType)) {
       case MasterGachaTablePrizeType::Chara:
         gachaPoint = prizes.emplace_back(DescribeHero(result, gachaPoint)).afterGachaPoint;
