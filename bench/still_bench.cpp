@@ -12,7 +12,7 @@ namespace {
 /// The whole game, drawn: the first run's fight, its pause menu over it, and the home after giving it up.
 class StillScreens final : public GameTest {
  public:
-  StillScreens() { Play("include common/start.play\nwait 3"); }
+  StillScreens() : GameTest({}, /*draws=*/true) { Play("include common/start.play\nwait 3"); }
 
   void ToPause() { Play("tap FieldInteractionPanel/Menu\nwait 1"); }
   void ToHome() {

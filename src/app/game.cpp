@@ -17,7 +17,8 @@ Game::Game(const Options& options, const Surroundings& surroundings)
       engine({.dataFolder = options.dataFolder,
               .contentFolder = DefaultContentFolder(),
               .seed = surroundings.seed,
-              .wallClock = surroundings.wallClock}),
+              .wallClock = surroundings.wallClock,
+              .repeatable = surroundings.repeatable}),
       window({.title = "Three Gates", .size = options.size, .offScreen = surroundings.offScreen}) {
   if (data::LocalModelLoader::IsIdentityLost(options.dataFolder)) {
     throw StartProblem(StartProblem::Kind::SavesDamaged,

@@ -17,6 +17,8 @@ struct Surroundings {
   std::int32_t seed = 0;
   /// Empty for the system's clock. The back end's threads read it too.
   engine::WallClock wallClock;
+  /// A scripted play, which the same input repeats exactly.
+  bool repeatable = false;
 };
 
 /// One start of the whole game: the engine, its window and the start-up scene. Its destructor is the quit.

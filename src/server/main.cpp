@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
   options.add_option("--content", settings.contentFolder, "The compiled content, if not beside this program");
   options.add_option("--listen", listen, "HOST:PORT; port 0 takes any free one")->capture_default_str();
   options.add_flag("--dev", settings.isDevelopment, "Sell the test gifts");
+  options.add_option("--per-address", settings.connectionsPerAddress, "Connections served at once from one address")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
   auto* const certificate = options.add_option("--cert", settings.certificateFile, "Speak TLS with this certificate");
   certificate->needs(
       options.add_option("--key", settings.keyFile, "The certificate's private key")->needs(certificate));

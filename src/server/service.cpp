@@ -9,7 +9,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view DatabaseName = "server.sqlite";
 /// Parsing an object takes time by the square of its members, and no real request has more than a few.
 constexpr int MaxMembers = 1000;
 
@@ -90,7 +89,7 @@ fs::path DatabaseFile(const fs::path& folder) {
   // A folder of an older version may still be open to others.
   std::error_code notOwned;
   fs::permissions(folder, fs::perms::owner_all, notOwned);
-  return folder / DatabaseName;
+  return folder / Service::DatabaseName;
 }
 
 }  // namespace

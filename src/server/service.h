@@ -9,6 +9,9 @@ namespace server {
 /// The back end without its HTTP. Any thread may call it; the operations run one at a time.
 class Service {
  public:
+  /// In the data folder.
+  static constexpr std::string_view DatabaseName = "server.sqlite";
+
   /// Throws when the content or the database cannot be opened.
   explicit Service(Settings settings);
 

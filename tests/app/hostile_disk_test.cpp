@@ -1,12 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <map>
 
 #include "app/game.h"
 #include "app/start_problem.h"
+#include "backend/commands/function_commands.h"
+#include "backend/commands/inventory_commands.h"
+#include "backend/commands/queue/communication_manager.h"
 #include "data/save/models.h"
 #include "engine/core/crypto.h"
 #include "engine/core/files.h"
+#include "frame/scenes/game_scene_manager.h"
+#include "home/home_manager.h"
+#include "playtest/audit.h"
 #include "support/game_test.h"
 #include "support/own_disk.h"
 #include "support/test_server.h"
@@ -156,6 +163,107 @@ TEST_F(OnItsOwnDisk, ASaveOnAFullDiskIsToldAndKeepsTheLastOneUntilThereIsRoom) {
     disk.Free();
     Play("tap Buttons/Center\nuntil-gone PopCommonErrorWindow\n" + std::string(c.saveAgain));
     EXPECT_NE(Snapshot(disk.Path()), before) << c.what;
+  }
+}
+
+/// Goods that the back end hands to the device: pieces, items, and steps of heroes' rarity.
+int HandedGoods() {
+  const auto& saves = data::LocalModelLoader::Instance();
+  int goods = static_cast<int>(saves.CollectiveEquipBox()->CollectiveEquipList().size());
+  for (const auto& item : saves.ItemBox()->MaterialList()) goods += item->Count();
+  for (const auto& hero : saves.HeroBox()->HeroList()) goods += hero->IsUnlocked() ? hero->Rarity() : 0;
+  return goods;
+}
+
+/// At home on its own disk, with the back end's files elsewhere, as they are when it runs on its own.
+class AtHomeOnItsOwnDisk : public OnItsOwnDisk {
+ protected:
+  void SetUp() override {
+    OnItsOwnDisk::SetUp();
+    if (IsSkipped()) return;
+    player.reset();
+    fs::remove_all(disk.Path() / "server");
+    fs::create_directory_symlink(serverFolder.Path(), disk.Path() / "server");
+    Relaunch();
+    Play("include common/consent.play\nuntil Buttons/Yes");
+    data::LocalModelLoader::Instance().Player()->StartGame();
+    Play("tap Buttons/Yes");
+    RunUntil([] { return home::HomeManager::ExistsInstance() && !frame::GameSceneManager::Instance()->IsChanging(); },
+             /*maxSeconds=*/60);
+    Play("until DetailLoginBonusPanel/Window/Frame/Ok\ntap DetailLoginBonusPanel/Window/Frame/Ok\nwait 1");
+  }
+
+  template <class Command, class... Arguments>
+  typename Command::Response Ask(Arguments... arguments) {
+    const auto answer = backend::Ask<Command>(arguments...);
+    RunUntil([&answer] { return answer.IsFilled(); });
+    return answer.Value();
+  }
+
+  void Restart() {
+    player.reset();
+    Relaunch();
+    playtest::Enter(*player, playtest::Destination::Home);
+  }
+
+  struct Spoiling {
+    const char* disk;
+    void (*spoil)(test::OwnDisk&, bool);
+  };
+  static std::array<Spoiling, 2> Spoilings() {
+    return {{{"full", [](test::OwnDisk& disk, bool isSpoilt) { isSpoilt ? disk.Fill() : disk.Free(); }},
+             {"read-only", [](test::OwnDisk& disk, bool isSpoilt) { disk.SetReadOnly(isSpoilt); }}}};
+  }
+
+  const test::TempFolder serverFolder;
+};
+
+TEST_F(AtHomeOnItsOwnDisk, ADrawThatCannotBeSavedIsKeptByTheBackEndAndGrantedOnceAtTheNextStart) {
+  const auto unreceived = [this] { return Ask<backend::PlayFabGetYetReceivedGachaCommand>().itemList; };
+  const auto drawn = [] { return data::LocalModelLoader::Instance().ServerManages()->ReceiveGachaList().size(); };
+  const auto gifts = Ask<backend::PlayFabGetMessageBoxCommand>().itemList;
+  Ask<backend::PlayFabExecuteReceiveGiftMessageCommand>(gifts.at(0).itemInstanceId);
+  ASSERT_TRUE(data::LocalModelLoader::Instance().Save());
+
+  for (const auto& c : Spoilings()) {
+    const std::size_t drawnBefore = drawn();
+    const int goodsBefore = HandedGoods();
+    home::HomeManager::Instance()->GoNextScreen(home::HomeScreenType::Gacha);
+    Play("until Tickets\nwait 1");
+    c.spoil(disk, true);
+    // The welcome gift's tickets pay.
+    Play("tap Tickets\nwait 0.6\ntap Yes\nuntil PopCommonErrorWindow 30\nexpect Ribbon/Title Not Saved");
+    RunSeconds(2);
+    EXPECT_EQ(unreceived().size(), 1u) << c.disk << ": the back end has let go of an unsaved prize";
+
+    c.spoil(disk, false);
+    Restart();
+    EXPECT_EQ(drawn(), drawnBefore + 1) << c.disk;
+    EXPECT_EQ(HandedGoods(), goodsBefore + 1) << c.disk;
+    EXPECT_TRUE(unreceived().empty()) << c.disk;
+  }
+}
+
+TEST_F(AtHomeOnItsOwnDisk, AGiftIsNotClaimedWhileTheClaimCannotBeSaved) {
+  for (const auto& c : Spoilings()) {
+    Play("gift forge-pair");
+    const auto unread = [this] { return Ask<backend::PlayFabGetMessageBoxCommand>().itemList.size(); };
+    const std::size_t unreadBefore = unread();
+    const int goodsBefore = HandedGoods();
+    home::HomeManager::Instance()->GoNextScreen(home::HomeScreenType::MessageBox);
+    Play("until ElementMessageBoxContents\nwait 1");
+    c.spoil(disk, true);
+    Play(
+        "tap ElementMessageBoxContents\nwait 0.7\ntap Claim\nuntil PopCommonErrorWindow 30\n"
+        "expect Ribbon/Title Not Saved");
+    RunSeconds(2);
+    EXPECT_EQ(unread(), unreadBefore) << c.disk << ": the back end has used up a gift that the device could not note";
+    EXPECT_EQ(HandedGoods(), goodsBefore) << c.disk;
+
+    c.spoil(disk, false);
+    Restart();
+    EXPECT_EQ(unread(), unreadBefore) << c.disk;
+    EXPECT_EQ(HandedGoods(), goodsBefore) << c.disk;
   }
 }
 

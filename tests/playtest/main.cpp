@@ -1,9 +1,15 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
 #include <iostream>
 
+#include "engine/core/crypto.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/moments.h"
+#include "engine/core/trace.h"
 #include "engine/device/screen.h"
 #include "playtest/preview.h"
 #include "playtest/script.h"
@@ -16,10 +22,44 @@ struct Request {
   std::string script;
   std::filesystem::path shotFolder = ".";
   std::string previewedTemplate;
+  std::filesystem::path trace;
+  std::string killMoment, killArmingMoment;
 };
+
+/// Ends the trace with the files that the game left, so that two traces also compare its saves and its back end's.
+void TraceFilesLeft(const std::filesystem::path& dataFolder) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder)) {
+    if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(dataFolder));
+  }
+  std::ranges::sort(files);
+  for (const auto& file : files) {
+    const auto bytes = engine::ReadFile(dataFolder / file);
+    engine::Trace::Write("file", "{} {}", file.string(), engine::Sha256Hex(bytes.value_or("")));
+  }
+}
+
+/// Kills this process, as the system would, at the Nth moment whose name begins so ("file:#3"), counted from the
+/// first moment named `arming`, or from the start when that is empty.
+void KillAt(const std::string& moment, const std::string& arming) {
+  const auto mark = moment.rfind('#');
+  const std::string prefix = moment.substr(0, mark);
+  const int nth = mark == std::string::npos ? 1 : std::stoi(moment.substr(mark + 1));
+  engine::WatchMoments([=, isArmed = arming.empty(), count = 0](std::string_view passed) mutable {
+    if (!isArmed) {
+      isArmed = passed == arming;
+      return;
+    }
+    if (!passed.starts_with(prefix) || ++count < nth) return;
+    fmt::print("killed at {}\n", passed);
+    std::fflush(stdout);
+    std::raise(SIGKILL);
+  });
+}
 
 /// Gives what went wrong, a line each.
 std::vector<std::string> Play(const Request& request) {
+  if (!request.trace.empty()) engine::Trace::Open(request.trace);
   playtest::Player player(request.config);
   playtest::Script script(player, request.shotFolder);
   try {
@@ -53,14 +93,25 @@ int main(int argc, char** argv) {
   commandLine.add_option("--shots", request.shotFolder, "The folder for screenshots")->type_name("DIR");
   commandLine.add_option("--template", request.previewedTemplate, "Shows this template alone once the game has booted")
       ->type_name("ADDRESS");
+  commandLine.add_option("--trace", request.trace, "Writes the game's events there, a line each with its frame")
+      ->type_name("FILE");
+  commandLine
+      .add_option("--kill-at", request.killMoment,
+                  "Kills the game at the Nth moment whose name begins with NAME: file:NAME, reply:FUNCTION, "
+                  "run-credited")
+      ->type_name("NAME[#N]");
+  commandLine.add_option("--kill-after", request.killArmingMoment, "Counts the moments of --kill-at from this one on")
+      ->type_name("NAME");
   commandLine.add_option("script", request.script, "A file, or - for standard input")->required();
   commandLine.footer(playtest::Script::CommandHelp());
   CLI11_PARSE(commandLine, argc, argv);
   request.config.watchesSilence = request.previewedTemplate.empty();
+  if (!request.killMoment.empty()) KillAt(request.killMoment, request.killArmingMoment);
 
   std::vector<std::string> problems;
   try {
     problems = Play(request);
+    if (engine::Trace::IsOn()) TraceFilesLeft(request.config.game.dataFolder);
   } catch (const std::exception& error) {
     problems.emplace_back(error.what());
   }

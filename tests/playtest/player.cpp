@@ -7,7 +7,9 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "engine/core/crypto.h"
 #include "engine/core/log.h"
+#include "engine/core/trace.h"
 #include "engine/render/drawing.h"
 #include "platform/service/playfab_client_api.h"
 #include "playtest/screen_view.h"
@@ -26,10 +28,10 @@ constexpr float LongestSettling = 1.5f;
 /// Where nothing listens, so that every call fails at once.
 constexpr std::string_view ClosedAddress = "http://127.0.0.1:9";
 
-/// A morning, so that no script runs into the next day by itself. The seed shifts it, since runs are seeded from it.
-std::int64_t StartOfPlay(int seed) {
+/// A morning, so that no script runs into the next day by itself.
+std::int64_t StartOfPlay() {
   using namespace std::chrono;
-  return (sys_days(2027y / January / 4) + 8h).time_since_epoch() / 1ms + std::int64_t{seed % 1000} * 1009;
+  return (sys_days(2027y / January / 4) + 8h).time_since_epoch() / 1ms;
 }
 
 void OnHungFrame(int) {
@@ -46,13 +48,17 @@ void FrameWatchdog::BeginFrame() { alarm(LongestFrameSeconds); }
 void FrameWatchdog::EndFrame() { alarm(0); }
 
 Player::Player(PlayerConfig playerConfig)
-    : config(std::move(playerConfig)), dice(config.seed), wallMilliseconds(StartOfPlay(config.seed)) {
+    : config(std::move(playerConfig)), dice(config.seed), wallMilliseconds(StartOfPlay()) {
+  // Once for the process, so that the ids of a launch differ from those of the one before.
+  UseSeededRandomForPlays(static_cast<std::uint64_t>(config.seed));
   Launch();
 }
 
 void Player::Launch() {
   const auto wallClock = [this] { return WallTime(std::chrono::milliseconds(wallMilliseconds)); };
-  game.emplace(config.game, app::Surroundings{.offScreen = true, .seed = config.seed, .wallClock = wallClock});
+  Trace::Write("launch", "seed {}", config.seed);
+  game.emplace(config.game,
+               app::Surroundings{.offScreen = true, .seed = config.seed, .wallClock = wallClock, .repeatable = true});
   Drawing::SetEnabled(config.draws);
   onlineAddress.reset();
 }

@@ -153,13 +153,17 @@ const std::vector<Script::Command>& Script::Commands() {
       {"autoplay", "FLOORS [PORTAL]", "plays on through that many portals (0 Easy to 2 Hard), or to a wipe",
        &Script::Autoplay},
       {"enter", "home|run|either", "answers the title and the home until there", &Script::Enter},
-      {"audit", "FILE", "checks that nothing was lost since the audit noted in FILE, and notes anew", &Script::Audit},
+      {"audit", "FILE [DATABASE]",
+       "checks that nothing was lost or doubled since the audit noted in FILE, and notes anew; DATABASE is the back "
+       "end's, by default the one inside the game",
+       &Script::Audit},
       {"autoplay-until", "FLOOR [NAME [TEXT]]",
        "plays the run until NAME is visible (saying TEXT, as for expect), or without NAME until it stands on FLOOR; "
        "fails once the run is past FLOOR",
        &Script::AutoplayUntil},
       {"autoplay-rising", "FLOOR [NAME [TEXT]]", "the same, paying to rise at each wipe", &Script::AutoplayRising},
-      {"walk-to", "NAME", "walks the hero round what is in the way to a landmark or gate of the floor", &Script::WalkTo},
+      {"walk-to", "NAME", "walks the hero round what is in the way to a landmark or gate of the floor",
+       &Script::WalkTo},
       {"push-toward", "NAME SECONDS", "holds the stick aimed once at a landmark or gate, as a player would",
        &Script::PushToward},
       {"expect-calm", "SECONDS", "lets the hero stand that long, failing if a warning reaches his feet",
@@ -394,7 +398,12 @@ void Script::Enter(Line& line) {
   playtest::Enter(player, *destination);
 }
 
-void Script::Audit(Line& line) { playtest::Audit(player, line.folder / line.Word()); }
+void Script::Audit(Line& line) {
+  const std::filesystem::path record = line.folder / line.Word();
+  const std::filesystem::path database =
+      line.IsEmpty() ? DataFolder() / "server" / server::Service::DatabaseName : line.folder / line.Word();
+  playtest::Audit(player, record, database);
+}
 
 void Script::Relaunch(Line&) { player.Relaunch(/*kill=*/false); }
 void Script::Kill(Line&) { player.Relaunch(/*kill=*/true); }

@@ -6,8 +6,8 @@
 
 namespace test {
 
-GameTest::GameTest(const std::filesystem::path& given) : folder(given.empty() ? dataFolder.Path() : given) {
-  player.emplace(playtest::PlayerConfig{.game = {.dataFolder = folder, .language = "en"}});
+GameTest::GameTest(const std::filesystem::path& given, bool draws) : folder(given.empty() ? dataFolder.Path() : given) {
+  player.emplace(playtest::PlayerConfig{.game = {.dataFolder = folder, .language = "en"}, .draws = draws});
 }
 
 GameTest::~GameTest() {

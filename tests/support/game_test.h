@@ -16,7 +16,9 @@ class GameTest : public testing::Test {
  protected:
   GameTest() : GameTest(std::filesystem::path()) {}
   /// On that data folder instead of an empty one of its own.
-  explicit GameTest(const std::filesystem::path& folder);
+  explicit GameTest(const std::filesystem::path& folder) : GameTest(folder, /*draws=*/false) {}
+  /// Drawing every frame, as in a window.
+  GameTest(const std::filesystem::path& folder, bool draws);
   ~GameTest() override;
 
   /// Plays lines of a script; includes are named from tests/play/.

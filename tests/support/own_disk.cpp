@@ -50,11 +50,13 @@ void OwnDisk::Fill() {
 
 void OwnDisk::Free() { std::filesystem::remove(FillerOf(Path())); }
 
+// A read-only bind mount over the disk, which, unlike a remount, also serves while files are open for writing there.
 void OwnDisk::SetReadOnly(bool isReadOnly) {
-  const unsigned long flags = MS_REMOUNT | MS_NOSUID | MS_NODEV | (isReadOnly ? MS_RDONLY : 0);
-  if (mount(nullptr, Path().c_str(), nullptr, flags, nullptr) != 0) {
-    throw std::runtime_error(fmt::format("cannot remount {}: {}", Path().string(), std::strerror(errno)));
-  }
+  const char* const path = Path().c_str();
+  const bool isDone = isReadOnly ? mount(path, path, nullptr, MS_BIND, nullptr) == 0 &&
+                                       mount(nullptr, path, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0
+                                 : umount2(path, MNT_DETACH) == 0;
+  if (!isDone) throw std::runtime_error(fmt::format("cannot remount {}: {}", Path().string(), std::strerror(errno)));
 }
 
 namespace {

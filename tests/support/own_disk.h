@@ -23,6 +23,7 @@ class OwnDisk {
   void Fill();
   /// Gives that room back.
   void Free();
+  /// Works while files are open there too; false undoes a true.
   void SetReadOnly(bool isReadOnly);
 
  private:

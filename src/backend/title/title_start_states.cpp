@@ -17,6 +17,7 @@
 #include "frame/scenes/game_scene_manager.h"
 #include "frame/sound/sound_manager.h"
 #include "home/gacha/gacha_grants.h"
+#include "home/rewards/gifts/gift_claims.h"
 #include "ui/dialogs/common/pop_common_window.h"
 #include "ui/dialogs/title/title_main_panel.h"
 
@@ -86,14 +87,15 @@ Routine TitleStateMachine::SetupPlayer() {
 Routine TitleStateMachine::CheckPlayerData() {
   const auto unreceived = co_await Ask<PlayFabGetYetReceivedGachaCommand>();
   if (!unreceived.itemList.empty()) {
-    for (const InventoryItem& item : unreceived.itemList) {
-      GrantUnlessReceived(item);
-      SendCommand<PlayFabConsumeInventoryCommand>(item.itemInstanceId, nullptr);
+    for (const InventoryItem& item : unreceived.itemList) GrantUnlessReceived(item);
+    // The server forgets the results only once their grants are on disk; otherwise the next start grants them.
+    if (Saves().Save()) {
+      for (const InventoryItem& item : unreceived.itemList)
+        SendCommand<PlayFabConsumeInventoryCommand>(item.itemInstanceId, nullptr);
     }
-    // The queue starts in a later frame, so the grants are on disk before the server forgets them.
-    Saves().Save();
     co_await UntilQueueIsIdle();
   }
+  co_await home::SettleGiftClaims();
   ChangeState(TitleState::WaitingForStart);
 }
 

@@ -5,12 +5,16 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/core/crypto.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/per_boot.h"
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/core/trace.h"
 
 namespace engine {
 namespace {
@@ -18,6 +22,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr long MaxRedirections = 5;
+/// Enough of a reply's hash to tell two replies apart in a trace.
+constexpr std::size_t TracedHashDigits = 12;
+/// How long a held request waits at most for each sign of life while it is carried out.
+constexpr int HeldPollMilliseconds = 100;
 
 /// One request, which is part of the multi handle for as long as it exists.
 class Transfer {
@@ -66,9 +74,27 @@ class Transfer {
 
   bool Is(const CURL* handle) const { return handle == easy; }
   bool IsOverdue() const { return Time::RealNow() >= deadline; }
+  float DeadlineSeconds() const { return request.deadlineSeconds; }
   void ReportProgress() const { request.onProgress(receivedBytes); }
 
+  /// Where the request went, without the host, whose port may change from one run to the next.
+  std::string_view Path() const { return std::string_view(request.url).substr(Host().size()); }
+  std::string_view Host() const {
+    const std::string_view url = request.url;
+    const std::size_t host = url.find("//");
+    return url.substr(0, host == std::string_view::npos ? 0 : std::min(url.find('/', host + 2), url.size()));
+  }
+
+  /// A line of the play's trace. The reply's hash leaves out the host, which replies name in addresses.
+  void TraceReply(long status) const {
+    if (!Trace::IsOn()) return;
+    const std::string body = Host().empty() ? received : ReplaceAll(received, Host(), "");
+    Trace::Write("reply", "{} {} {} bytes {}", Path(), status, receivedBytes,
+                 Sha256Hex(body).substr(0, TracedHashDigits));
+  }
+
   void Finish(CURLcode result) {
+    if (result != CURLE_OK) Trace::Write("reply", "{} failed", Path());
     if (result == CURLE_WRITE_ERROR) return onDone({.error = refusal});
     if (result != CURLE_OK) return onDone({.error = curl_easy_strerror(result)});
     long status = 0, redirections = 0;
@@ -76,11 +102,19 @@ class Transfer {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(easy, CURLINFO_REDIRECT_COUNT, &redirections);
     curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &url);
+    TraceReply(status);
     onDone({.status = static_cast<int>(status),
             .body = std::move(received),
             .url = url ? url : request.url,
             .isRedirected = redirections > 0});
   }
+
+  /// A held reply: the outcome of the request, carried out when it was sent, and the frame that it waits for.
+  struct Held {
+    CURLcode result;
+    std::int64_t frame;
+  };
+  std::optional<Held> held;
 
  private:
   template <class T>
@@ -124,15 +158,47 @@ class Client {
   }
 
   Http::RequestId Send(HttpRequest request, Action<const HttpResponse&> onDone) {
-    transfers.try_emplace(++lastId, multi.get(), std::move(request), std::move(onDone));
+    const auto sent = transfers.try_emplace(++lastId, multi.get(), std::move(request), std::move(onDone)).first;
+    if (holdsReplies) CarryOut(sent->second);
     return lastId;
   }
 
   void Cancel(Http::RequestId id) { transfers.erase(id); }
   int OpenCount() const { return static_cast<int>(transfers.size()); }
+  void HoldReplies() { holdsReplies = true; }
 
  private:
+  /// Runs the transfer to its end, or to its deadline on the real clock, since the engine's stands still meanwhile.
+  void CarryOut(Transfer& transfer) {
+    const auto deadline = Clock::now() + std::chrono::duration<float>(transfer.DeadlineSeconds());
+    const auto hold = [&transfer](CURLcode result) {
+      transfer.held = {result, Time::FrameCount() + Http::HeldReplyFrames};
+    };
+    int running = 0;
+    while (true) {
+      if (curl_multi_perform(multi.get(), &running) != CURLM_OK) return hold(CURLE_FAILED_INIT);
+      int queued = 0;
+      while (const CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+        if (transfer.Is(message->easy_handle)) hold(message->data.result);
+      }
+      if (transfer.held) return;
+      if (Clock::now() >= deadline) return hold(CURLE_OPERATION_TIMEDOUT);
+      curl_multi_poll(multi.get(), nullptr, 0, HeldPollMilliseconds, nullptr);
+    }
+  }
+
+  /// Gives the held replies that are due, in the order of their requests.
+  void DeliverHeld() {
+    while (!transfers.empty() && transfers.begin()->second.held->frame <= Time::FrameCount()) {
+      auto due = transfers.extract(transfers.begin());
+      Transfer& transfer = due.mapped();
+      transfer.ReportProgress();
+      Guarded("an HTTP reply", [&] { transfer.Finish(transfer.held->result); });
+    }
+  }
+
   void Poll() {
+    if (holdsReplies) return DeliverHeld();
     const auto frameEnd = std::exchange(lastPoll, Clock::now()) + std::chrono::duration<double>(Time::Delta());
     if (transfers.empty()) return;
 
@@ -156,8 +222,9 @@ class Client {
     }
   }
 
-  /// However the bytes trickle in, a request ends by its deadline.
+  /// However the bytes trickle in, a request ends by its deadline. Held ones have ended already.
   void EndOverdue() {
+    if (holdsReplies) return;
     std::vector<Http::RequestId> overdue;
     for (const auto& [id, transfer] : transfers) {
       if (transfer.IsOverdue()) overdue.push_back(id);
@@ -174,6 +241,7 @@ class Client {
   std::map<Http::RequestId, Transfer> transfers;
   Http::RequestId lastId = 0;
   Clock::time_point lastPoll = Clock::now();
+  bool holdsReplies = false;
 };
 
 PerBoot<Client> client;
@@ -189,5 +257,6 @@ void Http::Cancel(RequestId id) {
 }
 
 int Http::OpenCount() { return client->OpenCount(); }
+void Http::HoldReplies() { client->HoldReplies(); }
 
 }  // namespace engine

@@ -47,9 +47,16 @@ struct HttpResponse {
 
 /// Requests that run side by side while the frames go on. When frames are run faster than real time, as in tests, they
 /// slow down to it while a request is open, so that waits measured in game time still make sense.
+///
+/// A repeatable boot instead holds each reply for a fixed number of frames: the request is carried out to its end when
+/// it is sent, while the frame and the wall clock stand still, and its reply comes exactly that many frames later, in
+/// the order of sending. A play then sees every reply on the same frame however long the other side took.
 class Http {
  public:
   using RequestId = std::int64_t;
+
+  /// How many frames after its request a repeatable boot gives a reply.
+  static constexpr int HeldReplyFrames = 2;
 
   /// Calls back exactly once, at the start of a later frame, unless cancelled or the engine shuts down first. A
   /// request still open at its deadline fails then.
@@ -57,6 +64,8 @@ class Http {
   /// Harmless for a request that has ended.
   static void Cancel(RequestId id);
   static int OpenCount();
+  /// Switches the holding of replies on for this boot.
+  static void HoldReplies();
 };
 
 }  // namespace engine

@@ -5,6 +5,9 @@
 #include <openssl/sha.h>
 
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <random>
 #include <stdexcept>
 
 namespace engine {
@@ -45,8 +48,35 @@ std::string ToHex(std::string_view bytes) {
   return hex;
 }
 
+namespace {
+
+struct SeededRandom {
+  std::mutex lock;
+  std::optional<std::mt19937_64> generator;
+};
+
+SeededRandom& Seeded() {
+  static SeededRandom seeded;
+  return seeded;
+}
+
+}  // namespace
+
+void UseSeededRandomForPlays(std::uint64_t seed) {
+  const std::scoped_lock locked(Seeded().lock);
+  Seeded().generator.emplace(seed);
+}
+
 std::string SecureRandomBytes(std::size_t count) {
   std::string bytes(count, '\0');
+  {
+    SeededRandom& seeded = Seeded();
+    const std::scoped_lock locked(seeded.lock);
+    if (seeded.generator) {
+      for (char& byte : bytes) byte = static_cast<char>((*seeded.generator)() >> 56);
+      return bytes;
+    }
+  }
   if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(count)) != 1) {
     throw std::runtime_error("the secure random generator failed");
   }

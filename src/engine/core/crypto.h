@@ -34,6 +34,11 @@ std::string SecureRandomBytes(std::size_t count);
 /// A random identifier in the form 8-4-4-4-12.
 std::string NewGuid();
 
+/// For scripted plays alone: from now on, for the whole process, the random functions here draw from a generator
+/// seeded with `seed`, so that ids, tickets, codes and the back end's draws come out the same each time. Never for a
+/// player, nor for a back end that players reach.
+void UseSeededRandomForPlays(std::uint64_t seed);
+
 /// The secure generator in the form that the standard distributions take.
 struct SecureRandomBits {
   using result_type = std::uint64_t;

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/moments.h"
 #include "engine/core/per_boot.h"
 
 namespace engine {
@@ -81,6 +82,14 @@ void WriteSyncedFile(const std::filesystem::path& path, std::string_view bytes) 
   file.Narrow();
   file.WriteAll(bytes);
   file.Sync();
+  file.Close();
+  PassMoment("file:" + path.filename().string());
+}
+
+void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC, "write");
+  file.Narrow();
+  file.WriteAll(bytes);
   file.Close();
 }
 

@@ -10,6 +10,7 @@ REGISTER_COMPONENT(CapsuleCollider)
 
 void Collider::WhenEnabled() { ColliderSet::Get().Add(*this); }
 void Collider::WhenDisabled() { ColliderSet::Get().Remove(*this); }
+void Collider::Reshaped() const { ColliderSet::Get().Reshaped(*this); }
 
 Solid BoxCollider::Shape(Vector3 scale) const { return {.halfExtents = size * scale / 2}; }
 

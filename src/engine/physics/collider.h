@@ -24,7 +24,7 @@ class Collider : public Component {
   template <class T>
   void Reshape(T& field, const T& value) {
     field = value;
-    ++shapeStamp;
+    Reshaped();
   }
 
   Vector3 center;
@@ -39,8 +39,10 @@ class Collider : public Component {
 
   void WhenEnabled() final;
   void WhenDisabled() final;
+  void Reshaped() const;
 
-  std::uint32_t shapeStamp = 0;
+  /// Its place in the set while it is there.
+  std::int32_t setSlot = -1;
   Event<Ref<Collider>> onTriggerEnter;
   Event<Ref<Collider>> onTriggerExit;
   /// Those whose entry was reported.

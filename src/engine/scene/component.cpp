@@ -29,7 +29,7 @@ RectTransform& Component::GetRect() const { return *node->GetRect(); }
 void Component::SetEnabled(bool value) {
   if (enabled == value) return;
   enabled = value;
-  World::Get().NoteTreeChange();
+  World::Get().NoteTreeChange(*node);
   RunDueHooks();
 }
 
@@ -41,12 +41,15 @@ void Component::DestroyComponentImmediate() {
   if (!IsAlive()) return;
   EndLife();
 
+  World::Get().NoteTreeChange(*node);
   auto& siblings = node->components;
   const auto place = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
-  if (node->rect == this) node->rect = nullptr;
+  if (node->rect == this) {
+    node->rect = nullptr;
+    node->CountRects(-1);
+  }
   World::Get().Bury(std::move(*place));
   siblings.erase(place);
-  World::Get().NoteTreeChange();
 }
 
 void Component::StartRoutine(Routine routine) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/downloadable_content.h"
+#include "engine/assets/http.h"
 #include "engine/core/files.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
@@ -29,7 +30,8 @@ Engine::Engine(const EngineConfig& config) {
   if (config.mountsBundles) DownloadableContent::MountLocalBundles(config.contentFolder);
   SetDataFolder(config.dataFolder);
   Time::SetWallClock(config.wallClock);
-  Random::Seed(config.seed);
+  Random::Boot(config.seed, config.repeatable);
+  if (config.repeatable) Http::HoldReplies();
   World::Get();
 }
 

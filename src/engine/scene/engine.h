@@ -18,6 +18,9 @@ struct EngineConfig {
   std::int32_t seed = 0;
   /// Empty for the system's clock.
   WallClock wallClock;
+  /// For scripted plays: fresh seeds come from `seed` rather than the clock, and HTTP replies a fixed number of frames
+  /// after their requests, so that the same input gives the same game.
+  bool repeatable = false;
 };
 
 /// One boot of the engine. Only one exists at a time, and its destructor leaves nothing behind for the next.

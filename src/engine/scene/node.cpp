@@ -20,6 +20,8 @@ PerBoot<int> lastInstanceId;
 
 int NextInstanceId() { return ++*lastInstanceId; }
 
+Node::PoseWatcher poseWatcher = nullptr;
+
 }  // namespace
 
 Node::Node(std::string name) : instanceId(NextInstanceId()), name(std::move(name)) {}
@@ -33,7 +35,7 @@ std::string Node::Path() const { return Parent() ? parent->Path() + "/" + name :
 
 void Node::SetLayer(int value) {
   layer = value;
-  World::Get().NoteTreeChange();
+  World::Get().NoteTreeChange(*this);
 }
 
 void Node::SetLayerWithChildren(int value) {
@@ -50,7 +52,7 @@ void Node::SetActive(bool active) {
 void Node::RefreshActivity() {
   std::vector<Ref<Component>> affected;
   SpreadActivity(affected);
-  World::Get().NoteTreeChange();
+  World::Get().NoteTreeChange(*this);
   for (const auto& component : affected) {
     if (component) component->RunDueHooks();
   }
@@ -110,15 +112,21 @@ void Node::AdoptChild(std::unique_ptr<Node> child) {
   ++adopted.arrivalStamp;
   adopted.MarkMoved();
   if (adopted.rect) adopted.rect->Refresh();
+  if (adopted.rectsWithin != 0) CountRects(adopted.rectsWithin);
+}
+
+void Node::CountRects(int change) {
+  for (Node* node = this; node; node = node->parent) node->rectsWithin += change;
 }
 
 std::unique_ptr<Node> Node::LeaveParent() {
+  World::Get().NoteTreeChange(*this);
+  if (rectsWithin != 0) parent->CountRects(-rectsWithin);
   auto& siblings = parent->children;
   const auto place = siblings.begin() + SiblingIndex();
   auto self = std::move(*place);
   siblings.erase(place);
   parent = nullptr;
-  World::Get().NoteTreeChange();
   return self;
 }
 
@@ -144,7 +152,7 @@ void Node::SetSiblingIndex(int index) {
   const auto to = parent->children.begin() + std::clamp(index, 0, parent->ChildCount() - 1);
   if (from == to) return;
   from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
-  World::Get().NoteTreeChange();
+  World::Get().NoteTreeChange(*this);
 }
 
 Ref<Node> Node::Find(std::string_view path) const {
@@ -233,9 +241,12 @@ std::uint32_t Node::PoseStamp() const {
   return poseStamp;
 }
 
+void Node::SetPoseWatcher(PoseWatcher watcher) { poseWatcher = watcher; }
+
 void Node::MarkMoved() {
   // A node is clean only while its parent is, so all below a marked node are marked already.
   if (std::exchange(hasMoved, true)) return;
+  if (poseWatches != 0 && poseWatcher) poseWatcher(*this);
   for (const auto& child : children) child->MarkMoved();
 }
 
@@ -253,10 +264,11 @@ void Node::Attach(std::unique_ptr<Component> component) {
   attached.node = this;
   if (auto* added = dynamic_cast<RectTransform*>(&attached)) {
     rect = added;
+    CountRects(1);
     rect->Refresh();
   }
   if (!IsAlive()) return attached.EndLife();
-  World::Get().NoteTreeChange();
+  World::Get().NoteTreeChange(*this);
   attached.RunDueHooks();
 }
 

@@ -120,6 +120,12 @@ class Node final : public Tracked {
   Vector3 InverseTransformPoint(Vector3 world) const;
   /// Changes whenever `LocalToWorld` may have, so that what is derived from the pose can be kept until then.
   std::uint32_t PoseStamp() const;
+  /// While a node carries a watch, the watcher hears when it (or a node above it) first moves after its pose was
+  /// read. There is one watcher for all, so that nodes that carry none pay nothing.
+  using PoseWatcher = void (*)(const Node& moved);
+  static void SetPoseWatcher(PoseWatcher watcher);
+  void AddPoseWatch() { ++poseWatches; }
+  void RemovePoseWatch() { --poseWatches; }
 
   /// The rectangle of an interface node; none for others.
   Ref<RectTransform> GetRect() const;
@@ -205,6 +211,8 @@ class Node final : public Tracked {
   void RefreshActivity();
   void SpreadActivity(std::vector<Ref<Component>>& affected);
   void MarkMoved();
+  /// Adds to the rectangles counted here and above.
+  void CountRects(int change);
 
   int instanceId;
   std::string name;
@@ -226,6 +234,9 @@ class Node final : public Tracked {
   mutable Matrix localToWorld;
   mutable bool hasMoved = true;
   mutable std::uint32_t poseStamp = 0;
+  std::uint16_t poseWatches = 0;
+  /// Interface nodes here and below.
+  std::int32_t rectsWithin = 0;
 };
 
 }  // namespace engine

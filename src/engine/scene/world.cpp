@@ -69,6 +69,20 @@ void World::Clear() {
   DestroyDoomed();
 }
 
+void World::NoteTreeChange(const Node& near) {
+  ++treeStamp;
+  if (near.rectsWithin != 0) {
+    ++interfaceStamp;
+    return;
+  }
+  for (const Node* node = near.parent; node; node = node->parent) {
+    if (node->rect) {
+      ++interfaceStamp;
+      return;
+    }
+  }
+}
+
 Ref<Node> World::Plant(std::unique_ptr<Node> tree, Ref<Node> parent) {
   const Ref<Node> planted = tree.get();
   (parent ? *parent : *root).AdoptChild(std::move(tree));

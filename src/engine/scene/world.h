@@ -36,6 +36,8 @@ class World {
 
   /// Changes whenever a node or component is added, removed, moved in the tree, switched or given another layer.
   std::uint64_t TreeStamp() const { return treeStamp; }
+  /// Changes only with the changes that touch an interface: those at, above or below a node with a rectangle.
+  std::uint64_t InterfaceStamp() const { return interfaceStamp; }
 
   /// Destroys every node now.
   void Clear();
@@ -59,7 +61,8 @@ class World {
   };
 
   Ref<Node> Plant(std::unique_ptr<Node> tree, Ref<Node> parent);
-  void NoteTreeChange() { ++treeStamp; }
+  /// At or below `near`.
+  void NoteTreeChange(const Node& near);
   void Enlist(Component& component);
   void Schedule(Component& owner, Routine routine);
   void DestroyLater(Tracked& object) { doomed.emplace_back(object); }
@@ -72,6 +75,7 @@ class World {
 
   std::unique_ptr<Node> root;
   std::uint64_t treeStamp = 0;
+  std::uint64_t interfaceStamp = 0;
   std::vector<Ref<Component>> unstarted;
   HookList eachFrame;
   HookList afterFrame;

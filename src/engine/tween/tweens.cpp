@@ -127,10 +127,10 @@ Tween PunchScale(Node& node, Vector3 punch, float duration, int vibrato, float e
 Tween ShakePosition(Node& node, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
   const int jolts = SwingCount(duration, vibrato);
   std::vector<Vector3> offsets;
-  float heading = Random::Range(0.0f, 360.0f);
+  float heading = CosmeticRandom::Range(0.0f, 360.0f);
   for (int i = 0; i < jolts - 1; ++i) {
     offsets.push_back(Quaternion::Euler(0, 0, heading) * Vector3::Right * (strength * (fadeOut ? Decay(i, jolts) : 1)));
-    heading += 180 + Random::Range(-randomness, randomness);
+    heading += 180 + CosmeticRandom::Range(-randomness, randomness);
   }
   return Wobble(node, &Node::LocalPosition, &Node::SetLocalPosition, offsets, duration);
 }

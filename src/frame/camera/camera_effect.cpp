@@ -36,7 +36,7 @@ Vector3 CameraEffect::DrawDirection() const {
   if (shakeType == CameraShakeType::Virtical) return {0, -0.5f, 0};
   if (shakeType == CameraShakeType::Horizontal) return {-0.5f, 0, 0};
   constexpr Vector3 Directions[] = {{1, 0, 0}, {0, 1, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}};
-  return Directions[Random::Range(0, 1000) / 250];
+  return Directions[CosmeticRandom::Range(0, 1000) / 250];
 }
 
 void CameraEffect::ResetShake() {

@@ -46,7 +46,7 @@ void EffectObject::Attach(Node& target) {
 void EffectObject::Attach(Vector3 targetPosition, Vector3 targetDirection) {
   const data::MasterEffect& row = *masterEffect;
   if (row.hasRandomOffset) {
-    const auto draw = [&row] { return Random::Range(row.offsetMin, row.offsetMax); };
+    const auto draw = [&row] { return CosmeticRandom::Range(row.offsetMin, row.offsetMax); };
     targetPosition += Vector3{draw(), draw(), draw()};
   }
   const Quaternion facing = Quaternion::LookRotation(targetDirection);

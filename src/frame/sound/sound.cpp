@@ -57,7 +57,7 @@ void Sound::SetupAudioSourceParameter(const AudioSource& origin, float volumePer
   source->SetLoop(origin.IsLoop());
   originVolume = origin.Volume();
   ChangeVolumePercent(volumePercent);
-  source->SetPitch(row->isRandomPitch ? Lerp(row->minPitch, row->maxPitch, Random::Value()) : origin.Pitch());
+  source->SetPitch(row->isRandomPitch ? Lerp(row->minPitch, row->maxPitch, CosmeticRandom::Value()) : origin.Pitch());
   source->SetClip(origin.Clip());
   isWaitingForAudioSourceSetup = false;
 }

@@ -11,6 +11,7 @@
 #include "data/master/master_loader.h"
 #include "data/master/rows/equipment.h"
 #include "data/save/models.h"
+#include "engine/core/trace.h"
 #include "frame/waiting/touch_block_manager.h"
 #include "home/gacha/gacha_grants.h"
 #include "home/gacha/gacha_production.h"
@@ -46,6 +47,7 @@ std::vector<Prize> Receive(const std::vector<GachaResult>& results, int gachaPoi
   std::vector<Prize> prizes;
   for (const GachaResult& result : results) {
     const GachaResultHitItem& hit = result.gachaResultHitItem;
+    Trace::Write("gacha", "{} prize {} item {}", hit.gachaId, hit.prizeId, result.itemInstanceId);
     switch (static_cast<MasterGachaTablePrizeType>(hit.prizeType)) {
       case MasterGachaTablePrizeType::Chara:
         gachaPoint = prizes.emplace_back(DescribeHero(result, gachaPoint)).afterGachaPoint;
@@ -56,8 +58,9 @@ std::vector<Prize> Receive(const std::vector<GachaResult>& results, int gachaPoi
     saves.ServerManages()->AddReceiveGachaList(result.itemInstanceId, hit.gachaId, hit.tableId);
   }
 
-  // The prizes are on disk before the back end is told to forget them.
-  saves.Save();
+  // The back end forgets the prizes only once they are on disk. When they cannot be saved, it keeps them, and the
+  // next start grants them from there.
+  if (!saves.Save()) return prizes;
   for (const GachaResult& result : results) {
     CommunicationManager::Instance()->Send(
         PlayFabConsumeInventoryCommand::CreateUncheckedErrorCommand(result.itemInstanceId, nullptr));

@@ -4,6 +4,7 @@
 
 #include "engine/assets/http.h"
 #include "engine/core/per_boot.h"
+#include "engine/core/trace.h"
 
 namespace platform {
 namespace {
@@ -32,7 +33,10 @@ std::string PlayFabClientAPI::ResolveUrl(std::string_view url) {
 bool PlayFabClientAPI::IsClientLoggedIn() { return !credentials->SessionTicket.empty(); }
 const EntityKey& PlayFabClientAPI::Entity() { return credentials->Entity; }
 void PlayFabClientAPI::ForgetAllCredentials() { *credentials = {}; }
-void PlayFabClientAPI::KeepCredentials(const LoginResult& login) { *credentials = login; }
+void PlayFabClientAPI::KeepCredentials(const LoginResult& login) {
+  engine::Trace::Write("login", "player {}", login.PlayFabId);
+  *credentials = login;
+}
 
 PlayFabError PlayFabClientAPI::UnreadableReply() {
   return {PlayFabErrorCode::ServiceUnavailable, "the reply cannot be read"};

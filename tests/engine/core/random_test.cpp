@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "engine/core/time.h"
+
 namespace engine {
 namespace {
 
@@ -23,6 +25,33 @@ TEST(Random, NeighbouringSeedsCoverTheRangeButNotItsMaximum) {
   }
   EXPECT_EQ(drawn, (std::set{-1, 0, 1, 2}));
   EXPECT_EQ(Random::Range(4, 4), 4);
+}
+
+TEST(Random, ARepeatableBootGivesTheSameFreshSeedsForItsSeed) {
+  const auto freshSeeds = [](std::int32_t seed, bool repeatable) {
+    Random::Boot(seed, repeatable);
+    return std::vector{Random::FreshSeed(), Random::FreshSeed(), Random::FreshSeed()};
+  };
+  const auto seven = freshSeeds(7, true);
+  EXPECT_EQ(freshSeeds(7, true), seven);
+  EXPECT_NE(freshSeeds(8, true), seven);
+  EXPECT_EQ(std::set(seven.begin(), seven.end()).size(), 3);
+  // Any other boot takes them from the clock.
+  Time::SetWallClock([] { return WallTime(std::chrono::milliseconds(123'456)); });
+  EXPECT_EQ(freshSeeds(7, false), std::vector(3, 123'456));
+  Time::SetWallClock(nullptr);
+}
+
+TEST(Random, CosmeticDrawsLeaveTheGlobalGeneratorAlone) {
+  Random::Boot(3, true);
+  const int undisturbed = Random::Range(INT32_MIN, INT32_MAX);
+  Random::Boot(3, true);
+  for (int draw = 0; draw < 100; ++draw) {
+    CosmeticRandom::Range(0, 10);
+    CosmeticRandom::Range(-1.0f, 1.0f);
+    CosmeticRandom::Value();
+  }
+  EXPECT_EQ(Random::Range(INT32_MIN, INT32_MAX), undisturbed);
 }
 
 }  // namespace

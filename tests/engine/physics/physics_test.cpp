@@ -1,5 +1,9 @@
 #include "engine/physics/physics.h"
 
+#include <random>
+
+#include "engine/physics/collider.h"
+
 #include "support/engine_test.h"
 #include "support/near.h"
 
@@ -45,6 +49,56 @@ TEST_F(Collisions, ABufferHoldsWhatFitsAndATeleportShowsAtOnce) {
   group->SetPosition({0, 9, 0});
   EXPECT_EQ(Physics::OverlapBoxNonAlloc({}, Vector3::One, buffer), 0);
   EXPECT_EQ(Physics::OverlapCapsule({}, {0, 8.2f, 0}, 0.5f).size(), 3);
+}
+
+// Spheres of all sizes, some carried by moving parents, moving, growing, and switched off and on, which sends them to
+// the end of the order. Every query must find what a scan of them all in the order of enabling finds.
+TEST_F(Collisions, AQueryFindsWhatAScanOfAllFindsInTheOrderOfEnabling) {
+  std::minstd_rand random(7);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same cases every time
+  std::uniform_real_distribution<float> spread(-30, 30), size(0, 1.5f), chance(0, 1);
+  const auto anywhere = [&] { return Vector3{spread(random), spread(random) / 10, spread(random)}; };
+  std::vector<Ref<Node>> carriers;
+  for (int i = 0; i < 4; ++i) carriers.push_back(Make(R"({})"));
+  std::vector<Ref<SphereCollider>> enabled, disabled;
+  for (int i = 0; i < 300; ++i) {
+    const auto node = Make(R"({"SphereCollider": {}})", i % 4 == 0 ? carriers[i / 4 % 4] : nullptr);
+    node->SetPosition(anywhere());
+    const auto sphere = node->GetComponent<SphereCollider>();
+    sphere->SetRadius(i % 75 == 0 ? 90 : i % 25 == 0 ? 0 : size(random));
+    enabled.push_back(sphere);
+  }
+  const auto expected = [&](Vector3 center, float radius) {
+    std::vector<Ref<Collider>> found;
+    for (const auto& sphere : enabled) {
+      const Solid solid{.center = sphere->GetNode().Position(), .radius = sphere->Radius()};
+      if (sphere->Radius() > 0 && solid.Overlaps({.center = center, .radius = radius})) found.emplace_back(sphere);
+    }
+    return found;
+  };
+
+  for (int round = 0; round < 20; ++round) {
+    for (const auto& carrier : carriers) carrier->SetPosition(anywhere() / 4);
+    for (std::size_t i = 0; i < enabled.size(); ++i) {
+      if (chance(random) < 0.3f) enabled[i]->GetNode().SetPosition(anywhere());
+      if (chance(random) < 0.05f) enabled[i]->SetRadius(size(random) * 4);
+    }
+    for (int i = 0; i < 10; ++i) {
+      const auto which = static_cast<std::size_t>(chance(random) * static_cast<float>(enabled.size() - 1));
+      enabled[which]->SetEnabled(false);
+      disabled.push_back(enabled[which]);
+      enabled.erase(enabled.begin() + static_cast<std::ptrdiff_t>(which));
+    }
+    for (int i = 0; i < 8; ++i) {
+      disabled.front()->SetEnabled(true);
+      enabled.push_back(disabled.front());
+      disabled.erase(disabled.begin());
+    }
+    for (int query = 0; query < 40; ++query) {
+      const Vector3 center = anywhere();
+      const float radius = query % 10 == 0 ? 70 : size(random) * 3;
+      ASSERT_EQ(Physics::OverlapSphere(center, radius), expected(center, radius)) << round << ", " << query;
+    }
+  }
 }
 
 TEST_F(Collisions, ARayAlongTheFloorGivesItsHitsNearestFirst) {

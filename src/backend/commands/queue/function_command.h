@@ -3,6 +3,7 @@
 #include "backend/commands/queue/base_command.h"
 #include "backend/commands/state/command_module.h"
 #include "backend/contract/functions.h"
+#include "engine/core/moments.h"
 #include "frame/boot/app_version.h"
 #include "frame/boot/master_version.h"
 
@@ -43,6 +44,7 @@ class FunctionCommand : public BaseCommand<TResponse> {
     obtained = {};
     const ExecuteFunctionRequest request{PlayFabClientAPI::Entity(), FUNCTION_NAME, {ToWireText(requestParam)}};
     const auto outcome = co_await PlayFabClientAPI::Call(request);
+    engine::PassMoment(std::string("reply:") + FUNCTION_NAME);
     this->Report(outcome.error);
     if (outcome.result) ReadReply(outcome.result->FunctionResult.text);
     if (this->GetErrorCode() == 0) co_await FollowUp();

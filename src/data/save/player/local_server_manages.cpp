@@ -22,6 +22,22 @@ bool LocalServerManages::AddReadMessageInstanceId(std::string_view instanceId) {
   return true;
 }
 
+std::shared_ptr<LocalGiftClaim> LocalServerManages::FindGiftClaim(std::string_view instanceId) const {
+  return FindRecord(giftClaimList, &LocalGiftClaim::itemInstanceId, Base58Text(instanceId));
+}
+
+bool LocalServerManages::AddGiftClaim(std::string_view instanceId, const std::vector<int>& masterRewardIds) {
+  if (FindGiftClaim(instanceId)) return false;
+  giftClaimList.push_back(std::make_shared<LocalGiftClaim>(
+      LocalGiftClaim{Base58Text(instanceId), {masterRewardIds.begin(), masterRewardIds.end()}}));
+  return true;
+}
+
+void LocalServerManages::RemoveGiftClaim(std::string_view instanceId) {
+  std::erase_if(giftClaimList,
+                [id = Base58Text(instanceId)](const auto& claim) { return claim->itemInstanceId == id; });
+}
+
 bool LocalServerManages::ReceiveGachaListExists(std::string_view instanceId) const {
   return FindRecord(receiveGachaList, &LocalGacha::itemInstanceId, Base58Text(instanceId)) != nullptr;
 }

@@ -17,6 +17,14 @@ struct LocalMessage {
   FIELDS(itemInstanceId)
 };
 
+/// A gift that this device has asked the server for and not yet granted: the server uses a gift up when it answers,
+/// so the claim is noted first, with the rewards that are the device's to grant.
+struct LocalGiftClaim {
+  Base58Text itemInstanceId;
+  std::vector<Masked<int>> masterRewardIds;
+  FIELDS(itemInstanceId, masterRewardIds)
+};
+
 /// A gacha result that was granted on this device.
 struct LocalGacha {
   Base58Text itemInstanceId;
@@ -39,6 +47,11 @@ class LocalServerManages : public LocalModel<LocalServerManages> {
   bool ReadMessageInstanceIdExists(std::string_view instanceId) const;
   bool AddReadMessageInstanceId(std::string_view instanceId);
 
+  const Records<LocalGiftClaim>& GiftClaimList() const { return giftClaimList; }
+  std::shared_ptr<LocalGiftClaim> FindGiftClaim(std::string_view instanceId) const;
+  bool AddGiftClaim(std::string_view instanceId, const std::vector<int>& masterRewardIds);
+  void RemoveGiftClaim(std::string_view instanceId);
+
   const Records<LocalGacha>& ReceiveGachaList() const { return receiveGachaList; }
   bool ReceiveGachaListExists(std::string_view instanceId) const;
   bool AddReceiveGachaList(std::string_view instanceId, int gachaId, int hitTableId);
@@ -60,11 +73,12 @@ class LocalServerManages : public LocalModel<LocalServerManages> {
   Records<LocalMission> doneMissionList;
   Records<LocalMessage> readMessageInstanceIdList;
   Records<LocalGacha> receiveGachaList;
+  Records<LocalGiftClaim> giftClaimList;
   Masked<int> totalLoginCount;
   Masked<std::int64_t> lastLoginTime;
   Base58Text migratingCode, migrateRetryPassCode;
   FIELDS(doneMissionList, readMessageInstanceIdList, receiveGachaList, totalLoginCount, lastLoginTime, migratingCode,
-         migrateRetryPassCode)
+         migrateRetryPassCode, giftClaimList)
 };
 
 }  // namespace data

@@ -26,7 +26,7 @@ void LocalField::ClearFieldData() {
 }
 
 void LocalField::ResetRandomSeed() {
-  auto seed = static_cast<std::uint32_t>(Time::TickCount());
+  auto seed = static_cast<std::uint32_t>(Random::FreshSeed());
   for (RandomStream* stream :
        {&enemyRandomSeed, &lotteryWeaponSeed, &lotterySkillSeed, &lotteryDevilSeed, &lotteryFloorSeed,
         &lotterySkipFloorNumEasySeed, &lotterySkipFloorNumNormalSeed, &lotterySkipFloorNumHardSeed}) {

@@ -120,9 +120,8 @@ std::optional<std::vector<int>> LocalFieldLotterySkillBox::TryLineUpSkill(const 
 
 std::vector<int> LocalFieldLotterySkillBox::GetDecorationDisplaySkill(int number) const {
   if (number <= 0) return {};
-  Random::Seed(Time::TickCount());
   std::vector<int> skillIds(number);
-  for (int& id : skillIds) id = displaySkillIds.at(Random::Range(0, static_cast<int>(displaySkillIds.size())));
+  for (int& id : skillIds) id = displaySkillIds.at(CosmeticRandom::Range(0, static_cast<int>(displaySkillIds.size())));
   return skillIds;
 }
 

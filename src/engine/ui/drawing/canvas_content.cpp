@@ -1,5 +1,8 @@
 #include "engine/ui/drawing/canvas_content.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/text/glyph_atlas.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/layout/layout_element.h"
@@ -16,6 +19,36 @@ void Sink(InheritedLook& look, const RectTransform& rect, float depth) {
   const Vector2 centre = rect.LocalRect().Center();
   look.shift += rect.GetNode().TransformPoint({centre.x, centre.y}) * (shrink * look.scale);
   look.scale *= 1 - shrink;
+}
+
+/// What a component is to the canvas, found once for each type of component, so that collecting asks no component its
+/// type again.
+struct Role {
+  enum Kind : std::uint8_t { Other, IsCanvas, Group, IsGraphic, Control, Mask, Layout } kind = Other;
+  /// From the component to its layout controller, which is a base of its own.
+  std::ptrdiff_t layoutOffset = 0;
+};
+
+const Role& RoleOf(Component& component) {
+  static std::unordered_map<const std::type_info*, Role> roles;
+  const auto [place, isNew] = roles.try_emplace(&typeid(component));
+  Role& role = place->second;
+  if (!isNew) return role;
+  if (dynamic_cast<Canvas*>(&component)) {
+    role.kind = Role::IsCanvas;
+  } else if (dynamic_cast<CanvasGroup*>(&component)) {
+    role.kind = Role::Group;
+  } else if (dynamic_cast<Graphic*>(&component)) {
+    role.kind = Role::IsGraphic;
+  } else if (dynamic_cast<Selectable*>(&component)) {
+    role.kind = Role::Control;
+  } else if (dynamic_cast<RectMask*>(&component)) {
+    role.kind = Role::Mask;
+  } else if (auto* controller = dynamic_cast<LayoutController*>(&component)) {
+    role.kind = Role::Layout;
+    role.layoutOffset = reinterpret_cast<const char*>(controller) - reinterpret_cast<const char*>(&component);
+  }
+  return role;
 }
 
 }  // namespace
@@ -35,7 +68,13 @@ std::size_t CanvasContent::AddSheet(int sortOrder) {
 }
 
 void CanvasContent::Visit(const Node& node, std::size_t sheet, std::size_t scope) {
-  const auto canvas = node.GetComponent<Canvas>();
+  Canvas* canvas = nullptr;
+  for (const auto& owned : node.ComponentSpan()) {
+    if (RoleOf(*owned).kind == Role::IsCanvas) {
+      canvas = static_cast<Canvas*>(owned.get());
+      break;
+    }
+  }
   if (canvas && !canvas->IsEnabled()) return;
   Scope own{.parent = scope, .leavesMasks = canvas && canvas != &root && canvas->OverridesSorting()};
   if (own.leavesMasks) sheet = AddSheet(canvas->SortOrder());
@@ -47,17 +86,19 @@ void CanvasContent::Visit(const Node& node, std::size_t sheet, std::size_t scope
   for (const auto& owned : node.ComponentSpan()) {
     Component* component = owned.get();
     if (rect.Get() == component || !component->IsEnabled()) continue;
-    if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
-      own.group = group;
+    const Role& role = RoleOf(*component);
+    if (role.kind == Role::Group) {
+      own.group = static_cast<CanvasGroup*>(component);
     } else if (!rect) {
       continue;
-    } else if (auto* graphic = dynamic_cast<Graphic*>(component)) {
-      entries.push_back({graphic});
-    } else if (auto* control = dynamic_cast<Selectable*>(component)) {
-      own.control = control;
-    } else if (auto* mask = dynamic_cast<RectMask*>(component)) {
-      own.mask = mask;
-    } else if (auto* controller = dynamic_cast<LayoutController*>(component)) {
+    } else if (role.kind == Role::IsGraphic) {
+      entries.push_back({static_cast<Graphic*>(component)});
+    } else if (role.kind == Role::Control) {
+      own.control = static_cast<Selectable*>(component);
+    } else if (role.kind == Role::Mask) {
+      own.mask = static_cast<RectMask*>(component);
+    } else if (role.kind == Role::Layout) {
+      auto* controller = reinterpret_cast<LayoutController*>(reinterpret_cast<char*>(component) + role.layoutOffset);
       ownLayouts.push_back({component, controller});
     }
   }

@@ -38,8 +38,8 @@ void CanvasSystem::Add(Canvas& canvas) {
 }
 
 void CanvasSystem::Refresh() {
-  if (collectedAt == World::Get().TreeStamp()) return;
-  collectedAt = World::Get().TreeStamp();
+  if (collectedAt == World::Get().InterfaceStamp()) return;
+  collectedAt = World::Get().InterfaceStamp();
 
   std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
   std::vector<std::pair<std::vector<int>, Ref<Canvas>>> placed;

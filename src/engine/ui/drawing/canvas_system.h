@@ -19,7 +19,7 @@ class CanvasSystem {
   CanvasSystem();
 
   void Add(Canvas& canvas);
-  /// For changes that the tree's own stamp does not show.
+  /// For changes that the interface's stamp in the tree does not show.
   void NoteChange() { collectedAt.reset(); }
   /// Brings the contents up to date with the tree.
   void Refresh();

@@ -1,10 +1,13 @@
 #include "field/combat/battle/field_battle_drops.h"
 
+#include <fmt/ranges.h>
+
 #include "data/master/ids/sound_ids.h"
 #include "data/master/master_loader.h"
 #include "data/master/rows/game_parameter.h"
 #include "data/master/rows/stages.h"
 #include "data/rules/run/local_logic_field_party.h"
+#include "engine/core/trace.h"
 #include "field/combat/battle/damage_formula.h"
 #include "field/run/field_manager.h"
 #include "field/run/pickups/field_item_controller.h"
@@ -90,10 +93,13 @@ void FieldBattleDrops::Destroy() {
 }
 
 void FieldBattleDrops::Drop(const IFieldEnemyData& enemy, Vector3 position, bool isBoss) {
+  const Owed before = owed;
   DropItems(enemy, position);
   DropGold(enemy, position, isBoss);
   DropExp(enemy, position, isBoss);
   DropHealItems(enemy, position);
+  Trace::Write("drop", "items {} gold {} exp {} heals {}", fmt::join(enemy.GetDropMasterDropItemIdList(), ","),
+               owed.gold - before.gold, owed.exp - before.exp, owed.healItemCount - before.healItemCount);
 }
 
 void FieldBattleDrops::DropItems(const IFieldEnemyData& enemy, Vector3 position) {

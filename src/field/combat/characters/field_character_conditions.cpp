@@ -97,6 +97,7 @@ const FieldCharacterStatusConditionInfo* FieldCharacterController::TryGetAffectS
 void FieldCharacterController::HitByStatusCondition(int amount, Condition flag, const OptionalText& uiParam) {
   statusConditionInfo.at(flag).ResetNextDamageRemainingTime();
   characterData->ApplyDamage(amount);
+  TraceHit("hit", "condition", amount);
   ShowScrollText(uiParam);
   RefreshHpGauge();
 }

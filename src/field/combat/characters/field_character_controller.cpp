@@ -7,6 +7,7 @@
 #include "data/master/rows/game_parameter.h"
 #include "data/rules/characters/field_character_data.h"
 #include "engine/core/random.h"
+#include "engine/core/trace.h"
 #include "engine/navigation/nav_area.h"
 #include "engine/physics/physics.h"
 #include "field/combat/actions/field_character_action_director.h"
@@ -426,6 +427,7 @@ void FieldCharacterController::UpdateHitCooldowns(float delta) {
 void FieldCharacterController::Hit(const FieldCharacterHitParameter& param, const OptionalText& uiParam) {
   hitCooldowns.push_back({param.uniqueHitId, param.sameHitCooldownTime});
   characterData->ApplyDamage(param.amount);
+  TraceHit("hit", param.isCritical ? "critical" : "plain", param.amount);
   Knockback(param.hitDirection, param.knockbackPower);
   ApplyConditions(param);
   if (uiParam && characterUIController) characterUIController->ShowTextDamage(*uiParam);
@@ -439,7 +441,14 @@ void FieldCharacterController::Invalid(int uniqueHitId, float hitCooldown, const
 }
 
 void FieldCharacterController::Avoid(int uniqueHitId, float hitCooldown, const FieldCharacterUITextInfo& uiParam) {
+  TraceHit("hit", "missed", 0);
   Invalid(uniqueHitId, hitCooldown, uiParam);
+}
+
+void FieldCharacterController::TraceHit(std::string_view event, std::string_view kind, int amount) const {
+  const Vector3 at = GetControlCharacterPosition();
+  Trace::Write(event, "{} {} {} hp {} at {:.3f} {:.3f}", GetUniqueObjectId(), kind, amount, characterData->GetHp(),
+               at.x, at.z);
 }
 
 void FieldCharacterController::Heal(int amount, const OptionalText& uiParam) {
@@ -465,6 +474,7 @@ void FieldCharacterController::Die() {
   UpdateMovementSpeed();
   CancelAttack();
   state = State::Dead;
+  TraceHit("kill", IsEnemy() ? "enemy" : IsPlayer() ? "hero" : "ally", 0);
   CancelMove();
   controlCharacter->Die(FieldCharacter::BlendTime, Bind(&FieldCharacterController::OnDeathMotionCompleted));
   onDiedModelCallback();

@@ -207,6 +207,9 @@ class FieldCharacterController : public Tracked {
   /// While above 0 the character may not act: a stun, or the rest after an action.
   float freezeRemainTime = 0;
 
+  /// A line of the play's trace about this character.
+  void TraceHit(std::string_view event, std::string_view kind, int amount) const;
+
  private:
   struct HitCooldown {
     int uniqueHitId;

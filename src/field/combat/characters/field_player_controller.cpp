@@ -92,6 +92,7 @@ void FieldPlayerController::EngageTarget() {
 }
 
 void FieldPlayerController::Die() {
+  TraceHit("kill", "hero", 0);
   if (onPlayerDiedCallback && !onPlayerDiedCallback()) {
     CancelAttack();
     state = State::Idle;

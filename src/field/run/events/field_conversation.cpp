@@ -8,6 +8,7 @@
 #include "data/rules/run/local_logic_field_info.h"
 #include "data/rules/run/local_logic_field_party.h"
 #include "engine/core/random.h"
+#include "engine/core/trace.h"
 #include "field/run/events/field_shrines.h"
 #include "field/run/field_camera_manager.h"
 #include "field/run/field_manager.h"
@@ -111,6 +112,7 @@ bool FieldConversation::CheckHeroId(int conversationId) const {
 
 void FieldConversation::Choose(int conversationId) {
   const auto row = MasterLoader::RequireConversation(conversationId);
+  Trace::Write("dialog", "conversation {}", conversationId);
   enable = true;
   currentConversationId = conversationId;
   currentMasterHeroId = row->masterHeroID;

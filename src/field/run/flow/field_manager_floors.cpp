@@ -5,6 +5,7 @@
 #include "data/rules/run/local_logic_field.h"
 #include "data/save/models.h"
 #include "engine/assets/assets.h"
+#include "engine/core/trace.h"
 #include "field/combat/battle/field_battle_manager.h"
 #include "field/combat/bullets/field_bullet_manager.h"
 #include "field/run/events/field_event_manager.h"
@@ -81,6 +82,8 @@ Routine FieldManager::Load() {
   RememberPlayed(*LocalModelLoader::Instance().Achievement(), *progress);
   masterFloor = MasterLoader::RequireFloor(masterStage->floorIds.at(progress->CurrentFloorIndex()));
   masterGameParameter = MasterLoader::LoadGameParameter();
+  Trace::Write("floor", "{} field {} element {} loop {}", progress->GetCurrentFloorNumber(), progress->MasterFieldId(),
+               static_cast<int>(progress->FloorElement()), progress->StageLoopCount());
   music.Advance(MusicOfFloor(progress->CurrentFloorIndex()));
   co_await scenes.Load(progress->MasterFieldId());
 

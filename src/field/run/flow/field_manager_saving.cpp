@@ -1,6 +1,7 @@
 #include "backend/bridges/analytics_sender.h"
 #include "data/rules/run/local_logic_field.h"
 #include "data/save/models.h"
+#include "engine/core/moments.h"
 #include "field/combat/battle/field_battle_manager.h"
 #include "field/run/field_manager.h"
 #include "frame/graphics/game_settings.h"
@@ -39,12 +40,20 @@ void CreditRun(const LocalField& field, int reachedFloor) {
   achievement.CountUpFloorEnterCount(1);
 }
 
+/// The run's checkpoint, holding the party's HP as it is now.
+std::shared_ptr<LocalComebackField> StorePartyHp(const LocalLogicFieldParty& party) {
+  const auto ally = party.TryGetAlly();
+  const auto comeback = LocalModelLoader::Instance().ComebackField();
+  comeback->StorePartyHp(party.LocalLogicFieldHero()->GetHpRatio(), ally ? ally->GetHpRatio() : 1);
+  return comeback;
+}
+
+/// In memory: the save that follows holds the credit and the cleared run together, so that a stop at any moment
+/// leaves the run either still to be credited or credited and gone, never both.
 void ClearSavedRun() {
   auto& saves = LocalModelLoader::Instance();
   saves.Field()->ClearFieldData();
-  saves.Field()->Save();
   saves.ComebackField()->ClearComeBackData();
-  saves.ComebackField()->Save();
 }
 
 AnalyticsSender::PlayerParameter BaseStatsOf(const IFieldCharacterData& hero) {
@@ -77,22 +86,13 @@ void FieldManager::SaveFieldData(const std::shared_ptr<LocalField>& field) {
   field->Save();
 }
 
-void FieldManager::SaveCurrentComebackData() {
-  const auto& party = *LocalLogicFieldPartyData();
-  const auto ally = party.TryGetAlly();
-  const auto comeback = LocalModelLoader::Instance().ComebackField();
-  comeback->StorePartyHp(party.LocalLogicFieldHero()->GetHpRatio(), ally ? ally->GetHpRatio() : 1);
-  comeback->Save();
-}
+void FieldManager::SaveCurrentComebackData() { StorePartyHp(*LocalLogicFieldPartyData())->Save(); }
+
+void FieldManager::SaveHpCheckpoint() { StorePartyHp(*LocalLogicFieldPartyData())->SaveCheckpoint(); }
 
 void FieldManager::SaveCheckpoints() {
   SaveCurrentFieldData();
   SaveCurrentComebackData();
-}
-
-void FieldManager::SaveAllData() {
-  LocalModelLoader::Instance().SetFieldData(run->CurrentFieldData());
-  LocalModelLoader::Instance().Save();
 }
 
 void FieldManager::CollectPendingLoot() {
@@ -120,9 +120,12 @@ Routine FieldManager::GoHomeInternal() {
   const Pending<> resultClosed;
   const auto result = ShowResult(reachedFloor, resultClosed);
   CreditRun(*run->CurrentFieldData(), reachedFloor);
-  SaveAllData();
+  PassMoment("run-credited");
+  // The report reads the run that the loader holds.
+  LocalModelLoader::Instance().SetFieldData(run->CurrentFieldData());
   SendAnalyticsOfExitField();
   ClearSavedRun();
+  LocalModelLoader::Instance().Save();
 
   Reset();
   Resume();
@@ -140,7 +143,7 @@ Ref<FieldResultPanel> FieldManager::ShowResult(int reachedFloor, Action<> onGoHo
   const auto panel = widgets->CreateUIWidget<FieldResultPanel>(widgets->FrontContainer());
   panel->Init(party.Gold(), party.LocalLogicFieldHero()->MasterHeroId(), party.Items(),
               LocalLogicFieldInfoData()->StageTotalScore(), reachedFloor, records->GetMaxScoreInAllHero(),
-              records->GetMaxFloorInAllHero(), party.LevelExp() + party.DropLevelExp(), std::move(onGoHome));
+              records->BestFloorSoFar(), party.LevelExp() + party.DropLevelExp(), std::move(onGoHome));
   return panel;
 }
 
@@ -154,9 +157,10 @@ void FieldManager::ReflectFieldInfoForSaveData() {
     party.items.insert(party.items.end(), party.dropItems.begin(), party.dropItems.end());
   }
   CreditRun(*field, field->FieldInfo()->GetSteppingOverFloor());
-  saves.Save();
+  PassMoment("run-credited");
   SendAnalyticsOfExitField();
   ClearSavedRun();
+  saves.Save();
 }
 
 void FieldManager::SendAnalyticsOfExitField() {

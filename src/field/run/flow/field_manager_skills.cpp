@@ -1,8 +1,11 @@
+#include <fmt/ranges.h>
+
 #include "data/master/ids/lottery_ids.h"
 #include "data/master/master_loader.h"
 #include "data/master/rows/game_parameter.h"
 #include "data/rules/run/local_logic_field.h"
 #include "data/save/models.h"
+#include "engine/core/trace.h"
 #include "field/combat/battle/field_battle_manager.h"
 #include "field/combat/bullets/field_bullet_manager.h"
 #include "field/run/events/field_event_manager.h"
@@ -32,6 +35,7 @@ std::optional<std::vector<int>> DrawSkills(LocalLogicField& run, Draw draw, int 
   auto skillIds = draw == Draw::Normal ? box.TryLineUpSkillOfNormalLottery(run, count)
                                        : box.TryLineUpSkillOfSpecialLottery(run, count);
   if (!skillIds) return std::nullopt;
+  Trace::Write("reel", "offers {}", fmt::join(*skillIds, ","));
   const int symbols = (count + reservedSymbols) * FieldManager::ReelInnerSkillCount - reservedSymbols;
   const auto fillers = box.GetDecorationDisplaySkill(symbols - static_cast<int>(skillIds->size()));
   skillIds->insert(skillIds->end(), fillers.begin(), fillers.end());
@@ -62,6 +66,7 @@ FieldUIController::Lineup CardsOf(const std::vector<int>& skillIds) {
 
 void FieldManager::EquipSkill(int masterSkillId) {
   auto& party = *LocalLogicFieldPartyData();
+  Trace::Write("reel", "takes {}", masterSkillId);
   LocalLogicFieldLotterySkillBox()->EquipSkill(masterSkillId);
   party.EquipSkill(masterSkillId);
   uiController->EquipSkill(masterSkillId);

@@ -4,6 +4,7 @@
 #include "data/master/rows/game_parameter.h"
 #include "data/rules/characters/local_logic_field_enemy.h"
 #include "data/rules/run/local_logic_field.h"
+#include "engine/core/trace.h"
 #include "field/combat/battle/field_battle_manager.h"
 #include "field/combat/bullets/field_bullet_control_paramter.h"
 #include "field/combat/bullets/field_bullet_manager.h"
@@ -119,6 +120,9 @@ void FieldEnemyManager::SpawnEnemy(int uniqueId, const std::shared_ptr<LocalLogi
   if (!masterEnemyIdToEnemyResourcePath.contains(data->MasterEnemyId())) return;
   if (const auto share = plan.TakeExpShare(isBoss)) data->SetDropExp(*share);
   const auto body = CreateBody(uniqueId, data);
+  const Vector3 at = data->Position();
+  Trace::Write("spawn", "{} enemy {} level {}{} at {:.3f} {:.3f}", uniqueId, data->MasterEnemyId(),
+               data->CharacterLevel(), isBoss ? " boss" : "", at.x, at.z);
 
   const Ref<FieldCharacterController> controller = *ownedControllers.emplace_back(
       std::make_unique<FieldEnemyController>(fieldManagerRef->FloorParameter(), isBoss, isChara));

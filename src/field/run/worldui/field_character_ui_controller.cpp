@@ -37,13 +37,13 @@ void FieldCharacterUIController::ChangeHp(int current, int max) {
 }
 
 void FieldCharacterUIController::ShowTextDamage(const FieldCharacterUITextInfo& info) {
-  const float x = Random::Range(-TextSpreadX, TextSpreadX);
-  container->ShowText(info, centerPoint->Position(), x, Random::Range(-DamageSpreadZ, DamageSpreadZ));
+  const float x = CosmeticRandom::Range(-TextSpreadX, TextSpreadX);
+  container->ShowText(info, centerPoint->Position(), x, CosmeticRandom::Range(-DamageSpreadZ, DamageSpreadZ));
 }
 
 void FieldCharacterUIController::ShowTextScroll(const FieldCharacterUITextInfo& info) {
-  const float x = Random::Range(-TextSpreadX, TextSpreadX);
-  container->ShowText(info, headPoint->Position(), x, Random::Range(-ScrollSpreadBack, 0.0f));
+  const float x = CosmeticRandom::Range(-TextSpreadX, TextSpreadX);
+  container->ShowText(info, headPoint->Position(), x, CosmeticRandom::Range(-ScrollSpreadBack, 0.0f));
 }
 
 void FieldCharacterUIController::ShowTextLevelUp() {

@@ -15,8 +15,8 @@ constexpr float MaxShakePower = 0.75f;
 constexpr float ShakeDamping = 0.1f;
 
 float DrawShakePower() {
-  const float power = Random::Range(MinShakePower, MaxShakePower);
-  return Random::Range(0, 2) == 0 ? -power : power;
+  const float power = CosmeticRandom::Range(MinShakePower, MaxShakePower);
+  return CosmeticRandom::Range(0, 2) == 0 ? -power : power;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "data/master/rows/equipment.h"
 #include "data/save/models.h"
 #include "home/home_manager.h"
+#include "home/rewards/gifts/gift_claims.h"
 #include "home/rewards/reward_grants.h"
 #include "ui/dialogs/common/pop_common_window.h"
 #include "ui/dialogs/ui_pop_window.h"
@@ -36,15 +37,6 @@ void FetchMessages(Ref<HomeMessageBoxPanel> panel, const ReadStates& shown) {
     }
     panel->DisplayEmptyText();
   });
-}
-
-void GrantOnce(const InventoryItem& item) {
-  auto& saves = LocalModelLoader::Instance();
-  if (saves.ServerManages()->ReadMessageInstanceIdExists(item.itemInstanceId)) return;
-  for (const int id : GiftMessageItem(item.catalogCustomData).GetGrantMasterRewardIds())
-    GrantRewardByMasterRewardId(id);
-  saves.ServerManages()->AddReadMessageInstanceId(item.itemInstanceId);
-  saves.Save();
 }
 
 void ShowReceived(const GiftMessageItem& gift) {
@@ -89,19 +81,23 @@ void MessageBoxScreen::OnShow(HomeScreenType) {
 
 Routine MessageBoxScreen::ReceiveMessageReward(InventoryItem item) {
   const TouchBlockScope blocked;
-  // The command grants, so that nothing is lost if this routine is stopped.
-  const auto onReply = [item](const PlayFabExecuteReceiveGiftMessageResponse& response) {
-    if (response.IsSuccess()) GrantOnce(item);
-  };
-  const auto answer = Ask(std::make_shared<PlayFabExecuteReceiveGiftMessageCommand>(item.itemInstanceId, onReply));
-  const auto reply = co_await answer;
+  bool isReceived = false;
+  // Unsaved, the claim is not made: the back end would use the gift up, and a stop would lose its rewards.
+  if (NoteGiftClaim(item)) {
+    // The command grants, so that nothing is lost if this routine is stopped.
+    const auto onReply = [id = item.itemInstanceId](const PlayFabExecuteReceiveGiftMessageResponse& response) {
+      response.IsSuccess() ? GrantGiftClaim(id) : DropGiftClaimIfRefused(id, response.ErrorCode());
+    };
+    const auto answer = Ask(std::make_shared<PlayFabExecuteReceiveGiftMessageCommand>(item.itemInstanceId, onReply));
+    isReceived = (co_await answer).IsSuccess();
+  }
 
   const GiftMessageItem gift(item.catalogCustomData);
-  if (reply.IsSuccess() && gift.HasGiftItem()) ShowReceived(gift);
+  if (isReceived && gift.HasGiftItem()) ShowReceived(gift);
 
   const Ref<HomeMessageBoxPanel> panel = Panel();
   if (!panel) co_return;
-  if (reply.IsSuccess()) panel->SetDoneRead(item.itemInstanceId);
+  if (isReceived) panel->SetDoneRead(item.itemInstanceId);
   panel->SortScrollContentsList();
   panel->CloseDetailWindow(/*immediately=*/true);
   if (!panel->YetReadExists()) Manager().HideNewNoticeIcon();

@@ -2,6 +2,7 @@
 
 #include "data/master/ids/text_ids.h"
 #include "data/master/master_loader.h"
+#include "engine/core/trace.h"
 #include "ui/toolkit/transitions/simple_window_transition.h"
 
 namespace ui {
@@ -34,6 +35,7 @@ void PopWindowBase::RestoreFrame() {
 }
 
 void PopWindowBase::Open(int titleTextId) {
+  Trace::Write("dialog", "{} title {}", GetNode().Name(), titleTextId);
   GetNode().SetActive(true);
   SetLabel(titleText, titleTextId);
   OpenWindow();
