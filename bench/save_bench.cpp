@@ -21,7 +21,7 @@ void ComebackCheckpoint(benchmark::State& state) {
   const FreshSaves saves;
   for (auto _ : state) {
     saves.loader.ComebackField()->StorePartyHp(0.31f, 0.77f);
-    if (!saves.loader.ComebackField()->Save()) state.SkipWithError("not saved");
+    if (!saves.loader.ComebackField()->SaveCheckpoint()) state.SkipWithError("not saved");
   }
 }
 BENCHMARK(ComebackCheckpoint)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -35,6 +35,13 @@ class AddressCounts {
     return true;
   }
 
+  /// Releases an admitted connection's place when it goes.
+  struct Leaving {
+    AddressCounts& counts;
+    const std::string& address;
+    ~Leaving() { counts.Release(address); }
+  };
+
   void Release(const std::string& address) {
     const std::scoped_lock lock(mutex);
     if (--open[address] <= 0) open.erase(address);
@@ -222,7 +229,7 @@ class Guarded final : public Base {
   bool process_and_close_socket(socket_t socket) override {
     Connection connection(socket, settings, std::chrono::seconds(this->read_timeout_sec_));
     if (!counts.Admit(connection.PeerIp())) return false;
-    const std::shared_ptr<void> release(nullptr, [this, &connection](void*) { counts.Release(connection.PeerIp()); });
+    const AddressCounts::Leaving leaving{counts, connection.PeerIp()};
     if constexpr (std::is_same_v<Base, httplib::SSLServer>) {
       if (!connection.StartTls(this->ssl_context())) return false;
     }

@@ -200,9 +200,10 @@ class AtHomeOnItsOwnDisk : public OnItsOwnDisk {
     return answer.Value();
   }
 
+  /// With a seed of its own, from which the back end of a scripted play draws its ids.
   void Restart() {
     player.reset();
-    Relaunch();
+    player.emplace(playtest::PlayerConfig{.game = Start(), .seed = ++starts});
     playtest::Enter(*player, playtest::Destination::Home);
   }
 
@@ -216,6 +217,7 @@ class AtHomeOnItsOwnDisk : public OnItsOwnDisk {
   }
 
   const test::TempFolder serverFolder;
+  int starts = 1;
 };
 
 TEST_F(AtHomeOnItsOwnDisk, ADrawThatCannotBeSavedIsKeptByTheBackEndAndGrantedOnceAtTheNextStart) {

@@ -188,7 +188,8 @@ void Autopilot::WalkTo(std::string_view name) {
     if (Time::Now() > deadline) throw std::runtime_error(fmt::format("the hero cannot walk to {}", name));
     const Vector3 hero = FindRun()->PartyManager()->GetPlayerCharacterPosition();
     const auto path = PathBetween(hero, goal->Position());
-    const auto corner = std::find_if(path.begin(), path.end(), [hero](Vector3 at) { return Distance(hero, at) > 0.15f; });
+    const auto corner =
+        std::find_if(path.begin(), path.end(), [hero](Vector3 at) { return Distance(hero, at) > 0.15f; });
     Steer((corner == path.end() ? goal->Position() : *corner) - hero);
     player.Wait(FramesPerDecision * Player::FrameSeconds);
   }
@@ -215,7 +216,8 @@ void Autopilot::ExpectCalm(float seconds) {
     run->EnemyManager()->GetAttackSignShapeDataList(warnings);
     const Vector3 hero = run->PartyManager()->GetPlayerCharacterPosition();
     if (std::ranges::any_of(warnings, [hero](const auto& sign) { return sign->IsInArea(hero, 0); })) {
-      throw std::runtime_error(fmt::format("a warning lies under the hero after {:.1f} s", seconds - (end - Time::Now())));
+      throw std::runtime_error(
+          fmt::format("a warning lies under the hero after {:.1f} s", seconds - (end - Time::Now())));
     }
     player.RunFrame();
   }

@@ -1,6 +1,11 @@
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,6 +15,8 @@
 #include <future>
 #include <thread>
 
+#include "protocol/operations.h"
+#include "support/temp_folder.h"
 #include "support/test_server.h"
 
 namespace server {
@@ -96,6 +103,63 @@ TEST(GuardedServer, ACrowdFromOneAddressLeavesRoomForOthers) {
   isAnswered = true;
   EXPECT_TRUE(crowd.get()) << "the call was answered only once the crowd had gone";
   EXPECT_FALSE(player.login.SessionTicket.empty());
+}
+
+/// A key and a certificate for 127.0.0.1 that signs itself, written as PEM files into the folder.
+void WriteCertificate(const std::filesystem::path& certificate, const std::filesystem::path& key) {
+  const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> pair(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, void (*)(X509*)> signed_(X509_new(), X509_free);
+  ASN1_INTEGER_set(X509_get_serialNumber(signed_.get()), 1);
+  X509_gmtime_adj(X509_getm_notBefore(signed_.get()), 0);
+  X509_gmtime_adj(X509_getm_notAfter(signed_.get()), 60L * 60 * 24);
+  X509_set_pubkey(signed_.get(), pair.get());
+  X509_NAME* const name = X509_get_subject_name(signed_.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(signed_.get(), name);
+  ASSERT_GT(X509_sign(signed_.get(), pair.get(), EVP_sha256()), 0);
+  const auto write = [](const std::filesystem::path& path, auto writeTo) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "w"), std::fclose);
+    ASSERT_TRUE(file && writeTo(file.get()) == 1) << path;
+  };
+  write(certificate, [&](FILE* file) { return PEM_write_X509(file, signed_.get()); });
+  write(key, [&](FILE* file) { return PEM_write_PrivateKey(file, pair.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+}
+
+/// The same guard holds when the server speaks TLS: calls are answered, and a handshake that trickles is ended by the
+/// request's deadline.
+TEST(GuardedServer, WithTlsCallsAreAnsweredAndATricklingHandshakeEndsByTheDeadline) {
+  test::TestServer server;
+  const test::TempFolder keys;
+  std::atomic<std::chrono::steady_clock::time_point> now{std::chrono::steady_clock::time_point()};
+  server.Stop();
+  server.settings.certificateFile = keys.Path() / "certificate.pem";
+  server.settings.keyFile = keys.Path() / "key.pem";
+  WriteCertificate(server.settings.certificateFile, server.settings.keyFile);
+  server.settings.deadlineClock = [&now] { return now.load(); };
+  server.Start();
+
+  httplib::SSLClient secure("127.0.0.1", server.settings.port);
+  secure.enable_server_certificate_verification(false);
+  const auto login =
+      secure.Post("/Client/LoginWithAndroidDeviceID",
+                  fmt::format(R"({{"TitleId": "{}", "AndroidDeviceId": "tls device", "CreateAccount": true}})",
+                              protocol::ProductionTitleId),
+                  "application/json");
+  ASSERT_TRUE(login) << httplib::to_string(login.error());
+  EXPECT_EQ(login->status, 200) << login->body;
+  EXPECT_NE(login->body.find("SessionTicket"), std::string::npos) << login->body;
+
+  const RawConnection slow("127.0.0.1", server.settings.port);
+  ASSERT_TRUE(slow.isConnected);
+  // A handshake record that promises 512 bytes, which then come one at a time.
+  slow.Send(std::string_view("\x16\x03\x01\x02\x00", 5));
+  for (int byte = 0; byte < 5; ++byte) {
+    slow.Send(std::string_view("\x01", 1));
+    EXPECT_FALSE(slow.IsEndedWithin(50ms)) << byte;
+  }
+  now = now.load() + std::chrono::seconds(server.settings.requestSeconds);
+  slow.Send(std::string_view("\x01", 1));
+  EXPECT_TRUE(slow.IsEndedWithin(5s));
 }
 
 }  // namespace

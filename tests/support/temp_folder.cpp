@@ -2,24 +2,24 @@
 
 #include <stdlib.h>
 
+#include <string>
 #include <system_error>
 
 namespace test {
+
 namespace {
 
-/// The system makes the name unique, which no generator of ours can promise: a scripted play seeds them all alike.
-std::filesystem::path MadeFolder() {
-  std::string name = (std::filesystem::temp_directory_path() / "threegates-XXXXXX").string();
-  if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + name);
-  // As a folder is usually made, so that the game's own care for its folders' rights is what the tests see.
-  using enum std::filesystem::perms;
-  std::filesystem::permissions(name, owner_all | group_read | group_exec | others_read | others_exec);
-  return name;
+/// Made by the system, not named from the game's random numbers: a scripted play seeds those, and two tests with one
+/// seed, side by side or one after the other, must still get folders of their own.
+std::filesystem::path MakeUniqueFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "threegates-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "make a temporary folder");
+  return pattern;
 }
 
 }  // namespace
 
-TempFolder::TempFolder() : path(MadeFolder()) {}
+TempFolder::TempFolder() : path(MakeUniqueFolder()) {}
 
 TempFolder::~TempFolder() {
   std::error_code ignored;

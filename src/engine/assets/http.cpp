@@ -34,7 +34,8 @@ class Transfer {
       : multi(multi),
         request(std::move(sent)),
         onDone(std::move(onDone)),
-        deadline(Time::RealNow() + request.deadlineSeconds) {
+        start(Time::RealNow()),
+        deadline(start + request.deadlineSeconds) {
     for (const auto& [name, value] : request.headers) {
       headers = curl_slist_append(headers, (name + ": " + value).c_str());
     }
@@ -126,12 +127,21 @@ class Transfer {
     auto& self = *static_cast<Transfer*>(user);
     if (self.receivedBytes + count > self.request.maxReplyBytes) return self.Refuse("the reply is too long");
     self.receivedBytes += count;
+    self.ExtendDeadline();
     if (!self.request.onBody) {
       self.received.append(bytes, count);
     } else if (!self.request.onBody({bytes, count})) {
       return self.Refuse("the reply could not be taken");
     }
     return count;
+  }
+
+  void ExtendDeadline() {
+    const std::size_t rate = request.minBytesPerSecond;
+    if (rate == 0 || receivedBytes / rate == earnedSeconds) return;
+    earnedSeconds = receivedBytes / rate;
+    deadline = std::min(start + request.deadlineSeconds + static_cast<float>(earnedSeconds),
+                        Time::RealNow() + request.deadlineSeconds);
   }
 
   std::size_t Refuse(std::string reason) {
@@ -144,7 +154,9 @@ class Transfer {
   curl_slist* headers = nullptr;
   HttpRequest request;
   Action<const HttpResponse&> onDone;
-  const float deadline;
+  const float start;
+  float deadline;
+  std::size_t earnedSeconds = 0;
   std::string received;
   std::size_t receivedBytes = 0;
   std::string refusal;

@@ -25,6 +25,10 @@ struct HttpRequest {
   int timeoutSeconds = 20;
   /// Seconds on the engine's real-time clock that the whole request may take, however slowly its bytes come.
   float deadlineSeconds = DefaultDeadlineSeconds;
+  /// For a long download, which may outlast the deadline while it keeps coming: each time this many bytes have come,
+  /// the deadline moves a second on, and also to a whole deadline's length from then. A trickle from the start, or
+  /// after a quick beginning, thus ends as soon as a call. 0 leaves the deadline as it is.
+  std::size_t minBytesPerSecond = 0;
   /// A longer reply is a failure.
   std::size_t maxReplyBytes = 16 << 20;
   /// Takes the reply's body as it comes, which then stays out of the response. False stops the request as a failure.

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <utility>
+
 #include "engine/assets/content_cache.h"
 #include "engine/assets/http.h"
 #include "engine/core/files.h"
@@ -12,8 +15,8 @@ namespace {
 
 using Converter = std::function<Resource(std::string)>;
 
-/// The slowest download that is still waited for, beyond the deadline of any request.
-constexpr float MinBytesPerSecond = 32 << 10;
+/// The slowest download that is still waited for, some 256 kbit/s.
+constexpr std::size_t MinBytesPerSecond = 32 << 10;
 
 std::string ReasonOf(const HttpResponse& response) {
   return response.status == 0 ? response.error : fmt::format("the server answered {}", response.status);
@@ -60,7 +63,7 @@ void Download(const ResourceLocation& location, const Async<Resource>& request) 
   const auto size = static_cast<float>(options.bundleSize);
   HttpRequest download{
       .url = location.internalId,
-      .deadlineSeconds = HttpRequest::DefaultDeadlineSeconds + size / MinBytesPerSecond,
+      .minBytesPerSecond = MinBytesPerSecond,
       .maxReplyBytes = static_cast<std::size_t>(options.bundleSize),
       .onBody =
           [bundle](std::string_view bytes) {
@@ -111,6 +114,13 @@ void AssetBundleProvider::Provide(const ResourceLocation& location, Async<Resour
     return request.Succeed(Pack::Decode(std::move(*cached)));
   }
   if (IsWebUrl(location.internalId)) return Download(location, request);
+  // A file of this device is measured before it is read, since a catalog from afar may name any.
+  std::error_code unknown;
+  const auto fileSize = std::filesystem::file_size(location.internalId, unknown);
+  if (!unknown && std::cmp_not_equal(fileSize, options.bundleSize)) {
+    return request.Fail(
+        fmt::format("{}: its file has {} bytes instead of {}", location.primaryKey, fileSize, options.bundleSize));
+  }
   Fetch(location, request, [options](std::string bytes) {
     Verify(bytes, options);
     return Pack::Decode(std::move(bytes));

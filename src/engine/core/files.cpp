@@ -86,6 +86,13 @@ void WriteSyncedFile(const std::filesystem::path& path, std::string_view bytes) 
   PassMoment("file:" + path.filename().string());
 }
 
+void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC, "write");
+  file.Narrow();
+  file.WriteAll(bytes);
+  file.Close();
+}
+
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   MakeFolders(folder);

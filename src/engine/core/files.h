@@ -20,6 +20,8 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Writes a file and syncs its bytes, but not its folder (see `SyncFolder`). Throws `std::system_error`.
 void WriteSyncedFile(const std::filesystem::path& path, std::string_view bytes);
+/// The same without syncing: a kill cannot undo it, a power cut may.
+void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Makes a folder and any missing folders above it. Throws `std::system_error`.
 void MakeFolders(const std::filesystem::path& folder);

@@ -123,6 +123,9 @@ class FieldManager final : public Component {
   void SaveCurrentFieldData();
   static void SaveFieldData(const std::shared_ptr<LocalField>& field);
   void SaveCurrentComebackData();
+  /// The same after a hit, which comes many times a second: switched in whole but not synced, so that a power cut may
+  /// give back a little HP and nothing else.
+  void SaveHpCheckpoint();
   /// Ignored while the floor is already being left.
   void GoHome();
   void GoHomeByGameOver() { GoHome(); }

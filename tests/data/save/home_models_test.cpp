@@ -48,6 +48,12 @@ TEST_F(HomeModels, AchievementsKeepTheBestOfEachHero) {
   EXPECT_EQ(achievement->GetMaxScoreInAllHero(), 50);
   EXPECT_EQ(achievement->GetMaxFloorInAllHero(), 1);
   EXPECT_FALSE(achievement->FindHero(2)->UpdateMaxScore(50));
+  // A run shows no best floor before the first climb has ended, though each record starts at floor 1.
+  EXPECT_EQ(achievement->BestFloorSoFar(), 0);
+  achievement->CountUpFloorEnterCount(1);
+  EXPECT_EQ(achievement->BestFloorSoFar(), 1);
+  achievement->UpdateMaxFloor(1, 4);
+  EXPECT_EQ(achievement->BestFloorSoFar(), 4);
 
   achievement->AddEquipmentAcquisitionHistory(9, 2);
   achievement->AddEquipmentAcquisitionHistory(9, 2);

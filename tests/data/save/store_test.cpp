@@ -277,6 +277,25 @@ TEST_F(SaveStore, WhatASaveAnsweredTrueForSurvivesAPowerCut) {
   EXPECT_EQ(Everything(), saved);
 }
 
+TEST_F(SaveStore, CheckpointsKeepTheLastSyncedSaveForWhenAPowerCutTearsThem) {
+  Play(7);
+  ASSERT_TRUE(Saves().Save());
+  const std::string synced = Everything();
+  const auto syncedFolder = LocalPlayer::LocalStoragePath().parent_path();
+  for (int hit = 1; hit <= 5; ++hit) {
+    Saves().ComebackField()->StorePartyHp(1.0f / static_cast<float>(hit), 1);
+    ASSERT_TRUE(Saves().ComebackField()->SaveCheckpoint());
+  }
+  ASSERT_TRUE(exists(syncedFolder));
+  testing::internal::CaptureStderr();
+  for (const auto& generation : std::filesystem::directory_iterator(dataFolder.Path() / "saves")) {
+    if (generation.path() != syncedFolder) FlipAByte(generation.path() / LocalComebackField::FileName);
+  }
+  ReadFilesAgain();
+  EXPECT_EQ(Everything(), synced);
+  testing::internal::GetCapturedStderr();
+}
+
 TEST_F(SaveStore, ATransferBringsAllThatWasSavedButTheDevicesIdentity) {
   Play(7);
   ASSERT_TRUE(Saves().Save());

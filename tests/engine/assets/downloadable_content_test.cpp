@@ -136,6 +136,7 @@ TEST_F(Downloads, ANewVersionReplacesTheOld) {
 TEST_F(Downloads, ABadFileFailsWithAReasonIsNotCachedAndCanBeFetchedAgain) {
   const auto cut = [](const fs::path& file) { fs::resize_file(file, 20); };
   const auto remove = [](const fs::path& file) { fs::remove(file); };
+  const auto grow = [](const fs::path& file) { ReplaceFile(file, *ReadFile(file) + std::string(1000, 'x')); };
   const auto alter = [](const fs::path& file) {
     std::string bytes = *ReadFile(file);
     bytes[bytes.rfind("hest")] = 'x';
@@ -149,6 +150,7 @@ TEST_F(Downloads, ABadFileFailsWithAReasonIsNotCachedAndCanBeFetchedAgain) {
   } cases[] = {
       {"bundle", cut, "20 bytes instead of", 2},
       {"bundle", alter, "does not match its hash", 2},
+      {"bundle", grow, "the reply is too long", 2},
       {"bundle", remove, "404", 2},
       {"catalog", cut, "catalog: ", 0},
       {"catalog", remove, "404", 0},
@@ -226,6 +228,22 @@ TEST_F(Downloads, ARequestEndsByItsDeadlineHoweverSlowlyItsReplyComes) {
   EXPECT_EQ(Http::OpenCount(), 0);
 }
 
+/// What a download earns by its bytes keeps it going only while they keep coming.
+TEST_F(Downloads, ALongDownloadThatTricklesAfterAQuickStartEndsAsSoonAsACall) {
+  constexpr std::size_t Size = 4 << 20;
+  ReplaceFile(site.Path() / "long", std::string(Size, 'x'));
+  std::optional<HttpResponse> response;
+  Http::Send({.url = At("drip/long", "").internalId, .minBytesPerSecond = 32 << 10},
+             [&response](const HttpResponse& received) { response = received; });
+  constexpr float Step = 15;
+  ASSERT_TRUE(RunUntil([] { return Http::OpenCount() == 1; }));
+  const float start = Time::RealNow();
+  while (!response && Time::RealNow() - start < 8 * HttpRequest::DefaultDeadlineSeconds) RunFrames(1, Step);
+  ASSERT_TRUE(response.has_value());
+  EXPECT_THAT(response->error, HasSubstr("Timeout"));
+  EXPECT_LE(Time::RealNow() - start, HttpRequest::DefaultDeadlineSeconds + 2 * Step);
+}
+
 TEST_F(Downloads, ABundleThatTheCatalogDoesNotVouchForIsNotFetched) {
   const struct {
     const char* what;
@@ -263,6 +281,36 @@ TEST_F(Downloads, ABundleGoesToDiskAsItComesAndNothingOfAnUnfinishedOneStays) {
   EXPECT_TRUE(RunUntil([&] { return load.IsDone(); }) && load.IsFailed());
   EXPECT_FALSE(fs::exists(incoming));
   EXPECT_EQ(Http::OpenCount(), 0);
+}
+
+/// Whatever the size that the catalog declares, a download ends as soon as a call when its bytes only trickle.
+TEST_F(Downloads, ALargeBundleThatTricklesEndsAsSoonAsACall) {
+  Publish(
+      "Chest", [](AssetBundleRequestOptions& options) { options.bundleSize = 48 << 20; }, "drip/bundle");
+  Finish(DownloadableContent::CheckForCatalogUpdates());
+  Finish(DownloadableContent::UpdateCatalogs());
+  const auto load = InstantiateAsync("Remote/Chest");
+  ASSERT_TRUE(RunUntil([] { return Http::OpenCount() > 0; }));
+  constexpr float Step = 15;
+  const float start = Time::RealNow();
+  while (Http::OpenCount() > 0 && Time::RealNow() - start < 4 * HttpRequest::DefaultDeadlineSeconds) {
+    RunFrames(1, Step);
+  }
+  EXPECT_LE(Time::RealNow() - start, HttpRequest::DefaultDeadlineSeconds + Step);
+  ASSERT_TRUE(RunUntil([&] { return load.IsDone(); }));
+  EXPECT_THAT(load.Error(), HasSubstr("Timeout"));
+}
+
+TEST_F(Downloads, ABundleFileOfThisDeviceIsMeasuredBeforeItIsRead) {
+  const fs::path huge = site.Path() / "huge";
+  ReplaceFile(huge, "");
+  // Sparse, so it takes no room on the disk; read whole it would take as much memory.
+  fs::resize_file(huge, std::uintmax_t{256} << 20);
+  ResourceLocation location{"huge", huge.string(), std::string(AssetBundleProvider::Id)};
+  location.data = {Hash128::Of("small").Text(), "huge", 5};
+  const auto read = DownloadableContent::Provide(location);
+  ASSERT_TRUE(RunUntil([&] { return read.IsDone(); }));
+  EXPECT_THAT(read.Error(), HasSubstr("its file has 268435456 bytes instead of 5"));
 }
 
 }  // namespace

@@ -14,6 +14,11 @@ class Tower : public RunTest, public testing::WithParamInterface<int> {
 // second climb has levels of its own below its first boss.
 TEST_P(Tower, CanBeClimbedPastTheSecondLoopsFirstBoss) {
   PrepareTower(GetParam(), GetParam() + 1);
+  // The party strikes twenty times as hard, so that the floors take less fighting. It still has to reach every wave
+  // and every boss, and every floor still has to load and open its door.
+  for (const int id : MasterLoader::GetHeroIdList()) {
+    std::const_pointer_cast<MasterHero>(MasterLoader::RequireHero(id))->resultAttackCorrectionRate *= 20;
+  }
   Enter();
   playtest::Autopilot(*player).PlayUntil(
       [this] {

@@ -26,6 +26,11 @@ std::shared_ptr<LocalAchievementHero> LocalAchievement::FindHero(int masterHeroI
   return FindRecord(achievementHeroes, &LocalAchievementHero::MasterHeroId, masterHeroId);
 }
 
+int LocalAchievement::BestFloorSoFar() const {
+  const int best = GetMaxFloorInAllHero();
+  return best == 1 && floorEnterCount == 0 ? 0 : best;
+}
+
 void LocalAchievement::UpdateMaxFloor(int masterHeroId, int floor) {
   if (const auto hero = FindHero(masterHeroId)) hero->UpdateMaxFloor(floor);
 }

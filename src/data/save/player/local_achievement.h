@@ -69,6 +69,9 @@ class LocalAchievement : public LocalModel<LocalAchievement> {
   void UpdateMaxDamagedScore(int masterHeroId, int score);
   int GetMaxScoreInAllHero() const { return BestOfAllHeroes(&LocalAchievementHero::MaxScore); }
   int GetMaxFloorInAllHero() const { return BestOfAllHeroes(&LocalAchievementHero::MaxFloor); }
+  /// The best floor as a run shows it: a record starts at floor 1, also for a player who has never climbed, so 0
+  /// stands for it until the first climb has ended.
+  int BestFloorSoFar() const;
 
   const Records<LocalAchievementAcquisitionHistory>& AcquisitionHistory() const { return acquisitionHistory; }
   int GetCountEquipmentHistory(int masterId) const;

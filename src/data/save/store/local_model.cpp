@@ -56,6 +56,11 @@ bool LocalModel<Model>::Save() const {
 }
 
 template <class Model>
+bool LocalModel<Model>::SaveCheckpoint() const {
+  return LocalModelLoader::Instance().SaveCheckpoint(Model::FileName, ToBytes());
+}
+
+template <class Model>
 std::string LocalModel<Model>::ToBytes() const {
   return XryptoDat::Enc(ToJsonText(static_cast<const Model&>(*this)));
 }

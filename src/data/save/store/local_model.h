@@ -40,6 +40,8 @@ class LocalModel {
   /// Saves this model's file as a new generation, see `LocalModelLoader::SaveFile`: true once it is synced to disk,
   /// false (told on stderr) when the previous generation stays.
   bool Save() const;
+  /// Saves it as a checkpoint, see `LocalModelLoader::SaveCheckpoint`.
+  bool SaveCheckpoint() const;
   /// The file's bytes for what the model holds now.
   std::string ToBytes() const;
   /// Retires this model and reads its successor.

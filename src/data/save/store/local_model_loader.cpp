@@ -153,7 +153,7 @@ Routine LocalModelLoader::Load() {
   for (const int number : disk.damaged) Disk(DataFolder()).SetAside(number);
   models = std::move(disk.models);
   saved = std::move(disk.files);
-  generation = disk.generation;
+  generation = synced = disk.generation;
   isLoaded = isKnown = true;
 }
 
@@ -161,13 +161,15 @@ void LocalModelLoader::KnowDisk() const {
   if (isKnown) return;
   OnDisk disk = ReadDisk(DataFolder());
   saved = std::move(disk.files);
-  generation = disk.generation;
+  generation = synced = disk.generation;
   isKnown = true;
 }
 
-bool LocalModelLoader::Commit(Files files) const {
+bool LocalModelLoader::Commit(Files files, bool isSynced) const {
+  using Sync = SaveGenerations::Sync;
   try {
-    generation = Disk(DataFolder()).Write(files, generation);
+    generation = Disk(DataFolder()).Write(files, generation, isSynced ? Sync::Each : Sync::None, synced);
+    if (isSynced) synced = generation;
     saved = std::move(files);
     return true;
   } catch (const std::runtime_error& problem) {
@@ -183,14 +185,21 @@ bool LocalModelLoader::Save() const {
   ForEachModel(models, [&files]<class Model>(const std::shared_ptr<Model>& model) {
     files[std::string(Model::FileName)] = model->ToBytes();
   });
-  return Commit(std::move(files));
+  return Commit(std::move(files), /*isSynced=*/true);
 }
 
 bool LocalModelLoader::SaveFile(std::string_view fileName, std::string bytes) const {
   KnowDisk();
   Files files = saved;
   files[std::string(fileName)] = std::move(bytes);
-  return Commit(std::move(files));
+  return Commit(std::move(files), /*isSynced=*/true);
+}
+
+bool LocalModelLoader::SaveCheckpoint(std::string_view fileName, std::string bytes) const {
+  KnowDisk();
+  Files files = saved;
+  files[std::string(fileName)] = std::move(bytes);
+  return Commit(std::move(files), /*isSynced=*/false);
 }
 
 fs::path LocalModelLoader::PathOf(std::string_view fileName) const {
@@ -201,7 +210,7 @@ fs::path LocalModelLoader::PathOf(std::string_view fileName) const {
 void LocalModelLoader::Unload() {
   models = {};
   saved = {};
-  generation = 0;
+  generation = synced = 0;
   isLoaded = isKnown = false;
 }
 

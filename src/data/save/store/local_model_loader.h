@@ -77,6 +77,9 @@ class LocalModelLoader {
   /// Saves one model's file the same way and with the same answer; the new generation holds the other nine files as
   /// last saved, not as they are in memory.
   bool SaveFile(std::string_view fileName, std::string bytes) const;
+  /// The same, switched in whole but not synced, for checkpoints written many times a second: a power cut may take
+  /// the files back to an earlier save, which is kept until a synced one replaces it, but never leaves a mix.
+  bool SaveCheckpoint(std::string_view fileName, std::string bytes) const;
   /// Where the current generation keeps a file.
   std::filesystem::path PathOf(std::string_view fileName) const;
   /// Drops the models without writing them.
@@ -109,7 +112,7 @@ class LocalModelLoader {
 
   static OnDisk ReadDisk(const std::filesystem::path& dataFolder);
   static Models ReadModels(const std::filesystem::path& dataFolder);
-  bool Commit(std::map<std::string, std::string, std::less<>> files) const;
+  bool Commit(std::map<std::string, std::string, std::less<>> files, bool isSynced) const;
   /// Learns the current generation without loading the models, for a save or a path asked for before `Load`.
   void KnowDisk() const;
 
@@ -118,6 +121,8 @@ class LocalModelLoader {
   /// The current generation, and the bytes of its files.
   mutable bool isKnown = false;
   mutable int generation = 0;
+  /// The newest generation known to be on the disk, which no unsynced save removes.
+  mutable int synced = 0;
   mutable std::map<std::string, std::string, std::less<>> saved;
 };
 

@@ -88,7 +88,7 @@ std::vector<SaveGenerations::Generation> SaveGenerations::Read() const {
   return generations;
 }
 
-int SaveGenerations::Write(const Files& files, int current) const {
+int SaveGenerations::Write(const Files& files, int current, Sync sync, int synced) const {
   const auto numbers = Numbers();
   const int number = std::max(current, numbers.empty() ? 0 : numbers.front()) + 1;
   const fs::path draft = Folder() / fmt::format("{}{}", number, DraftEnding);
@@ -97,9 +97,10 @@ int SaveGenerations::Write(const Files& files, int current) const {
     MakeFolders(Folder());
     fs::remove_all(draft, ignored);
     MakeFolders(draft);
-    for (const auto& [name, bytes] : files) WriteSyncedFile(draft / name, bytes);
-    WriteSyncedFile(draft / ManifestName, ManifestOf(files));
-    SyncFolder(draft);
+    const auto write = sync == Sync::Each ? WriteSyncedFile : WriteFile;
+    for (const auto& [name, bytes] : files) write(draft / name, bytes);
+    write(draft / ManifestName, ManifestOf(files));
+    if (sync == Sync::Each) SyncFolder(draft);
     if (std::rename(draft.c_str(), FolderOf(number).c_str()) != 0) {
       throw std::system_error(errno, std::generic_category(), "cannot write " + FolderOf(number).string());
     }
@@ -107,20 +108,20 @@ int SaveGenerations::Write(const Files& files, int current) const {
     fs::remove_all(draft, ignored);
     throw;
   }
-  SyncFolder(Folder());
-  RemoveAllBut(number, current);
+  if (sync == Sync::Each) SyncFolder(Folder());
+  RemoveAllBut({number, current, sync == Sync::Each ? number : synced});
   return number;
 }
 
-void SaveGenerations::RemoveAllBut(int kept, int previous) const {
+void SaveGenerations::RemoveAllBut(std::initializer_list<int> kept) const {
   std::error_code ignored;
   for (const int number : Numbers()) {
-    if (number != kept && number != previous) fs::remove_all(FolderOf(number), ignored);
+    if (std::ranges::find(kept, number) == kept.end()) fs::remove_all(FolderOf(number), ignored);
   }
   for (const auto& entry : fs::directory_iterator(Folder(), ignored)) {
     if (entry.path().filename().string().ends_with(DraftEnding)) fs::remove_all(entry.path(), ignored);
   }
-  if (previous != 0) {
+  if (std::ranges::find(kept, 0) == kept.end()) {
     for (const auto& name : fileNames) fs::remove(PathOf(0, name), ignored);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -35,9 +36,14 @@ class SaveGenerations {
 
   /// Every generation that was switched in, newest first.
   std::vector<Generation> Read() const;
-  /// Writes the files as a generation after `current` and switches to it, then removes the others but `current`.
-  /// Answers the new generation's number. Throws `std::system_error` and leaves `current` as it was when it cannot.
-  int Write(const Files& files, int current) const;
+  /// Whether a generation is on the disk once written, or may yet be lost to a power cut (never half of it: a torn
+  /// generation fails its manifest and the one before is read).
+  enum class Sync { Each, None };
+
+  /// Writes the files as a generation after `current` and switches to it, then removes the others but `current` and
+  /// `synced`, the newest that was synced. Answers the new generation's number. Throws `std::system_error` and leaves
+  /// `current` as it was when it cannot.
+  int Write(const Files& files, int current, Sync sync, int synced) const;
   /// Moves a numbered generation that cannot be read out of the way, keeping it for whoever may rescue it.
   void SetAside(int number) const;
 
@@ -48,7 +54,7 @@ class SaveGenerations {
   std::filesystem::path Folder() const { return dataFolder / FolderName; }
   std::filesystem::path FolderOf(int number) const;
   std::vector<int> Numbers() const;
-  void RemoveAllBut(int kept, int previous) const;
+  void RemoveAllBut(std::initializer_list<int> kept) const;
 
   std::filesystem::path dataFolder;
   std::vector<std::string> fileNames;

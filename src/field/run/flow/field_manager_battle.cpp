@@ -21,7 +21,7 @@ namespace {
 constexpr int ReviewFloorNumber = 10;
 
 int BestScore() { return LocalModelLoader::Instance().Achievement()->GetMaxScoreInAllHero(); }
-int BestFloor() { return LocalModelLoader::Instance().Achievement()->GetMaxFloorInAllHero(); }
+int BestFloor() { return LocalModelLoader::Instance().Achievement()->BestFloorSoFar(); }
 
 }  // namespace
 

@@ -41,7 +41,7 @@ void FieldManager::UpdateManagers() {
   battleManager->OnUpdate(delta);
   characterUIContainer->OnUpdate(delta);
   if (CanFieldUpdate()) ShowDueOffer();
-  if (std::exchange(battleManager->hasDamagedAllyParty, false)) SaveCurrentComebackData();
+  if (std::exchange(battleManager->hasDamagedAllyParty, false)) SaveHpCheckpoint();
 }
 
 float FieldManager::GetDeltaTime() const { return isPaused || isPausedByDebug ? 0 : Time::Delta() * gameSpeed; }

@@ -40,6 +40,14 @@ void CreditRun(const LocalField& field, int reachedFloor) {
   achievement.CountUpFloorEnterCount(1);
 }
 
+/// The run's checkpoint, holding the party's HP as it is now.
+std::shared_ptr<LocalComebackField> StorePartyHp(const LocalLogicFieldParty& party) {
+  const auto ally = party.TryGetAlly();
+  const auto comeback = LocalModelLoader::Instance().ComebackField();
+  comeback->StorePartyHp(party.LocalLogicFieldHero()->GetHpRatio(), ally ? ally->GetHpRatio() : 1);
+  return comeback;
+}
+
 /// In memory: the save that follows holds the credit and the cleared run together, so that a stop at any moment
 /// leaves the run either still to be credited or credited and gone, never both.
 void ClearSavedRun() {
@@ -78,13 +86,9 @@ void FieldManager::SaveFieldData(const std::shared_ptr<LocalField>& field) {
   field->Save();
 }
 
-void FieldManager::SaveCurrentComebackData() {
-  const auto& party = *LocalLogicFieldPartyData();
-  const auto ally = party.TryGetAlly();
-  const auto comeback = LocalModelLoader::Instance().ComebackField();
-  comeback->StorePartyHp(party.LocalLogicFieldHero()->GetHpRatio(), ally ? ally->GetHpRatio() : 1);
-  comeback->Save();
-}
+void FieldManager::SaveCurrentComebackData() { StorePartyHp(*LocalLogicFieldPartyData())->Save(); }
+
+void FieldManager::SaveHpCheckpoint() { StorePartyHp(*LocalLogicFieldPartyData())->SaveCheckpoint(); }
 
 void FieldManager::SaveCheckpoints() {
   SaveCurrentFieldData();
@@ -139,7 +143,7 @@ Ref<FieldResultPanel> FieldManager::ShowResult(int reachedFloor, Action<> onGoHo
   const auto panel = widgets->CreateUIWidget<FieldResultPanel>(widgets->FrontContainer());
   panel->Init(party.Gold(), party.LocalLogicFieldHero()->MasterHeroId(), party.Items(),
               LocalLogicFieldInfoData()->StageTotalScore(), reachedFloor, records->GetMaxScoreInAllHero(),
-              records->GetMaxFloorInAllHero(), party.LevelExp() + party.DropLevelExp(), std::move(onGoHome));
+              records->BestFloorSoFar(), party.LevelExp() + party.DropLevelExp(), std::move(onGoHome));
   return panel;
 }
 

@@ -1,5 +1,9 @@
 #include "field/run/worldui/field_object_ui_following_text.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace field {
@@ -9,6 +13,25 @@ REGISTER_COMPONENT(FieldObjectUIFollowingText)
 void FieldObjectUIFollowingText::Init(Ref<Node> followObject, std::string_view text) {
   textMesh->SetText(text);
   Follow(followObject);
+}
+
+void FieldObjectUIFollowingText::PlaceOver(Vector3 worldPos) {
+  GetNode().SetPosition(convertPositionFunc(worldPos));
+  KeepWithinScreen();
+}
+
+void FieldObjectUIFollowingText::KeepWithinScreen() {
+  const auto layer = GetNode().Parent();
+  if (!layer || !layer->GetRect()) return;
+  RectTransform& rect = GetRect();
+  const float halfScreen = layer->GetRect()->Size().x / 2;
+  Vector2 at = rect.AnchoredPosition();
+  // The label of an item out of sight goes with it.
+  if (std::abs(at.x) > halfScreen) return;
+  const float halfText = std::min(textMesh->PreferredWidth(), rect.Size().x) / 2;
+  const float reach = std::max(0.0f, halfScreen - ScreenMargin - halfText);
+  at.x = std::clamp(at.x, -reach, reach);
+  rect.SetAnchoredPosition(at);
 }
 
 void FieldObjectUIFollowingText::SetTransparency(float alpha) { textMesh->SetAlpha(alpha); }

@@ -10,10 +10,13 @@ class Text;
 
 namespace field {
 
-/// The name over a dropped item. Pooled by the in-world container.
+/// The name over a dropped item. Pooled by the in-world container. A label of an item by a side wall slides inwards
+/// as far as it takes to show it whole.
 class FieldObjectUIFollowingText final : public FieldObjectUIFollower {
  public:
   static constexpr float FadeoutDuration = 0.3f;
+  /// Layout units kept free between a label and the screen's side.
+  static constexpr float ScreenMargin = 8;
 
   FieldObjectUIFollowingText() : FieldObjectUIFollower(FadeoutDuration) {}
 
@@ -23,7 +26,8 @@ class FieldObjectUIFollowingText final : public FieldObjectUIFollower {
   void SetTransparency(float alpha) override;
 
  private:
-  void PlaceOver(Vector3 worldPos) override { GetNode().SetPosition(convertPositionFunc(worldPos)); }
+  void PlaceOver(Vector3 worldPos) override;
+  void KeepWithinScreen();
 
   Ref<Text> textMesh;
   FIELDS(textMesh)

@@ -5,6 +5,7 @@
 #include "field/run/worldui/field_character_ui_controller.h"
 #include "field/run/worldui/field_character_ui_hp_gauge.h"
 #include "field/run/worldui/field_character_ui_text.h"
+#include "field/run/worldui/field_object_ui_following_text.h"
 #include "support/near.h"
 
 namespace field {
@@ -71,6 +72,37 @@ TEST_F(WorldUI, TextsBeyondThePoolJoinIt) {
   for (int i = 0; i < 12; ++i) container->ShowText({true, -1}, {}, 0, 0);
   container->OnUpdate(Floating::ShowDuration);
   EXPECT_EQ(container->GetComponentInChildren<FieldCharacterUITextPool>()->GetPoolCount(), 12);
+}
+
+TEST_F(WorldUI, AnItemsLabelStaysWholeOnTheScreenWhileItsItemCanBeSeen) {
+  const auto uiCamera = container->GetComponentInChildren<Camera>();
+  const struct {
+    const char* where;
+    float itemAt;  // across the screen, 0 to 1
+    float labelAt;
+  } cases[] = {
+      {"in the middle, over its item", 0.4f, 0.4f},
+      {"by the right wall, pushed in", 0.99f, 0.0f},
+      {"by the left wall, pushed in", 0.01f, 0.0f},
+      {"out of sight, with its item", 1.2f, 1.2f},
+  };
+  for (const auto& c : cases) {
+    const auto item = Node::Create("Item");
+    item->SetPosition(Camera::Main()->ViewportToWorldPoint({c.itemAt, 0.5f, 20}));
+    const auto label = container->ReleaseFollowingText();
+    label->Init(item, "Frost Crystal x3");
+    container->OnUpdate(0);
+    const float at = uiCamera->WorldToViewportPoint(label->GetNode().Position()).x;
+    const float halfScreen = label->GetNode().Parent()->GetRect()->Size().x / 2;
+    const float halfText = label->GetComponent<Text>()->PreferredWidth() / 2 / (2 * halfScreen);
+    if (c.labelAt > 0) {
+      EXPECT_NEAR(at, c.labelAt, 1e-3f) << c.where;
+    } else {
+      const float margin = FieldObjectUIFollowingText::ScreenMargin / (2 * halfScreen);
+      EXPECT_NEAR(std::min(at - halfText, 1 - at - halfText), margin, 1e-3f) << c.where;
+    }
+    container->RetainFollowingText(label);
+  }
 }
 
 TEST_F(WorldUI, TheHerosGaugeShakesAtAHitAndIsRedWhenLow) {
