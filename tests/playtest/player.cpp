@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <mutex>
 
 #include "engine/core/crypto.h"
 #include "engine/core/log.h"
@@ -49,8 +50,10 @@ void FrameWatchdog::EndFrame() { alarm(0); }
 
 Player::Player(PlayerConfig playerConfig)
     : config(std::move(playerConfig)), dice(config.seed), wallMilliseconds(StartOfPlay()) {
-  // Once for the process, so that the ids of a launch differ from those of the one before.
-  UseSeededRandomForPlays(static_cast<std::uint64_t>(config.seed));
+  // Once for the process, so that the ids of a launch, or of another player on the same back end, differ from those
+  // of the one before.
+  static std::once_flag seeded;
+  std::call_once(seeded, [this] { UseSeededRandomForPlays(static_cast<std::uint64_t>(config.seed)); });
   Launch();
 }
 
