@@ -57,6 +57,9 @@ struct Holdings {
   std::map<std::string, int> balances;
   int giftBox = 0;
 };
+// Written to the record after each audit and read back at the next, from one list of names.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Holdings, goods, heroRarities, bestFloor, runsCredited, receivedDraws, readGifts,
+                                   giftClaims, runFloor, runGoods, runPending, balances, giftBox)
 
 Goods GoodsOfRun(const data::Records<data::LocalFieldItem>& items, int gold) {
   Goods goods{{"gold", gold}};
@@ -97,39 +100,10 @@ Holdings Count(const std::map<std::string, int>& balances, int giftBox) {
   return found;
 }
 
-nlohmann::json ToJson(const Holdings& held) {
-  return {{"goods", held.goods},
-          {"heroRarities", held.heroRarities},
-          {"bestFloor", held.bestFloor},
-          {"runsCredited", held.runsCredited},
-          {"receivedDraws", held.receivedDraws},
-          {"readGifts", held.readGifts},
-          {"giftClaims", held.giftClaims},
-          {"runFloor", held.runFloor},
-          {"runGoods", held.runGoods},
-          {"runPending", held.runPending},
-          {"balances", held.balances},
-          {"giftBox", held.giftBox}};
-}
-
 std::optional<Holdings> ReadRecord(const std::filesystem::path& file) {
   const auto text = ReadFile(file);
   if (!text) return std::nullopt;
-  const auto json = nlohmann::json::parse(*text);
-  Holdings held;
-  json.at("goods").get_to(held.goods);
-  json.at("heroRarities").get_to(held.heroRarities);
-  json.at("bestFloor").get_to(held.bestFloor);
-  json.at("runsCredited").get_to(held.runsCredited);
-  json.at("receivedDraws").get_to(held.receivedDraws);
-  json.at("readGifts").get_to(held.readGifts);
-  json.at("giftClaims").get_to(held.giftClaims);
-  json.at("runFloor").get_to(held.runFloor);
-  json.at("runGoods").get_to(held.runGoods);
-  json.at("runPending").get_to(held.runPending);
-  json.at("balances").get_to(held.balances);
-  json.at("giftBox").get_to(held.giftBox);
-  return held;
+  return nlohmann::json::parse(*text).get<Holdings>();
 }
 
 /// The back end's own record of the player's items: class and catalog id by instance id, of those used up.
@@ -365,7 +339,7 @@ void Audit(Player& player, const std::filesystem::path& record, const std::files
       faults.push_back(std::move(fault));
   }
   // Noted even after a fault, so that the next audit looks only at what happened since.
-  ReplaceFile(record, ToJson(now).dump());
+  ReplaceFile(record, nlohmann::json(now).dump());
   fmt::print("audit: player {}: {}\n", playerId, Describe(now));
   if (!faults.empty()) throw std::runtime_error("after the kill: " + fmt::format("{}", fmt::join(faults, "; ")));
 }
