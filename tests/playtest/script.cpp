@@ -162,6 +162,10 @@ const std::vector<Script::Command>& Script::Commands() {
        "fails once the run is past FLOOR",
        &Script::AutoplayUntil},
       {"autoplay-rising", "FLOOR [NAME [TEXT]]", "the same, paying to rise at each wipe", &Script::AutoplayRising},
+      {"autoplay-fall", "SECONDS",
+       "walks the hero into the enemies and their warnings until the party falls, failing if it stands that long or "
+       "leaves the floor",
+       &Script::AutoplayFall},
       {"walk-to", "NAME", "walks the hero round what is in the way to a landmark or gate of the floor",
        &Script::WalkTo},
       {"push-toward", "NAME SECONDS", "holds the stick aimed once at a landmark or gate, as a player would",
@@ -358,6 +362,8 @@ void Script::PushToward(Line& line) {
 }
 
 void Script::ExpectCalm(Line& line) { Autopilot(player).ExpectCalm(line.Number()); }
+
+void Script::AutoplayFall(Line& line) { Autopilot(player).Fall(line.Number()); }
 
 void Script::AutoplayUntil(Line& line) { PlayUntilShown(line, /*rises=*/false); }
 void Script::AutoplayRising(Line& line) { PlayUntilShown(line, /*rises=*/true); }

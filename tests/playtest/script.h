@@ -61,6 +61,7 @@ class Script {
   void PushToward(Line& line);
   void ExpectCalm(Line& line);
   void AutoplayRising(Line& line);
+  void AutoplayFall(Line& line);
   void Relaunch(Line& line);
   void Kill(Line& line);
   void SkipHours(Line& line);
