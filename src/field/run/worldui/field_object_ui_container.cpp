@@ -72,6 +72,9 @@ void FieldObjectUIContainer::KeepLabelsClearOfHero() {
   for (const auto& label : showingFollowingTexts) {
     if (label) label->KeepClearOf(covered);
   }
+  for (const auto& number : showingTexts) {
+    if (number && number->IsForEnemy()) number->KeepClearOf(covered);
+  }
 }
 
 void FieldObjectUIContainer::Destroy() {

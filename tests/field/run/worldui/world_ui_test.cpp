@@ -138,6 +138,34 @@ TEST_F(WorldUI, AnItemsLabelStandsAboveTheHeroRatherThanOnHim) {
   }
 }
 
+TEST_F(WorldUI, AnEnemysNumberStepsAsideFromTheHeroWhileHisOwnStaysOnHim) {
+  AddCharacter<FieldPlayerUIController>(100);
+  const RectTransform& gauge = Shown<Gauge>().at(0)->GetRect();
+  const struct {
+    const char* whose;
+    bool forEnemy;
+    float offsetX;  // in the field, from the hero
+    bool movesLeft, movesRight;
+  } cases[] = {
+      {"an enemy's, a little to his left", true, -0.3f, true, false},
+      {"an enemy's, a little to his right", true, 0.3f, false, true},
+      {"the hero's own", false, 0.3f, false, false},
+  };
+  for (const auto& c : cases) {
+    container->ShowText(FieldCharacterUITextInfo(c.forEnemy, -200), {0, 1, 0}, c.offsetX, 0);
+    const auto number = Shown<Floating>().back();
+    const float over = number->GetRect().AnchoredPosition().x;
+    container->OnUpdate(0);
+    const float at = number->GetRect().AnchoredPosition().x;
+    const float halfWidth = number->GetComponent<Text>()->PreferredWidth() / 2;
+    const float heroX = gauge.AnchoredPosition().x;
+    if (c.movesLeft) EXPECT_LE(at + halfWidth, heroX - 40) << c.whose;
+    if (c.movesRight) EXPECT_GE(at - halfWidth, heroX + 40) << c.whose;
+    if (!c.movesLeft && !c.movesRight) EXPECT_FLOAT_EQ(at, over) << c.whose;
+    number->Stop();
+  }
+}
+
 TEST_F(WorldUI, TheHerosGaugeShakesAtAHitAndIsRedWhenLow) {
   const auto hero = AddCharacter<FieldPlayerUIController>(100);
   const auto gauge = Shown<Gauge>().at(0);
