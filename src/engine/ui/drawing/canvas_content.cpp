@@ -1,5 +1,6 @@
 #include "engine/ui/drawing/canvas_content.h"
 
+#include <array>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -30,9 +31,19 @@ struct Role {
 };
 
 const Role& RoleOf(Component& component) {
+  // The few types met over and over are answered from a small table in front of the map, whose entries stay put.
+  struct Recent {
+    const std::type_info* type = nullptr;
+    const Role* role = nullptr;
+  };
+  static std::array<Recent, 64> recent;
   static std::unordered_map<const std::type_info*, Role> roles;
-  const auto [place, isNew] = roles.try_emplace(&typeid(component));
+  const std::type_info* type = &typeid(component);
+  Recent& seen = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+  if (seen.type == type) return *seen.role;
+  const auto [place, isNew] = roles.try_emplace(type);
   Role& role = place->second;
+  seen = {type, &role};
   if (!isNew) return role;
   if (dynamic_cast<Canvas*>(&component)) {
     role.kind = Role::IsCanvas;

@@ -83,7 +83,7 @@ std::vector<CanvasSystem::RankedSheet> CanvasSystem::ScreenSheets() {
 void CanvasSystem::Update() {
   Refresh();
   for (const auto& root : roots) {
-    root->FitToView();
+    root->FitAsRoot();
     for (int pass = 0; pass < LayoutController::MaxPasses && root->content->UpdateLayouts(); ++pass) {
     }
     root->content->UpdateControls(Time::Delta());
