@@ -47,6 +47,8 @@ class Script {
   void ExpectClipboard(Line& line);
   void ExpectLog(Line& line);
   void Floor(Line& line);
+  void ExpectWithin(Line& line);
+  void ExpectApart(Line& line);
   void Shot(Line& line);
   void Tree(Line& line);
   void Include(Line& line);
