@@ -30,6 +30,7 @@ class CanvasSystem {
  private:
   void Update();
   void DrawOverlays();
+  void DescribeOverlays(DrawRecord& record);
 
   /// All that have been active, nested or not.
   std::vector<Ref<Canvas>> canvases;
