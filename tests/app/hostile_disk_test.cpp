@@ -200,10 +200,9 @@ class AtHomeOnItsOwnDisk : public OnItsOwnDisk {
     return answer.Value();
   }
 
-  /// With a seed of its own, from which the back end of a scripted play draws its ids.
   void Restart() {
     player.reset();
-    player.emplace(playtest::PlayerConfig{.game = Start(), .seed = ++starts});
+    Relaunch();
     playtest::Enter(*player, playtest::Destination::Home);
   }
 
@@ -217,7 +216,6 @@ class AtHomeOnItsOwnDisk : public OnItsOwnDisk {
   }
 
   const test::TempFolder serverFolder;
-  int starts = 1;
 };
 
 TEST_F(AtHomeOnItsOwnDisk, ADrawThatCannotBeSavedIsKeptByTheBackEndAndGrantedOnceAtTheNextStart) {

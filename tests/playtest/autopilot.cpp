@@ -69,12 +69,18 @@ std::optional<Vector3> Dodge(const FieldManager& run, Vector3 hero) {
   return std::nullopt;
 }
 
-std::optional<Vector3> Approach(const FieldManager& run, Vector3 hero) {
+/// The living enemy nearest the hero.
+Ref<FieldCharacter> NearestEnemy(const FieldManager& run, Vector3 hero) {
   Ref<FieldCharacter> nearest;
   for (const auto& enemy : run.EnemyManager()->Enemies()) {
     if (!enemy || enemy->IsDead()) continue;
     if (!nearest || Distance(hero, enemy->Position()) < Distance(hero, nearest->Position())) nearest = enemy;
   }
+  return nearest;
+}
+
+std::optional<Vector3> Approach(const FieldManager& run, Vector3 hero) {
+  const auto nearest = NearestEnemy(run, hero);
   if (!nearest) return std::nullopt;
 
   const auto path = PathBetween(hero, nearest->Position());
@@ -83,6 +89,15 @@ std::optional<Vector3> Approach(const FieldManager& run, Vector3 hero) {
   const bool isInReach = gap < BladeReach || (shoots && gap < ShotReach && path.size() <= 1);
   const bool canGetNearer = !path.empty() && Distance(hero, path.back()) > 0.2f;
   return !isInReach && canGetNearer ? std::optional(nearest->Position()) : std::nullopt;
+}
+
+/// Where the hero is hurt soonest: in a warning, or against the nearest enemy.
+std::optional<Vector3> Harm(const FieldManager& run, Vector3 hero) {
+  AttackShapeList warnings;
+  run.EnemyManager()->GetAttackSignShapeDataList(warnings);
+  if (!warnings.empty()) return warnings.front()->GetPosition();
+  const auto nearest = NearestEnemy(run, hero);
+  return nearest ? std::optional(nearest->Position()) : std::nullopt;
 }
 
 /// Where the hero and the living enemies stand.
@@ -176,6 +191,21 @@ bool Autopilot::Play(const std::function<bool()>& isDone) {
   return isDone();
 }
 
+void Autopilot::Fall(float seconds) {
+  isCareless = true;
+  player.WaitUntil([] { return static_cast<bool>(FindRun()); }, Player::DefaultPatience, "no run has begun");
+  const int floor = FindRun()->LocalLogicFieldInfoData()->GetCurrentFloorNumber();
+  const float end = Time::Now() + seconds;
+  const auto hasFallen = [&] {
+    if (Time::Now() > end) {
+      throw std::runtime_error(
+          fmt::format("the party still stands after {} s: {}", seconds, DescribeFight(*FindRun())));
+    }
+    return IsWiped();
+  };
+  PlayUntil(hasFallen, floor);
+}
+
 void Autopilot::WalkTo(std::string_view name) {
   constexpr float Arrived = 0.3f;
   const auto goal = FindFloorObject(name);
@@ -264,6 +294,7 @@ bool Autopilot::AnswerScreens() {
 std::optional<Vector3> Autopilot::ChooseGoal(const FieldManager& run) const {
   const auto battle = run.BattleManager();
   const Vector3 hero = run.PartyManager()->GetPlayerCharacterPosition();
+  if (!battle->IsBattleCompleted() && isCareless) return Harm(run, hero);
   if (!battle->IsBattleCompleted()) {
     if (const auto refuge = Dodge(run, hero)) return refuge;
     // The pose of a level-up lasts until the next step.

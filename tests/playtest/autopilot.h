@@ -31,6 +31,9 @@ class Autopilot {
   void PlayFloors(int count);
   /// Throws if the party is wiped first, or once the run is past `lastFloor`.
   void PlayUntil(const std::function<bool()>& isDone, int lastFloor);
+  /// Lets the enemies have the party: the hero walks into their warnings, or else into them, and so never stands to
+  /// strike. Throws unless the party is wiped within `seconds` and on the floor where it began.
+  void Fall(float seconds);
   /// Walks round whatever stands between the hero and the named landmark or gate, to its foot.
   void WalkTo(std::string_view name);
   /// Holds the stick one way, aimed once at the named object as a player aims at what he sees, for that long or
@@ -57,6 +60,7 @@ class Autopilot {
   Player& player;
   int portal;
   bool rises;
+  bool isCareless = false;
   bool isStickHeld = false;
   engine::Vector3 lastPlace;
   int decisionsWithoutProgress = 0;

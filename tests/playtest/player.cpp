@@ -4,11 +4,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
 
 #include "engine/core/crypto.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
 #include "engine/render/drawing.h"
@@ -35,6 +37,29 @@ std::int64_t StartOfPlay() {
   return (sys_days(2027y / January / 4) + 8h).time_since_epoch() / 1ms;
 }
 
+/// The seed of the ids, tickets and codes that a play draws. A later play on the same data folder would otherwise draw
+/// those of an earlier one again, which the back end has kept; so the seed takes in all that the folder holds, its back
+/// end's files too. From an empty folder it is the play's own seed, and a series of plays from one repeats exactly.
+std::uint64_t SeedOfIds(int seed, const std::filesystem::path& dataFolder) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> files;
+  std::error_code absent;
+  constexpr auto Walk = fs::directory_options::follow_directory_symlink | fs::directory_options::skip_permission_denied;
+  for (auto entry = fs::recursive_directory_iterator(dataFolder, Walk, absent); entry != fs::end(entry);
+       entry.increment(absent)) {
+    if (entry->is_regular_file()) files.push_back(entry->path());
+  }
+  if (files.empty()) return static_cast<std::uint64_t>(seed);
+  std::ranges::sort(files);
+  Sha256Stream held;
+  held.Add(std::to_string(seed));
+  for (const fs::path& file : files) {
+    held.Add(file.lexically_relative(dataFolder).string());
+    held.Add(Sha256Hex(ReadFile(file).value_or("")));
+  }
+  return std::stoull(held.Hex().substr(0, 16), nullptr, 16);
+}
+
 void OnHungFrame(int) {
   static_assert(FrameWatchdog::LongestFrameSeconds == 120, "the message names it");
   constexpr char message[] = "a frame has not ended after 120 s: the game hangs\n";
@@ -53,7 +78,7 @@ Player::Player(PlayerConfig playerConfig)
   // Once for the process, so that the ids of a launch, or of another player on the same back end, differ from those
   // of the one before.
   static std::once_flag seeded;
-  std::call_once(seeded, [this] { UseSeededRandomForPlays(static_cast<std::uint64_t>(config.seed)); });
+  std::call_once(seeded, [this] { UseSeededRandomForPlays(SeedOfIds(config.seed, config.game.dataFolder)); });
   Launch();
 }
 

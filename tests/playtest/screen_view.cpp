@@ -4,6 +4,8 @@
 
 #include "engine/core/strings.h"
 #include "engine/device/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls/selectable.h"
@@ -40,6 +42,31 @@ std::vector<Ref<Text>> TextsBelow(Node& root) {
 }
 
 /// Leaves out the containers and canvases, which every path starts with.
+/// From pixels from the lower left to the layout's units from the top left, with its corner at the top left.
+Rect ScreenToLayout(const Rect& rect) {
+  const Vector2 corner = Vector2{rect.x, static_cast<float>(Screen::Height()) - rect.Max().y} / PixelsPerUnit();
+  return {corner.x, corner.y, rect.width / PixelsPerUnit(), rect.height / PixelsPerUnit()};
+}
+
+std::optional<Rect> ModelScreenArea(const ModelRenderer& renderer) {
+  const auto camera = Camera::Main();
+  if (!renderer.GetModel() || !camera) return std::nullopt;
+  const Matrix& toWorld = renderer.GetNode().LocalToWorld();
+  const std::vector<Matrix>& joints = renderer.JointMatrices();
+  std::optional<Rect> area;
+  for (const Model::Section& section : renderer.GetModel()->sections) {
+    if (section.surface == Surface::Shadow) continue;
+    for (const MeshVertex& vertex : section.fine->Vertices()) {
+      const Vector3 world = toWorld.TransformPoint(joints.at(vertex.joint).TransformPoint(vertex.position));
+      const Vector3 seen = camera->WorldToScreenPoint(world);
+      if (seen.z <= 0) continue;
+      const Rect point{seen.x, seen.y, 0, 0};
+      area = area ? area->Union(point) : point;
+    }
+  }
+  return area;
+}
+
 std::string ShortPath(const Node& node) {
   const std::string path = node.Path();
   constexpr std::string_view Canvas = "Canvas/";
@@ -149,15 +176,23 @@ std::string DescribeScreen() {
   };
   std::string lines;
   for (const auto& node : VisibleNodes(World::Get().Root(), isShown)) {
-    const Rect rect = EventSystem::VisibleRect(*node).value_or(Rect());
-    const Vector2 corner = Vector2{rect.x, static_cast<float>(Screen::Height()) - rect.Max().y} / PixelsPerUnit();
-    const Vector2 size = rect.Size() / PixelsPerUnit();
-    lines += fmt::format("{} [{:.0f} {:.0f} {:.0f}x{:.0f}]", ShortPath(*node), corner.x, corner.y, size.x, size.y);
+    lines += ShortPath(*node) + ' ' + DescribeArea(ScreenToLayout(EventSystem::VisibleRect(*node).value_or(Rect())));
     if (const auto text = node->GetComponent<Text>()) lines += " \"" + ReplaceAll(text->GetText(), "\n", "\\n") + '"';
     if (EventSystem::TakesPresses(*node)) lines += ReachablePoint(*node) ? " takes taps" : " covered";
     lines += '\n';
   }
   return lines;
+}
+
+std::optional<Rect> LayoutArea(const Node& node) {
+  if (const auto rect = EventSystem::ScreenRect(node)) return ScreenToLayout(*rect);
+  const auto renderer = node.GetComponent<ModelRenderer>();
+  const auto area = renderer ? ModelScreenArea(*renderer) : std::nullopt;
+  return area ? std::optional(ScreenToLayout(*area)) : std::nullopt;
+}
+
+std::string DescribeArea(const Rect& area) {
+  return fmt::format("[{:.0f} {:.0f} {:.0f}x{:.0f}]", area.x, area.y, area.width, area.height);
 }
 
 }  // namespace playtest

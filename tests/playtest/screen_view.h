@@ -36,4 +36,10 @@ std::vector<std::string> OverflowingTexts();
 /// A line for each visible picture, text and control.
 std::string DescribeScreen();
 
+/// Where the node shows in the layout, whole even where the screen's edge cuts it: its rectangle's, or that of its
+/// model as posed now. None for a node with neither.
+std::optional<engine::Rect> LayoutArea(const engine::Node& node);
+/// The same rectangle as written by `tree`: left, top, width x height.
+std::string DescribeArea(const engine::Rect& area);
+
 }  // namespace playtest

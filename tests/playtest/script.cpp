@@ -145,6 +145,12 @@ const std::vector<Script::Command>& Script::Commands() {
       {"expect-log", "TEXT", "waits until a log message since the start is TEXT, with * as for expect",
        &Script::ExpectLog},
       {"floor", "NUMBER", "checks that the run stands on that floor", &Script::Floor},
+      {"expect-within", "NAME LEFT TOP RIGHT BOTTOM",
+       "checks that NAME shows, and that each such node lies wholly in that part of the layout: a rectangle, or a "
+       "model of the 3-D world",
+       &Script::ExpectWithin},
+      {"expect-apart", "NAME OTHER", "checks that no node of the one name that shows overlaps one of the other",
+       &Script::ExpectApart},
       {"shot", "FILE.png", "saves a screenshot, in which every text must fit its box", &Script::Shot},
       {"tree", "[TEXT]", "prints the visible nodes, or those lines that contain TEXT", &Script::Tree},
       {"include", "FILE", "plays another script, named from this one's folder", &Script::Include},
@@ -162,6 +168,10 @@ const std::vector<Script::Command>& Script::Commands() {
        "fails once the run is past FLOOR",
        &Script::AutoplayUntil},
       {"autoplay-rising", "FLOOR [NAME [TEXT]]", "the same, paying to rise at each wipe", &Script::AutoplayRising},
+      {"autoplay-fall", "SECONDS",
+       "walks the hero into the enemies and their warnings until the party falls, failing if it stands that long or "
+       "leaves the floor",
+       &Script::AutoplayFall},
       {"walk-to", "NAME", "walks the hero round what is in the way to a landmark or gate of the floor",
        &Script::WalkTo},
       {"push-toward", "NAME SECONDS", "holds the stick aimed once at a landmark or gate, as a player would",
@@ -294,6 +304,44 @@ void Script::Floor(Line& line) {
   if (*floor != wanted) throw std::runtime_error(fmt::format("the run stands on floor {}", *floor));
 }
 
+namespace {
+
+/// The shown nodes of that name with an area, and that area.
+std::vector<std::pair<std::string, Rect>> ShownAreas(std::string_view name) {
+  std::vector<std::pair<std::string, Rect>> found;
+  for (const auto& node : FindVisible(name)) {
+    if (const auto area = LayoutArea(*node)) found.emplace_back(node->Path(), *area);
+  }
+  return found;
+}
+
+}  // namespace
+
+void Script::ExpectWithin(Line& line) {
+  const std::string_view name = line.Word();
+  const Vector2 min{line.Number(), line.Number()};
+  const Rect allowed = Rect::Between(min, {line.Number(), line.Number()});
+  const auto shown = ShownAreas(name);
+  if (shown.empty()) throw std::runtime_error("it does not show");
+  for (const auto& [path, area] : shown) {
+    if (area.Union(allowed) != allowed)
+      throw std::runtime_error(fmt::format("{} stands at {}", path, DescribeArea(area)));
+  }
+}
+
+void Script::ExpectApart(Line& line) {
+  const std::string_view name = line.Word();
+  const auto others = ShownAreas(line.Word());
+  for (const auto& [path, area] : ShownAreas(name)) {
+    for (const auto& [otherPath, other] : others) {
+      if (area.Overlaps(other)) {
+        throw std::runtime_error(
+            fmt::format("{} at {} overlaps {} at {}", path, DescribeArea(area), otherPath, DescribeArea(other)));
+      }
+    }
+  }
+}
+
 void Script::Shot(Line& line) {
   const std::string_view file = line.Word();
   Screen::SaveScreenshot(shotFolder / file);
@@ -358,6 +406,8 @@ void Script::PushToward(Line& line) {
 }
 
 void Script::ExpectCalm(Line& line) { Autopilot(player).ExpectCalm(line.Number()); }
+
+void Script::AutoplayFall(Line& line) { Autopilot(player).Fall(line.Number()); }
 
 void Script::AutoplayUntil(Line& line) { PlayUntilShown(line, /*rises=*/false); }
 void Script::AutoplayRising(Line& line) { PlayUntilShown(line, /*rises=*/true); }

@@ -47,6 +47,8 @@ class Script {
   void ExpectClipboard(Line& line);
   void ExpectLog(Line& line);
   void Floor(Line& line);
+  void ExpectWithin(Line& line);
+  void ExpectApart(Line& line);
   void Shot(Line& line);
   void Tree(Line& line);
   void Include(Line& line);
@@ -61,6 +63,7 @@ class Script {
   void PushToward(Line& line);
   void ExpectCalm(Line& line);
   void AutoplayRising(Line& line);
+  void AutoplayFall(Line& line);
   void Relaunch(Line& line);
   void Kill(Line& line);
   void SkipHours(Line& line);

@@ -3,6 +3,7 @@
 #include "data/master/ids/text_ids.h"
 #include "data/master/master_loader.h"
 #include "engine/core/strings.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/text.h"
 #include "field/run/worldui/field_character_ui_text_info.h"
 #include "frame/behaviours/number_text.h"
@@ -38,6 +39,7 @@ REGISTER_COMPONENT(FieldCharacterUILevelUpText)
 
 void FieldCharacterUIText::Play(const FieldCharacterUITextInfo& info, Vector3 worldPos, float offsetX, float offsetZ) {
   const bool scrolls = info.isHeal || info.HasStatusCondition() || info.isMiss || info.isInvalid;
+  isForEnemy = info.forEnemy;
   Write(info, scrolls);
   textMesh->SetColor(scrolls ? ScrollColorOf(info) : NormalDamageColor);
   Start(scrolls, worldPos + Vector3{offsetX, 0, offsetZ});
@@ -92,6 +94,21 @@ void FieldCharacterUIText::Scroll() {
 
 void FieldCharacterUIText::Shrink() {
   GetNode().SetLocalScale(GetNode().LocalScale() * Lerp(SmallestShrinkFactor, 1.0f, playDuration / ShowDuration));
+}
+
+void FieldCharacterUIText::KeepClearOf(const Rect& area) {
+  const auto layer = GetNode().Parent();
+  if (!layer || !layer->GetRect()) return;
+  RectTransform& rect = GetRect();
+  const Vector2 at = rect.AnchoredPosition();
+  const Vector2 half = Vector2{std::min(textMesh->PreferredWidth(), rect.Size().x),
+                               std::min(textMesh->PreferredHeight(), rect.Size().y)} *
+                       GetNode().LocalScale().x / 2;
+  if (!Rect::Between(at - half, at + half).Overlaps(area)) return;
+  const float left = area.x - half.x, right = area.Max().x + half.x;
+  const float halfScreen = layer->GetRect()->Size().x / 2 - half.x;
+  const bool goesLeft = at.x < area.Center().x ? left >= -halfScreen : right > halfScreen;
+  rect.SetAnchoredPosition({goesLeft ? left : right, at.y});
 }
 
 void FieldCharacterUIText::Stop() { GetNode().SetPosition(OffScreen); }

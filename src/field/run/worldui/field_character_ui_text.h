@@ -38,6 +38,11 @@ class FieldCharacterUIText : public FieldObjectUIWidget {
   void Stop();
   void Move(Vector3 worldPos);
   void SetTransparency(float alpha) override;
+  /// Whether it tells of a hit on an enemy.
+  bool IsForEnemy() const { return isForEnemy; }
+  /// Moves sideways out of that part of its layer, given in its layer's units from the middle: to the side that it
+  /// stands on, or to the other where that side has no room.
+  void KeepClearOf(const Rect& area);
   /// Called each time that it has played to its end.
   void SetCallback(Action<Ref<FieldCharacterUIText>> func) { onAnimationFinishedCallback = std::move(func); }
 
@@ -53,6 +58,7 @@ class FieldCharacterUIText : public FieldObjectUIWidget {
   FIELDS(textMesh)
 
   bool isScroll = false;
+  bool isForEnemy = false;
   /// What is left of it.
   float playDuration = 0;
   Vector3 fromPosition, toPosition;

@@ -19,6 +19,12 @@ constexpr int PooledFollowingTextCount = 6;
 constexpr Vector2 PortraitResolution{720, 1280};
 constexpr Vector2 LandscapeResolution{1706.6666f, 1280};
 
+/// What the hero covers on the canvas, in layout units from the middle of his gauge: his health above it, and his body
+/// and the ring at his feet below it.
+constexpr float HeroHalfWidth = 48;
+constexpr float HeroTopOverGauge = 34;
+constexpr float HeroFeetUnderGauge = 116;
+
 }  // namespace
 
 REGISTER_COMPONENT(FieldObjectUIContainer)
@@ -52,6 +58,23 @@ void FieldObjectUIContainer::OnUpdate(float delta) {
   WalkBackwards(showingLevelUpTexts, step);
   WalkBackwards(showingFollowingTexts, step);
   WalkBackwards(showingHpGauges, step);
+  KeepLabelsClearOfHero();
+}
+
+void FieldObjectUIContainer::KeepLabelsClearOfHero() {
+  const auto hero = std::ranges::find_if(showingHpGauges, [](const Ref<FieldCharacterUIHpGauge>& gauge) {
+    return gauge && gauge->GetHpType() == GaugeType::Player && gauge->GetNode().IsActiveInHierarchy();
+  });
+  if (hero == showingHpGauges.end()) return;
+  const Vector2 gauge = (*hero)->GetRect().AnchoredPosition();
+  const Rect covered = Rect::Between({gauge.x - HeroHalfWidth, gauge.y - HeroFeetUnderGauge},
+                                     {gauge.x + HeroHalfWidth, gauge.y + HeroTopOverGauge});
+  for (const auto& label : showingFollowingTexts) {
+    if (label) label->KeepClearOf(covered);
+  }
+  for (const auto& number : showingTexts) {
+    if (number && number->IsForEnemy()) number->KeepClearOf(covered);
+  }
 }
 
 void FieldObjectUIContainer::Destroy() {

@@ -78,6 +78,7 @@ class FieldObjectUIContainer final : public Component {
   Ref<FieldCharacterUIHpGauge> ReleaseHpGauge(FieldCharacterUIHpGaugeType type);
   void RetainText(Ref<FieldCharacterUIText> text);
   void RetainLevelUpText(Ref<FieldCharacterUIText> text);
+  void KeepLabelsClearOfHero();
 
   Ref<Camera> uiCamera;
   Ref<Canvas> uiCanvas;

@@ -34,6 +34,19 @@ void FieldObjectUIFollowingText::KeepWithinScreen() {
   rect.SetAnchoredPosition(at);
 }
 
+void FieldObjectUIFollowingText::KeepClearOf(const Rect& area) {
+  const auto layer = GetNode().Parent();
+  if (!layer || !layer->GetRect()) return;
+  RectTransform& rect = GetRect();
+  const Vector2 at = rect.AnchoredPosition();
+  const Vector2 half{std::min(textMesh->PreferredWidth(), rect.Size().x) / 2,
+                     std::min(textMesh->PreferredHeight(), rect.Size().y) / 2};
+  if (!Rect::Between(at - half, at + half).Overlaps(area)) return;
+  const float above = area.Max().y + ScreenMargin + half.y;
+  const float top = layer->GetRect()->Size().y / 2 - ScreenMargin - half.y;
+  rect.SetAnchoredPosition({at.x, above <= top ? above : area.y - ScreenMargin - half.y});
+}
+
 void FieldObjectUIFollowingText::SetTransparency(float alpha) { textMesh->SetAlpha(alpha); }
 
 }  // namespace field

@@ -11,7 +11,8 @@ class Text;
 namespace field {
 
 /// The name over a dropped item. Pooled by the in-world container. A label of an item by a side wall slides inwards
-/// as far as it takes to show it whole.
+/// as far as it takes to show it whole, and one that would cover the hero stands above him instead (below him when
+/// there is no room above).
 class FieldObjectUIFollowingText final : public FieldObjectUIFollower {
  public:
   static constexpr float FadeoutDuration = 0.3f;
@@ -24,6 +25,8 @@ class FieldObjectUIFollowingText final : public FieldObjectUIFollower {
   void Show() { GetNode().SetActive(true); }
   void Hide() { GetNode().SetActive(false); }
   void SetTransparency(float alpha) override;
+  /// Moves up or down out of that part of its layer, given in its layer's units from the middle.
+  void KeepClearOf(const Rect& area);
 
  private:
   void PlaceOver(Vector3 worldPos) override;

@@ -1,5 +1,6 @@
 #include "field/run/worldui/world_ui_test.h"
 
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/image.h"
 #include "field/run/worldui/field_character_marker.h"
 #include "field/run/worldui/field_character_ui_controller.h"
@@ -102,6 +103,66 @@ TEST_F(WorldUI, AnItemsLabelStaysWholeOnTheScreenWhileItsItemCanBeSeen) {
       EXPECT_NEAR(std::min(at - halfText, 1 - at - halfText), margin, 1e-3f) << c.where;
     }
     container->RetainFollowingText(label);
+  }
+}
+
+TEST_F(WorldUI, AnItemsLabelStandsAboveTheHeroRatherThanOnHim) {
+  AddCharacter<FieldPlayerUIController>(100);
+  const RectTransform& gauge = Shown<Gauge>().at(0)->GetRect();
+  const struct {
+    const char* where;
+    Vector3 item;
+    bool moves;
+  } cases[] = {
+      {"under his feet", {0, 0, 0}, true},
+      {"just before him", {0.4f, 0, 0.8f}, true},
+      {"well away from him", {3, 0, 3}, false},
+  };
+  for (const auto& c : cases) {
+    const auto item = Node::Create("Item");
+    item->SetPosition(c.item);
+    const auto label = container->ReleaseFollowingText();
+    label->Init(item, "Frost Crystal x3");
+    const Vector2 over = label->GetRect().AnchoredPosition();
+    container->OnUpdate(0);
+    const Vector2 at = label->GetRect().AnchoredPosition();
+    EXPECT_FLOAT_EQ(at.x, over.x) << c.where;
+    if (c.moves) {
+      const float labelBottom = at.y - label->GetComponent<Text>()->PreferredHeight() / 2;
+      const float healthTop = gauge.AnchoredPosition().y + 17 + 16;
+      EXPECT_GE(labelBottom, healthTop) << c.where;
+    } else {
+      EXPECT_FLOAT_EQ(at.y, over.y) << c.where;
+    }
+    container->RetainFollowingText(label);
+  }
+}
+
+TEST_F(WorldUI, AnEnemysNumberStepsAsideFromTheHeroWhileHisOwnStaysOnHim) {
+  AddCharacter<FieldPlayerUIController>(100);
+  const RectTransform& gauge = Shown<Gauge>().at(0)->GetRect();
+  const struct {
+    const char* whose;
+    bool forEnemy;
+    float offsetX;  // in the field, from the hero
+    bool movesLeft, movesRight;
+  } cases[] = {
+      {"an enemy's, a little to his left", true, -0.3f, true, false},
+      {"an enemy's, a little to his right", true, 0.3f, false, true},
+      {"the hero's own", false, 0.3f, false, false},
+  };
+  for (const auto& c : cases) {
+    container->ShowText(FieldCharacterUITextInfo(c.forEnemy, -200), {0, 1, 0}, c.offsetX, 0);
+    const auto number = Shown<Floating>().back();
+    const float over = number->GetRect().AnchoredPosition().x;
+    container->OnUpdate(0);
+    const float at = number->GetRect().AnchoredPosition().x;
+    const float halfWidth = number->GetComponent<Text>()->PreferredWidth() / 2;
+    const float heroX = gauge.AnchoredPosition().x;
+    if (c.movesLeft) EXPECT_LE(at + halfWidth, heroX - 40) << c.whose;
+    if (c.movesRight) EXPECT_GE(at - halfWidth, heroX + 40) << c.whose;
+    if (!c.movesLeft && !c.movesRight) EXPECT_FLOAT_EQ(at, over) << c.whose;
+    number->Stop();
   }
 }
 
