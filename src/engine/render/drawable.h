@@ -38,6 +38,9 @@ class DrawPass {
   /// How many pixels one unit covers at that point.
   float PixelsPerUnit(Vector3 point) const;
 
+  /// As the camera's, without asking it each time.
+  Vector2 HalfExtentAt(float distance) const;
+
   const Camera& camera;
   const Matrix viewProjection;
   /// In pixels.
@@ -52,6 +55,9 @@ class DrawPass {
   };
 
   std::vector<Item> items;
+  const float aspect;
+  /// The half height at one unit ahead, or at any distance for an orthographic camera.
+  const float halfHeight;
 };
 
 /// A component that draws while it is enabled. An override of `WhenEnabled` or `WhenDisabled` calls this class's too.

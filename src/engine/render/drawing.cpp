@@ -60,6 +60,7 @@ struct DrawSystem {
     Guarded("drawing", onOverlay);
     picture->EndDrawing();
     drawCalls = gl::TakeDrawCallCount();
+    triangles = gl::TakeTriangleCount();
   }
 
   void Show(Window& window) const {
@@ -78,6 +79,7 @@ struct DrawSystem {
   Event<> onOverlay;
   bool isEnabled = false;
   int drawCalls = 0;
+  int triangles = 0;
 };
 
 PerBoot<DrawSystem> drawSystem;
@@ -87,6 +89,7 @@ PerBoot<DrawSystem> drawSystem;
 void Drawing::SetEnabled(bool enabled) { drawSystem->isEnabled = enabled; }
 Event<>& Drawing::OnOverlay() { return drawSystem->onOverlay; }
 int Drawing::DrawCallCount() { return drawSystem->drawCalls; }
+int Drawing::TriangleCount() { return drawSystem->triangles; }
 
 Bitmap Drawing::Capture() {
   if (!Window::Current()) {

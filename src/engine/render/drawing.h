@@ -19,6 +19,7 @@ class Drawing {
 
   /// Of the last picture drawn.
   static int DrawCallCount();
+  static int TriangleCount();
 };
 
 }  // namespace engine
