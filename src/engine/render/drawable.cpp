@@ -29,7 +29,9 @@ DrawPass::DrawPass(const Camera& camera)
       eye(camera.GetNode().Position()),
       right(camera.GetNode().Right()),
       up(camera.GetNode().Up()),
-      forward(camera.GetNode().Forward()) {}
+      forward(camera.GetNode().Forward()),
+      aspect(camera.Aspect()),
+      halfHeight(camera.orthographic ? camera.orthographicSize : camera.HalfExtentAt(1).y) {}
 
 void DrawPass::Add(Drawable& drawable, DrawOrder order, int part) {
   items.push_back({&drawable, order, part});
@@ -72,15 +74,21 @@ void DrawPass::Run() {
   UnlitBatch::Flush();
 }
 
+Vector2 DrawPass::HalfExtentAt(float distance) const {
+  if (camera.orthographic) return {halfHeight * aspect, halfHeight};
+  const float height = distance * halfHeight;
+  return {height * aspect, height};
+}
+
 bool DrawPass::MaySee(Vector3 center, float radius) const {
   const float farSide = DistanceTo(center) + radius;
   if (farSide < camera.nearClip) return false;
-  const Vector2 half = camera.HalfExtentAt(farSide);
+  const Vector2 half = HalfExtentAt(farSide);
   return std::abs(Dot(center - eye, right)) < half.x + radius && std::abs(Dot(center - eye, up)) < half.y + radius;
 }
 
 float DrawPass::PixelsPerUnit(Vector3 point) const {
-  return targetSize.y / 2 / camera.HalfExtentAt(std::max(DistanceTo(point), camera.nearClip)).y;
+  return targetSize.y / 2 / HalfExtentAt(std::max(DistanceTo(point), camera.nearClip)).y;
 }
 
 void DrawRecord::Add(const Texture* texture) {

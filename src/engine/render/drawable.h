@@ -41,6 +41,9 @@ class DrawPass {
   /// How many pixels one unit covers at that point.
   float PixelsPerUnit(Vector3 point) const;
 
+  /// As the camera's, without asking it each time.
+  Vector2 HalfExtentAt(float distance) const;
+
   const Camera& camera;
   const Matrix viewProjection;
   /// In pixels.
@@ -58,6 +61,9 @@ class DrawPass {
 
   std::vector<Item> items;
   bool isSorted = false;
+  const float aspect;
+  /// The half height at one unit ahead, or at any distance for an orthographic camera.
+  const float halfHeight;
 };
 
 /// A component that draws while it is enabled. An override of `WhenEnabled` or `WhenDisabled` calls this class's too.

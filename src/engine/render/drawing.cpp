@@ -122,6 +122,7 @@ struct DrawSystem {
     picture->EndDrawing();
     isPictureWhole = true;
     drawCalls = gl::TakeDrawCallCount();
+    triangles = gl::TakeTriangleCount();
   }
 
   void Show(Window& window) const {
@@ -200,6 +201,7 @@ struct DrawSystem {
   /// Whether the picture is the last one, whole.
   bool isPictureWhole = false;
   KeptPicture kept;
+  int triangles = 0;
 };
 
 PerBoot<DrawSystem> drawSystem;
@@ -212,6 +214,7 @@ void Drawing::SetOverlay(Action<> draw, Action<DrawRecord&> describe) {
 }
 int Drawing::DrawCallCount() { return drawSystem->drawCalls; }
 int Drawing::PassCount() { return drawSystem->passCount; }
+int Drawing::TriangleCount() { return drawSystem->triangles; }
 
 Bitmap Drawing::Capture() {
   if (!Window::Current()) {

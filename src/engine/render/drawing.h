@@ -23,6 +23,7 @@ class Drawing {
   static int DrawCallCount();
   /// The cameras' passes and the overlays drawn since the boot. A picture that would not change draws none.
   static int PassCount();
+  static int TriangleCount();
 };
 
 }  // namespace engine

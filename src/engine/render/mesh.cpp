@@ -37,7 +37,35 @@ Mesh::Mesh(std::vector<MeshVertex> givenVertices, std::vector<std::uint32_t> giv
 
 Mesh::~Mesh() = default;
 
-void Mesh::Draw() const {
+const std::vector<MeshChunk>& Mesh::Chunks() const {
+  if (!chunks.empty() || indices.empty()) return chunks;
+  Vector3 low, high;
+  const auto close = [&](std::size_t end) {
+    const std::size_t first = chunks.empty() ? 0 : chunks.back().firstIndex + chunks.back().indexCount;
+    chunks.push_back({first, end - first, (low + high) / 2, Distance(low, high) / 2});
+  };
+  for (std::size_t triangle = 0; triangle < indices.size(); triangle += 3) {
+    Vector3 triangleLow = vertices[indices[triangle]].position, triangleHigh = triangleLow;
+    for (std::size_t corner = 1; corner < 3; ++corner) {
+      triangleLow = Min(triangleLow, vertices[indices[triangle + corner]].position);
+      triangleHigh = Max(triangleHigh, vertices[indices[triangle + corner]].position);
+    }
+    const Vector3 grownLow = Min(low, triangleLow), grownHigh = Max(high, triangleHigh);
+    const Vector3 extent = grownHigh - grownLow;
+    if (triangle > 0 && std::max({extent.x, extent.y, extent.z}) <= ChunkExtent) {
+      low = grownLow;
+      high = grownHigh;
+      continue;
+    }
+    if (triangle > 0) close(triangle);
+    low = triangleLow;
+    high = triangleHigh;
+  }
+  close(indices.size());
+  return chunks;
+}
+
+void Mesh::Draw(std::size_t firstIndex, std::size_t count) const {
   if (!geometry) {
     geometry.reset(new gl::Geometry(sizeof(MeshVertex), {{3, GL_FLOAT, offsetof(MeshVertex, position)},
                                                          {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color), true},
@@ -45,7 +73,7 @@ void Mesh::Draw() const {
                                                          {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, joint)}}));
   }
   if (!geometry->IsUploaded()) geometry->Upload(vertices, indices);
-  geometry->Draw();
+  geometry->Draw(firstIndex, count);
 }
 
 }  // namespace engine

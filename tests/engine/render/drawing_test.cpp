@@ -35,6 +35,22 @@ class DrawingTest : public test::EngineTest {
     return renderer;
   }
 
+  /// Squares of half a unit in a row along x, far wider than the view: enough triangles to be drawn from their own
+  /// buffer, and in many chunks.
+  static Ref<MeshRenderer> LongStrip(Color color, Blending blending) {
+    const auto renderer = Node::Create("Strip")->AddComponent<MeshRenderer>();
+    std::vector<MeshVertex> corners;
+    for (int i = -StripSquares / 2; i < StripSquares / 2; ++i) {
+      for (const Vector2 at : {Vector2{0, -0.5f}, {0, 0.5f}, {1, 0.5f}, {1, -0.5f}, {0, -0.5f}, {1, 0.5f}}) {
+        corners.push_back({{(static_cast<float>(i) + at.x) / 2, at.y, 0}, color});
+      }
+    }
+    renderer->mesh = std::make_shared<Mesh>(corners);
+    renderer->material->blending = blending;
+    return renderer;
+  }
+  static constexpr int StripSquares = 240;
+
   Vector3 ColorAt(Vector3 world) const {
     const Vector3 at = camera->WorldToScreenPoint(world);
     const Color color = Screen::Capture().At(static_cast<int>(at.x), Screen::Height() - 1 - static_cast<int>(at.y));
@@ -61,6 +77,21 @@ TEST_F(DrawingTest, TransparentThingsBlendFromTheBackAndHideBehindOpaqueOnes) {
   Square({0, 0, 0}, Red);
   Square({0, 0, 1}, Color::White, Blending::Transparent);
   EXPECT_TRUE(test::Near(ColorAt({}), {0.5f, 0.5f, 0.5f}, 0.02f));
+}
+
+TEST_F(DrawingTest, ALargeStillMeshBlendsAsTheBatchDoesAndOnlyWhatIsInViewIsDrawn) {
+  Square({0, 0, 1}, Red)->GetNode().SetLocalScale(Vector3::One * 3);
+  const struct {
+    Blending blending;
+    Vector3 seen;
+  } cases[] = {
+      {Blending::Opaque, {0, 1, 0}}, {Blending::Transparent, {0.5f, 0.5f, 0}}, {Blending::Additive, {1, 0.5f, 0}}};
+  for (const auto& c : cases) {
+    const auto strip = LongStrip(Green.WithAlpha(c.blending == Blending::Opaque ? 1 : 0.5f), c.blending);
+    for (const float x : {-2.f, 0.3f, 2.f}) EXPECT_TRUE(test::Near(ColorAt({x, 0, 0}), c.seen, 0.01f)) << x;
+    EXPECT_LT(Drawing::TriangleCount(), StripSquares / 4);
+    strip->GetNode().SetActive(false);
+  }
 }
 
 TEST_F(DrawingTest, ACameraShowsItsLayersAndTheTextureThatAnEarlierOneDrew) {
