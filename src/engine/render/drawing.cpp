@@ -192,6 +192,7 @@ struct DrawSystem {
   bool isEnabled = false;
   int drawCalls = 0;
   int passCount = 0;
+  int triangles = 0;
 
  private:
   /// What was drawn for the last picture.
@@ -201,7 +202,6 @@ struct DrawSystem {
   /// Whether the picture is the last one, whole.
   bool isPictureWhole = false;
   KeptPicture kept;
-  int triangles = 0;
 };
 
 PerBoot<DrawSystem> drawSystem;
