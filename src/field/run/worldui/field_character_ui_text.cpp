@@ -1,5 +1,7 @@
 #include "field/run/worldui/field_character_ui_text.h"
 
+#include <array>
+
 #include "data/master/ids/text_ids.h"
 #include "data/master/master_loader.h"
 #include "engine/core/strings.h"
@@ -28,17 +30,12 @@ Color ScrollColorOf(const FieldCharacterUITextInfo& info) {
   return Colors::PoisonSlipColor;
 }
 
-/// The places beside each of `taken`, straight up, down or across from `box`: where a text can stand clear of them.
-std::vector<Vector2> MovesBeside(const Rect& box, std::span<const Rect> taken) {
-  std::vector<Vector2> moves;
-  moves.reserve(taken.size() * 4);
-  for (const Rect& other : taken) {
-    moves.push_back({0, other.Max().y + TextGap - box.y});
-    moves.push_back({0, other.y - TextGap - box.Max().y});
-    moves.push_back({other.Max().x + TextGap - box.x, 0});
-    moves.push_back({other.x - TextGap - box.Max().x, 0});
-  }
-  return moves;
+/// The moves that put `box` just above, below, right or left of `other`.
+std::array<Vector2, 4> MovesBeside(const Rect& box, const Rect& other) {
+  return {{{0, other.Max().y + TextGap - box.y},
+           {0, other.y - TextGap - box.Max().y},
+           {other.Max().x + TextGap - box.x, 0},
+           {other.x - TextGap - box.Max().x, 0}}};
 }
 
 /// Asked again while the table gives only blanks, as before its texts are loaded.
@@ -134,8 +131,9 @@ void FieldCharacterUIText::KeepClearOf(const Rect& area) {
   if (!layer || !layer->GetRect()) return;
   RectTransform& rect = GetRect();
   const Vector2 at = rect.AnchoredPosition();
-  const Vector2 half = Area().Size() / 2;
-  if (!Area().Overlaps(area)) return;
+  const Rect shown = Area();
+  if (!shown.Overlaps(area)) return;
+  const Vector2 half = shown.Size() / 2;
   const float left = area.x - half.x, right = area.Max().x + half.x;
   const float halfScreen = layer->GetRect()->Size().x / 2 - half.x;
   const bool goesLeft = at.x < area.Center().x ? left >= -halfScreen : right > halfScreen;
@@ -154,10 +152,12 @@ void FieldCharacterUIText::StandClearOf(std::span<const Rect> taken) {
   const Vector2 half = layer->GetRect()->Size() / 2;
   const Rect room = Rect::Between(Min(box.Min(), -half), Max(box.Max(), half));
   std::optional<Vector2> nearest;
-  for (const Vector2 move : MovesBeside(box, taken)) {
-    const Rect moved{box.x + move.x, box.y + move.y, box.width, box.height};
-    if (room.Union(moved) != room || !coversNone(moved)) continue;
-    if (!nearest || move.SqrLength() < nearest->SqrLength()) nearest = move;
+  for (const Rect& other : taken) {
+    for (const Vector2 move : MovesBeside(box, other)) {
+      const Rect moved{box.x + move.x, box.y + move.y, box.width, box.height};
+      if (room.Union(moved) != room || !coversNone(moved)) continue;
+      if (!nearest || move.SqrLength() < nearest->SqrLength()) nearest = move;
+    }
   }
   if (!nearest) return;
   step += *nearest;
