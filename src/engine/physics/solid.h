@@ -15,8 +15,11 @@ struct Solid {
 
   /// Half the size of the axis-aligned box around it.
   Vector3 Reach() const;
-  /// Touching counts.
+  /// Touching counts. Exact, and quick while either core is a point or a segment or neither has a radius.
   bool Overlaps(const Solid& other) const;
+  /// The same by a general search over any two convex shapes, which is slower and not quite exact near touching;
+  /// what `Overlaps` falls back on for two rounded boxes.
+  bool OverlapsAnyShape(const Solid& other) const;
   /// How far along a unit direction a ray enters it; none when it misses or starts inside.
   std::optional<float> Raycast(Vector3 origin, Vector3 direction, float maxDistance) const;
 };

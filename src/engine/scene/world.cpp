@@ -71,16 +71,23 @@ void World::Clear() {
 
 void World::NoteTreeChange(const Node& near) {
   ++treeStamp;
-  if (near.rectsWithin != 0) {
-    ++interfaceStamp;
-    return;
+  bool touchesInterface = near.rectsWithin != 0;
+  for (const Node* node = near.parent; node && !touchesInterface; node = node->parent) touchesInterface = node->rect;
+  if (!touchesInterface) return;
+  ++interfaceStamp;
+  // One that is still being built is noted when it is planted.
+  if (!near.parent && &near != root.get()) return;
+  if (interfaceChanges.size() == MostInterfaceChangesKept) {
+    hasLostInterfaceChanges = true;
+  } else if (!hasLostInterfaceChanges) {
+    interfaceChanges.emplace_back(const_cast<Node&>(near));
   }
-  for (const Node* node = near.parent; node; node = node->parent) {
-    if (node->rect) {
-      ++interfaceStamp;
-      return;
-    }
-  }
+}
+
+std::optional<std::vector<Ref<Node>>> World::TakeInterfaceChanges() {
+  std::vector<Ref<Node>> changes = std::exchange(interfaceChanges, {});
+  if (std::exchange(hasLostInterfaceChanges, false)) return std::nullopt;
+  return changes;
 }
 
 Ref<Node> World::Plant(std::unique_ptr<Node> tree, Ref<Node> parent) {

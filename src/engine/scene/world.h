@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,9 @@ class World {
   std::uint64_t TreeStamp() const { return treeStamp; }
   /// Changes only with the changes that touch an interface: those at, above or below a node with a rectangle.
   std::uint64_t InterfaceStamp() const { return interfaceStamp; }
+  /// The nodes at or below which those changes were made since the last call, oldest first; none when there were
+  /// more than it keeps, and then anything may have changed.
+  std::optional<std::vector<Ref<Node>>> TakeInterfaceChanges();
 
   /// Destroys every node now.
   void Clear();
@@ -73,9 +77,13 @@ class World {
   void StepRoutines(bool atEndOfFrame);
   void DestroyDoomed();
 
+  static constexpr std::size_t MostInterfaceChangesKept = 64;
+
   std::unique_ptr<Node> root;
   std::uint64_t treeStamp = 0;
   std::uint64_t interfaceStamp = 0;
+  std::vector<Ref<Node>> interfaceChanges;
+  bool hasLostInterfaceChanges = true;
   std::vector<Ref<Component>> unstarted;
   HookList eachFrame;
   HookList afterFrame;

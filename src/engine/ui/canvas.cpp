@@ -55,18 +55,23 @@ Ref<Camera> Canvas::Viewer() const {
   return mode == Mode::World ? Camera::Main() : nullptr;
 }
 
-float Canvas::ScaleFactor() {
-  const Canvas& root = RootCanvas();
-  const auto scaler = root.GetComponent<CanvasScaler>();
-  return scaler && root.mode == Mode::Screen ? scaler->ScaleFor(root.ViewSize()) : 1;
+float Canvas::ScaleFactor() { return RootCanvas().ScaleAsRoot(); }
+
+float Canvas::ScaleAsRoot() const {
+  const auto scaler = GetComponent<CanvasScaler>();
+  return scaler && mode == Mode::Screen ? scaler->ScaleFor(ViewSize()) : 1;
 }
 
 void Canvas::FitToView() {
+  if (&RootCanvas() == this) FitAsRoot();
+}
+
+void Canvas::FitAsRoot() {
   Node& self = GetNode();
   // One that sorts on its own is meant to be nested, and keeps its rectangle while it waits for a parent.
-  if (mode == Mode::World || overrideSorting || !self.GetRect() || &RootCanvas() != this) return;
+  if (mode == Mode::World || overrideSorting || !self.GetRect()) return;
   const Vector2 pixels = ViewSize();
-  const Vector2 size = pixels / ScaleFactor();
+  const Vector2 size = pixels / ScaleAsRoot();
   GetRect().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   GetRect().SetPivot({0.5f, 0.5f});
   GetRect().SetSizeDelta(size);

@@ -54,6 +54,9 @@ class Canvas final : public Drawable {
 
   void WhenCreated() override;
   void WhenEnabled() override;
+  /// `FitToView` for one that is known to be a root.
+  void FitAsRoot();
+  float ScaleAsRoot() const;
   Vector2 ViewSize() const;
   /// The camera through which it is seen, or none for an overlay.
   Ref<Camera> Viewer() const;

@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 
+#include <functional>
 #include <random>
 
 #include "engine/physics/collider.h"
@@ -40,6 +41,60 @@ TEST_F(Collisions, OverlapsFollowShapeTurnAndScale) {
     EXPECT_EQ(Physics::OverlapCapsule(c.at - step, c.at + step, 0.1f).size(), c.isHit);
     node->DestroyImmediate();
   }
+}
+
+// Points, segments and boxes, with and without radius, turned every way: the exact tests must agree with the general
+// search wherever a slightly smaller and a slightly larger pair agree with each other, so that rounding near touching
+// cannot decide.
+TEST(Solids, ExactOverlapsAgreeWithTheGeneralSearch) {
+  std::minstd_rand random(11);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same cases every time
+  std::uniform_real_distribution<float> spread(-1.5f, 1.5f), size(0, 1), turn(0, 360);
+  const auto anyTurn = [&] { return Quaternion::Euler({turn(random), turn(random), turn(random)}); };
+  const std::function<Solid()> kinds[] = {
+      [&] { return Solid{.radius = size(random)}; },
+      [&] {
+        return Solid{.halfExtents = {0, size(random), 0}, .radius = size(random)};
+      },
+      [&] {
+        return Solid{.halfExtents = {0, 0, size(random)}, .radius = size(random)};
+      },
+      [&] {
+        return Solid{.halfExtents = {size(random), size(random), size(random)}};
+      },
+      [&] {
+        return Solid{.halfExtents = {size(random), 0, size(random)}};
+      },
+      [&] {
+        return Solid{.halfExtents = {size(random), size(random), size(random)}, .radius = size(random) / 2};
+      },
+      [&] {
+        return Solid{.halfExtents = {0, 0, size(random)}};
+      },
+      [&] { return Solid{}; },
+  };
+  const auto scaled = [](Solid solid, float by) {
+    solid.halfExtents = solid.halfExtents * by;
+    solid.radius *= by;
+    return solid;
+  };
+  int decided = 0;
+  for (const auto& kindA : kinds) {
+    for (const auto& kindB : kinds) {
+      for (int pair = 0; pair < 400; ++pair) {
+        Solid a = kindA(), b = kindB();
+        a.center = {spread(random), spread(random), spread(random)};
+        b.center = {spread(random), spread(random), spread(random)};
+        a.rotation = anyTurn();
+        b.rotation = anyTurn();
+        const bool meet = scaled(a, 0.99f).OverlapsAnyShape(scaled(b, 0.99f));
+        if (meet != scaled(a, 1.01f).OverlapsAnyShape(scaled(b, 1.01f))) continue;
+        ++decided;
+        ASSERT_EQ(a.Overlaps(b), meet) << &kindA - kinds << " with " << &kindB - kinds << ", pair " << pair;
+        ASSERT_EQ(b.Overlaps(a), meet) << &kindB - kinds << " with " << &kindA - kinds << ", pair " << pair;
+      }
+    }
+  }
+  EXPECT_GT(decided, 24'000);
 }
 
 TEST_F(Collisions, ABufferHoldsWhatFitsAndATeleportShowsAtOnce) {

@@ -1,7 +1,10 @@
+#include <functional>
+
 #include "engine/device/screen.h"
 #include "engine/render/drawing.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/drawing/canvas_system.h"
 #include "engine/ui/image.h"
 #include "interface_test.h"
 
@@ -45,6 +48,55 @@ TEST_F(Painting, BatchesAcrossSiblingsButNeverAcrossAnOverlap) {
   EXPECT_EQ(Drawing::DrawCallCount(), 3);
   Named("Cover")->SetActive(true);
   EXPECT_EQ(Seen({}), Red);
+}
+
+// Numbers that pop up over a fight are new last children of a layer: the canvas adds them to what it has without
+// walking the rest again, and ends up with what walking everything would give. Any other change walks everything.
+TEST_F(Painting, AddsNewLastChildrenAsWalkingEverythingWould) {
+  Show(R"({"name": "Texts", "rect": {}, "children": [{"rect": {}, "Image": {}}]},
+          {"name": "Gauges", "rect": {}, "CanvasGroup": {}, "VerticalLayout": {}, "children": [
+            {"name": "Inner", "rect": {}, "Button": {}, "Image": {}}]},
+          {"name": "Popup", "rect": {}, "Canvas": {"overrideSorting": true, "sortOrder": 2}, "children": [
+            {"name": "Sheet", "rect": {}, "RectMask": {}, "Image": {}}]},
+          {"name": "Last", "rect": {}, "Image": {}})");
+  constexpr const char* Number = R"({"rect": {}, "Text": {"text": "12"}, "children": [{"rect": {}, "Image": {}}]})";
+  constexpr const char* Gauge = R"({"rect": {}, "CanvasGroup": {}, "Button": {}, "HorizontalLayout": {},
+      "children": [{"rect": {}, "Image": {}}, {"rect": {}, "active": false, "Image": {}}]})";
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool walksEverything;
+  } steps[] = {
+      {"a number on the first layer", [&] { Make(Number, Named("Texts")); }, false},
+      {"two more, and a gauge inside another",
+       [&] {
+         Make(Number, Named("Texts"));
+         Make(Number, Named("Texts"));
+         Make(Gauge, Named("Inner"));
+       },
+       false},
+      {"a gauge on a nested sheet, and one on the last node",
+       [&] {
+         Make(Gauge, Named("Sheet"));
+         Make(Gauge, Named("Last"));
+       },
+       false},
+      {"one that comes in hidden",
+       [&] { Make(R"({"name": "Later", "active": false, "rect": {}, "Image": {}})", screen); }, false},
+      {"and is then shown", [&] { Named("Later")->SetActive(true); }, false},
+      {"a number hidden", [&] { Named("Texts")->ChildSpan().front()->SetActive(false); }, true},
+      {"a canvas of its own", [&] { Make(R"({"rect": {}, "Canvas": {}})", Named("Texts")); }, true},
+      {"a number put first", [&] { Named("Texts")->ChildSpan().back()->SetSiblingIndex(0); }, true},
+      {"one destroyed", [&] { Named("Inner")->DestroyImmediate(); }, true},
+      {"after all that, another number", [&] { Make(Number, Named("Texts")); }, false},
+  };
+  for (const auto& step : steps) {
+    const int collections = CanvasSystem::Get().CollectionCount();
+    step.change();
+    RunFrames();
+    EXPECT_TRUE(CanvasSystem::Get().MatchesAFreshCollection()) << step.what;
+    EXPECT_EQ(CanvasSystem::Get().CollectionCount() > collections, step.walksEverything) << step.what;
+  }
 }
 
 TEST_F(Painting, ShowsTextInTheWorldEvenAfterTheGlyphAtlasHasFilledUp) {

@@ -1,5 +1,8 @@
 #include "engine/ui/drawing/canvas_content.h"
 
+#include <algorithm>
+#include <array>
+#include <ranges>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -30,9 +33,19 @@ struct Role {
 };
 
 const Role& RoleOf(Component& component) {
+  // The few types met over and over are answered from a small table in front of the map, whose entries stay put.
+  struct Recent {
+    const std::type_info* type = nullptr;
+    const Role* role = nullptr;
+  };
+  static std::array<Recent, 64> recent;
   static std::unordered_map<const std::type_info*, Role> roles;
-  const auto [place, isNew] = roles.try_emplace(&typeid(component));
+  const std::type_info* type = &typeid(component);
+  Recent& seen = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+  if (seen.type == type) return *seen.role;
+  const auto [place, isNew] = roles.try_emplace(type);
   Role& role = place->second;
+  seen = {type, &role};
   if (!isNew) return role;
   if (dynamic_cast<Canvas*>(&component)) {
     role.kind = Role::IsCanvas;
@@ -51,13 +64,119 @@ const Role& RoleOf(Component& component) {
   return role;
 }
 
+bool HoldsCanvas(const Node& node) {
+  bool holds = false;
+  const_cast<Node&>(node).Walk(Inactive::Include, [&holds](const Node& below) {
+    for (const auto& owned : below.ComponentSpan()) holds = holds || RoleOf(*owned).kind == Role::IsCanvas;
+  });
+  return holds;
+}
+
 }  // namespace
 
 void CanvasContent::Collect() {
   sheetCount = 0;
   scopes.assign(1, Scope());
   layouts.clear();
+  visited.clear();
   Visit(root.GetNode(), AddSheet(root.SortOrder()), 0);
+}
+
+bool CanvasContent::Holds(const Node& node) const {
+  return std::ranges::any_of(visited, [&node](const Visited& entry) { return entry.node == &node; });
+}
+
+CanvasContent::Addition CanvasContent::Append(const Node& node) {
+  const Ref<Node> parent = node.Parent();
+  if (!parent) return Addition::NotBelow;
+  const auto found = std::ranges::find(visited, parent.Get(), &Visited::node);
+  if (found == visited.end()) return Addition::NotBelow;
+  if (Holds(node) || HoldsCanvas(node)) return Addition::Unable;
+  const Visited at = *found;
+  const auto atIndex = static_cast<std::size_t>(found - visited.begin());
+  // It must come after every child that was collected.
+  const Node* lastCollected = nullptr;
+  for (std::size_t child = atIndex + 1; child < at.end; child = visited[child].end) lastCollected = visited[child].node;
+  for (const auto& child : parent->ChildSpan() | std::views::reverse) {
+    if (child.get() == &node) break;
+    if (child.get() == lastCollected) return Addition::Unable;
+  }
+  if (!node.IsActiveSelf()) return Addition::Added;
+
+  // What comes after the new node in each list is set aside, the node is visited onto the ends, and what was set
+  // aside comes back, its indices moved past the new ones.
+  std::vector<Entry>& entries = sheets[at.sheet].entries;
+  const std::size_t layoutsAt = at.layoutsEnd - at.ownLayoutCount;
+  std::vector<Entry> entriesAfter(entries.begin() + static_cast<std::ptrdiff_t>(at.entriesEnd), entries.end());
+  std::vector<Scope> scopesAfter(scopes.begin() + static_cast<std::ptrdiff_t>(at.scopesEnd), scopes.end());
+  std::vector<Layout> layoutsAfter(layouts.begin() + static_cast<std::ptrdiff_t>(layoutsAt), layouts.end());
+  std::vector<Visited> visitedAfter(visited.begin() + static_cast<std::ptrdiff_t>(at.end), visited.end());
+  entries.resize(at.entriesEnd);
+  scopes.resize(at.scopesEnd);
+  layouts.resize(layoutsAt);
+  visited.resize(at.end);
+
+  Visit(node, at.sheet, at.childScope);
+
+  const std::size_t addedEntries = entries.size() - at.entriesEnd, addedScopes = scopes.size() - at.scopesEnd;
+  const std::size_t addedLayouts = layouts.size() - layoutsAt, addedVisits = visited.size() - at.end;
+  const auto moveScope = [&](std::size_t& scope) {
+    if (scope >= at.scopesEnd) scope += addedScopes;
+  };
+  for (std::size_t sheet = 0; sheet < sheetCount; ++sheet) {
+    if (sheet == at.sheet) continue;
+    for (Entry& entry : sheets[sheet].entries) moveScope(entry.scope);
+  }
+  for (Entry& entry : entriesAfter) moveScope(entry.scope);
+  for (Scope& scope : scopesAfter) moveScope(scope.parent);
+  for (Visited& later : visitedAfter) {
+    if (later.sheet == at.sheet) {
+      later.entriesBegin += addedEntries;
+      later.entriesEnd += addedEntries;
+    }
+    moveScope(later.childScope);
+    later.scopesEnd += addedScopes;
+    later.layoutsEnd += addedLayouts;
+    later.end += addedVisits;
+  }
+  // The parent and those above it hold the new node.
+  for (std::size_t i = 0; i <= atIndex; ++i) {
+    Visited& above = visited[i];
+    if (above.end < at.end) continue;
+    if (above.sheet == at.sheet) above.entriesEnd += addedEntries;
+    above.scopesEnd += addedScopes;
+    above.layoutsEnd += addedLayouts;
+    above.end += addedVisits;
+  }
+  entries.insert(entries.end(), entriesAfter.begin(), entriesAfter.end());
+  scopes.insert(scopes.end(), scopesAfter.begin(), scopesAfter.end());
+  layouts.insert(layouts.end(), layoutsAfter.begin(), layoutsAfter.end());
+  visited.insert(visited.end(), visitedAfter.begin(), visitedAfter.end());
+  return Addition::Added;
+}
+
+bool CanvasContent::Matches(const CanvasContent& other) const {
+  const auto sameEntries = [](const Entry& a, const Entry& b) { return a.graphic == b.graphic && a.scope == b.scope; };
+  const auto sameScopes = [](const Scope& a, const Scope& b) {
+    return a.parent == b.parent && a.group == b.group && a.mask == b.mask && a.control == b.control &&
+           a.leavesMasks == b.leavesMasks;
+  };
+  const auto sameLayouts = [](const Layout& a, const Layout& b) { return a.component == b.component; };
+  const auto sameVisits = [](const Visited& a, const Visited& b) {
+    return a.node == b.node && a.sheet == b.sheet && a.childScope == b.childScope && a.entriesBegin == b.entriesBegin &&
+           a.entriesEnd == b.entriesEnd && a.scopesEnd == b.scopesEnd && a.layoutsEnd == b.layoutsEnd &&
+           a.ownLayoutCount == b.ownLayoutCount && a.end == b.end;
+  };
+  if (sheetCount != other.sheetCount) return false;
+  for (std::size_t sheet = 0; sheet < sheetCount; ++sheet) {
+    if (sheets[sheet].sortOrder != other.sheets[sheet].sortOrder ||
+        !std::ranges::equal(sheets[sheet].entries, other.sheets[sheet].entries, sameEntries)) {
+      return false;
+    }
+  }
+  return std::ranges::equal(scopes, other.scopes, sameScopes) &&
+         std::ranges::equal(layouts, other.layouts, sameLayouts) &&
+         std::ranges::equal(visited, other.visited, sameVisits);
 }
 
 std::size_t CanvasContent::AddSheet(int sortOrder) {
@@ -81,6 +200,8 @@ void CanvasContent::Visit(const Node& node, std::size_t sheet, std::size_t scope
 
   std::vector<Entry>& entries = sheets[sheet].entries;
   const std::size_t firstEntry = entries.size();
+  const std::size_t visit = visited.size();
+  visited.push_back({.node = &node, .sheet = sheet, .entriesBegin = firstEntry});
   std::vector<Layout> ownLayouts;
   const Ref<RectTransform> rect = node.GetRect();
   for (const auto& owned : node.ComponentSpan()) {
@@ -112,6 +233,13 @@ void CanvasContent::Visit(const Node& node, std::size_t sheet, std::size_t scope
     if (child->IsActiveSelf()) Visit(*child, sheet, scope);
   }
   layouts.insert(layouts.end(), ownLayouts.begin(), ownLayouts.end());
+  Visited& record = visited[visit];
+  record.childScope = scope;
+  record.entriesEnd = entries.size();
+  record.scopesEnd = scopes.size();
+  record.layoutsEnd = layouts.size();
+  record.ownLayoutCount = ownLayouts.size();
+  record.end = visited.size();
 }
 
 bool CanvasContent::UpdateLayouts() {

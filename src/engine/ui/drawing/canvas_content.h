@@ -31,6 +31,16 @@ class CanvasContent {
 
   /// Walks the tree again. Everything else relies on the tree being as it was then.
   void Collect();
+  /// Whether the node was there at the last collection, or was added since.
+  bool Holds(const Node& node) const;
+  enum class Addition { NotBelow, Added, Unable };
+  /// Adds what lies below a node that has just been put after the children of a node that was collected, without
+  /// walking the rest again; the tree must otherwise be as it was. Unable, and unchanged, when the node was there
+  /// already, comes before a child that was collected or holds a canvas; not below, and unchanged, when its parent
+  /// was not collected here.
+  Addition Append(const Node& node);
+  /// Whether it holds the same as a fresh collection, for checks.
+  bool Matches(const CanvasContent& other) const;
   std::size_t SheetCount() const { return sheetCount; }
   Sheet& SheetAt(std::size_t index) { return sheets.at(index); }
 
@@ -57,6 +67,18 @@ class CanvasContent {
     LayoutController* controller;
   };
 
+  /// A collected node, with the ends of what it and all below it put in the lists.
+  struct Visited {
+    const Node* node;
+    /// Where its own entries and its children's went.
+    std::size_t sheet;
+    /// The scope that its children were given.
+    std::size_t childScope;
+    std::size_t entriesBegin, entriesEnd, scopesEnd, layoutsEnd, ownLayoutCount;
+    /// Past the last one below it.
+    std::size_t end;
+  };
+
   void Visit(const Node& node, std::size_t sheet, std::size_t scope);
   std::size_t AddSheet(int sortOrder);
   void UpdateLooks();
@@ -68,6 +90,8 @@ class CanvasContent {
   std::vector<Scope> scopes;
   /// Children come before their parents.
   std::vector<Layout> layouts;
+  /// Parents come before their children. Only the nodes of a fresh collection, or alive, are compared with others.
+  std::vector<Visited> visited;
 };
 
 }  // namespace engine

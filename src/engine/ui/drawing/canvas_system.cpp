@@ -1,5 +1,6 @@
 #include "engine/ui/drawing/canvas_system.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/frame_loop.h"
@@ -38,8 +39,13 @@ void CanvasSystem::Add(Canvas& canvas) {
 }
 
 void CanvasSystem::Refresh() {
-  if (collectedAt == World::Get().InterfaceStamp()) return;
-  collectedAt = World::Get().InterfaceStamp();
+  const std::uint64_t stamp = World::Get().InterfaceStamp();
+  if (collectedAt == stamp) return;
+  const auto changes = World::Get().TakeInterfaceChanges();
+  const bool isCollected = collectedAt.has_value();
+  collectedAt = stamp;
+  if (isCollected && changes && AppendAll(*changes)) return;
+  ++collectionCount;
 
   std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
   std::vector<std::pair<std::vector<int>, Ref<Canvas>>> placed;
@@ -65,6 +71,42 @@ void CanvasSystem::Refresh() {
   for (int rank = 0; const RankedSheet& sheet : sheets) sheet.Get().rank = rank++;
 }
 
+bool CanvasSystem::AppendAll(std::vector<Ref<Node>> changes) {
+  if (std::ranges::any_of(roots, [](const Ref<Canvas>& root) { return !root || !root->content; })) return false;
+  // Whatever changed below a node that was added is there already, as it is now.
+  std::vector<const Node*> added;
+  for (const Ref<Node>& node : changes) {
+    if (!node) return false;
+    if (std::ranges::any_of(added, [&](const Node* above) { return node->IsWithin(*above); })) continue;
+    bool isBelowARoot = false;
+    for (const auto& root : roots) {
+      if (root->content->Holds(*node)) return false;
+    }
+    for (const auto& root : roots) {
+      const auto addition = root->content->Append(*node);
+      if (addition == CanvasContent::Addition::Unable) return false;
+      isBelowARoot = addition == CanvasContent::Addition::Added;
+      if (isBelowARoot) break;
+    }
+    if (isBelowARoot) {
+      added.push_back(node.Get());
+    } else if (node->GetComponentInChildren<Canvas>(Inactive::Include)) {
+      // Elsewhere, only a new canvas would change what is seen.
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CanvasSystem::MatchesAFreshCollection() {
+  Refresh();
+  return std::ranges::all_of(roots, [](const Ref<Canvas>& root) {
+    CanvasContent fresh(*root);
+    fresh.Collect();
+    return root->content->Matches(fresh);
+  });
+}
+
 std::vector<CanvasSystem::RankedSheet> CanvasSystem::ScreenSheets() {
   Refresh();
   std::vector<RankedSheet> seen = sheets;
@@ -83,7 +125,7 @@ std::vector<CanvasSystem::RankedSheet> CanvasSystem::ScreenSheets() {
 void CanvasSystem::Update() {
   Refresh();
   for (const auto& root : roots) {
-    root->FitToView();
+    root->FitAsRoot();
     for (int pass = 0; pass < LayoutController::MaxPasses && root->content->UpdateLayouts(); ++pass) {
     }
     root->content->UpdateControls(Time::Delta());

@@ -24,12 +24,19 @@ class CanvasSystem {
   /// Brings the contents up to date with the tree.
   void Refresh();
 
+  /// How often it has walked all of the interface again.
+  int CollectionCount() const { return collectionCount; }
+  /// Whether every root's content holds what a fresh collection would, for checks.
+  bool MatchesAFreshCollection();
+
   /// The sheets that are now seen on the screen, world canvases aside, from back to front.
   std::vector<RankedSheet> ScreenSheets();
 
  private:
   void Update();
   void DrawOverlays();
+  /// Adds the nodes that have become the last children of collected ones, as long as that is all that changed.
+  bool AppendAll(std::vector<Ref<Node>> changes);
 
   /// All that have been active, nested or not.
   std::vector<Ref<Canvas>> canvases;
@@ -37,6 +44,7 @@ class CanvasSystem {
   /// By sort order, and then as they stand in the tree.
   std::vector<RankedSheet> sheets;
   std::optional<std::uint64_t> collectedAt;
+  int collectionCount = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "field/combat/areas/field_attack_area_shape.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "data/master/rows/hits.h"
@@ -129,6 +131,8 @@ bool FieldAttackAreaCircle::IsInArea(Vector3 position, float size) const {
   return Distance(position.XZ(), center.XZ()) <= radius + size;
 }
 
+float FieldAttackAreaCircle::Reach(float size) const { return std::abs(radius) + std::abs(size); }
+
 std::string FieldAttackAreaCircle::ToString() const {
   return fmt::format("type=Circle, center={}, {}, radius={}", center.x, center.z, radius);
 }
@@ -140,6 +144,8 @@ bool FieldAttackAreaPie::IsInArea(Vector3 position, float size) const {
   constexpr float Slack = 1e-6f;
   return Dot(offset.Normalized(), direction.XZ()) >= std::cos(HalfRadianAngle()) - Slack;
 }
+
+float FieldAttackAreaPie::Reach(float size) const { return std::abs(radius) + std::abs(size); }
 
 std::string FieldAttackAreaPie::ToString() const {
   return fmt::format("type=Pie, center={}, {}, radius={}, angle={}, direction={}, {}", center.x, center.z, radius,
@@ -157,6 +163,12 @@ bool FieldAttackAreaRectangle::IsInArea(Vector3 position, float size) const {
   if (along <= halfLength || across <= halfWidth) return true;
   // Off a corner, and only there, the height counts too.
   return Vector3{across - halfWidth, offset.y, along - halfLength}.Length() <= size;
+}
+
+float FieldAttackAreaRectangle::Reach(float size) const {
+  // A tilted axis would let height count across the floor.
+  if (IsZeroDirection() || direction.y != 0) return std::numeric_limits<float>::infinity();
+  return std::abs(halfWidth) + std::abs(halfLength) + 2 * std::abs(size);
 }
 
 std::string FieldAttackAreaRectangle::ToString() const {

@@ -64,6 +64,9 @@ class FieldAttackAreaShape {
 
   /// Whether a character standing there, with the hit radius `size`, touches it.
   virtual bool IsInArea(Vector3 position, float size) const = 0;
+  /// How far across the floor from its centre a character with the hit radius `size` may stand and still touch it;
+  /// infinity when it has no such bound.
+  virtual float Reach(float size) const = 0;
   virtual std::string ToString() const = 0;
 
   FieldAttackAreaShapeType Type() const { return type; }
@@ -113,6 +116,7 @@ class FieldAttackAreaCircle final : public FieldAttackAreaShape {
   FieldAttackAreaCircle() : FieldAttackAreaShape(FieldAttackAreaShapeType::Circle) {}
 
   bool IsInArea(Vector3 position, float size) const override;
+  float Reach(float size) const override;
   std::string ToString() const override;
   /// Where the segment crosses the rim; of two such points the nearer to `originPoint`.
   std::optional<Vector3> TryGetNearestPoint(Vector3 originPoint, Vector3 lineStart, Vector3 lineEnd) const;
@@ -131,6 +135,7 @@ class FieldAttackAreaPie final : public FieldAttackAreaShape {
   FieldAttackAreaPie() : FieldAttackAreaShape(FieldAttackAreaShapeType::Pie) {}
 
   bool IsInArea(Vector3 position, float size) const override;
+  float Reach(float size) const override;
   std::string ToString() const override;
   /// Where the segment crosses the arc; of two such points the nearer to `originPoint`.
   std::optional<Vector3> TryGetNearestPointInArc(Vector3 originPoint, Vector3 lineStart, Vector3 lineEnd) const;
@@ -163,6 +168,7 @@ class FieldAttackAreaRectangle final : public FieldAttackAreaShape {
                                                                const FieldAttackAreaShape& targetArea);
 
   bool IsInArea(Vector3 position, float size) const override;
+  float Reach(float size) const override;
   std::string ToString() const override;
 
   float HalfLength() const { return halfLength; }

@@ -1,5 +1,7 @@
 #include "field/combat/battle/field_battle_manager.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <ranges>
 
@@ -65,6 +67,64 @@ void PlaceEffect(EffectObject& effect, Node& parent, Vector3 position) {
   node.SetPosition(position);
   node.SetRotation(Quaternion::Identity);
 }
+
+/// The targets of a side's hits sorted along the axis of the floor on which they spread the most, so that each
+/// area looks only at those within its reach; they are given back in their roster's order all the same.
+class TargetSweep {
+ public:
+  template <class Target>
+  TargetSweep(const std::vector<Target>& targets, Vector3 Target::*position, float Target::*radius) {
+    Vector2 low{Infinity, Infinity}, high{-Infinity, -Infinity};
+    for (const Target& target : targets) {
+      const Vector3 at = target.*position;
+      largestRadius = std::max(largestRadius, std::abs(target.*radius));
+      low = {std::min(low.x, at.x), std::min(low.y, at.z)};
+      high = {std::max(high.x, at.x), std::max(high.y, at.z)};
+    }
+    isAlongX = high.x - low.x > high.y - low.y;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      const Vector3 at = targets[i].*position;
+      positions.push_back(at);
+      if (std::isfinite(at.x) && std::isfinite(at.z)) {
+        sorted.emplace_back(Along(at), i);
+      } else {
+        everywhere.push_back(i);
+      }
+    }
+    std::ranges::sort(sorted);
+  }
+
+  /// The indices of those that may touch the shape, in increasing order.
+  void FindNear(const FieldAttackAreaShape& shape, std::vector<std::size_t>& near) const {
+    near.clear();
+    // A little more than its reach, lest rounding in the exact test let in what this keeps out.
+    const float reach = shape.Reach(largestRadius) * (1 + 1e-4f) + 1e-3f;
+    if (!(reach < Infinity)) {
+      for (std::size_t i = 0; i < positions.size(); ++i) near.push_back(i);
+      return;
+    }
+    const Vector3 center = shape.GetPosition();
+    auto entry = std::ranges::lower_bound(sorted, std::pair(Along(center) - reach, std::size_t{0}));
+    for (; entry != sorted.end() && entry->first <= Along(center) + reach; ++entry) {
+      if (std::abs(Across(positions[entry->second]) - Across(center)) <= reach) near.push_back(entry->second);
+    }
+    near.insert(near.end(), everywhere.begin(), everywhere.end());
+    std::ranges::sort(near);
+  }
+
+ private:
+  static constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+  float Along(Vector3 at) const { return isAlongX ? at.x : at.z; }
+  float Across(Vector3 at) const { return isAlongX ? at.z : at.x; }
+
+  float largestRadius = 0;
+  bool isAlongX = false;
+  std::vector<Vector3> positions;
+  std::vector<std::pair<float, std::size_t>> sorted;
+  /// Those that stand nowhere on the floor, which every area considers as the exact test decides.
+  std::vector<std::size_t> everywhere;
+};
 
 }  // namespace
 
@@ -266,9 +326,13 @@ void FieldBattleManager::HitWithAreas(const AttackAreaList& areas, const Control
     targets.push_back({defender, defender->GetControlCharacterPosition(), defender->GetControlCharacterHitRadius()});
   }
 
+  const TargetSweep sweep(targets, &Target::position, &Target::radius);
+  std::vector<std::size_t> near;
   for (const auto& area : areas) {
-    for (const Target& target : targets) {
-      if (area->ShapeData()->IsInArea(target.position, target.radius)) HitAttack(*target.controller, *area);
+    const FieldAttackAreaShape& shape = *area->ShapeData();
+    sweep.FindNear(shape, near);
+    for (const std::size_t i : near) {
+      if (shape.IsInArea(targets[i].position, targets[i].radius)) HitAttack(*targets[i].controller, *area);
     }
   }
 }

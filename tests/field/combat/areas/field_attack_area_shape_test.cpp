@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <random>
+
 #include "support/near.h"
 
 namespace field {
@@ -46,6 +49,31 @@ TEST(AttackShapes, TouchWhatAHitRadiusReaches) {
       {"anywhere, without a direction", Rectangle(1, 1, {}, {}), {50, 0, 50}, 0, true},
   };
   for (const auto& c : cases) EXPECT_EQ(c.shape->IsInArea(c.at, c.radius), c.hit) << c.where;
+}
+
+// What lets a side's hits look only at the characters near them: nothing that a shape touches lies beyond its reach.
+TEST(AttackShapes, TouchNothingBeyondTheirReach) {
+  std::minstd_rand random(5);  // NOLINT(cert-msc32-c,cert-msc51-cpp): the same cases every time
+  std::uniform_real_distribution<float> spread(-6, 6), size(0, 3), angle(0, 360);
+  const auto anywhere = [&] { return Vector3{spread(random), spread(random) / 4, spread(random)}; };
+  const auto heading = [&] { return Turned(Vector3::Forward, angle(random)) * size(random); };
+  int touched = 0;
+  for (int shapeIndex = 0; shapeIndex < 300; ++shapeIndex) {
+    const Vector3 center = anywhere();
+    const Shape::Ptr shapes[] = {Circle(size(random), center), Pie(size(random), angle(random), center, heading()),
+                                 Rectangle(size(random), size(random), center, heading())};
+    for (const auto& shape : shapes) {
+      for (int point = 0; point < 30; ++point) {
+        const Vector3 at = center + anywhere() / 2;
+        const float radius = size(random) / 2;
+        if (!shape->IsInArea(at, radius)) continue;
+        ++touched;
+        EXPECT_LE(Distance(at.XZ(), center.XZ()), shape->Reach(radius)) << shape->ToString();
+      }
+    }
+  }
+  EXPECT_GT(touched, 3'000);
+  EXPECT_EQ(Rectangle(1, 1, {}, {})->Reach(0), std::numeric_limits<float>::infinity());
 }
 
 TEST(AttackShapes, FindWhereABulletsPathFirstTouchesThem) {
