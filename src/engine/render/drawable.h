@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/matrix.h"
+#include "engine/render/draw_record.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ class DrawPass {
 
   /// Asks for `Draw(pass, part)` to be called at that place in the order. Equals keep the order of adding.
   void Add(Drawable& drawable, DrawOrder order, int part = 0);
+  /// Sorts what was added, and writes down all that it would draw.
+  DrawRecord Record();
   /// Sorts and draws what was added.
   void Run();
 
@@ -51,7 +54,10 @@ class DrawPass {
     int part;
   };
 
+  void Sort();
+
   std::vector<Item> items;
+  bool isSorted = false;
 };
 
 /// A component that draws while it is enabled. An override of `WhenEnabled` or `WhenDisabled` calls this class's too.
@@ -60,6 +66,9 @@ class Drawable : public Component {
   /// Adds to the pass whatever that camera should show, which may be nothing. The scene must not change meanwhile.
   virtual void Enqueue(DrawPass& pass) = 0;
   virtual void Draw(const DrawPass& pass, int part) = 0;
+  /// Writes down all that `Draw` would take from the scene for that part, after `Enqueue` and before `Draw`, or answers
+  /// false when it cannot tell, in which case its camera draws again in every frame.
+  virtual bool Describe(const DrawPass& pass, int part, DrawRecord& record) const;
 
   /// The enabled ones, oldest first.
   static const std::vector<Ref<Drawable>>& All();

@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <atomic>
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
@@ -7,6 +8,11 @@
 #include "engine/render/gl.h"
 
 namespace engine {
+namespace {
+
+std::atomic<std::uint64_t> lastSerial{0};
+
+}  // namespace
 
 PackedColor::PackedColor(Color color) {
   const auto byte = [](float share) { return static_cast<std::uint8_t>(std::lround(Clamp01(share) * 255)); };
@@ -19,7 +25,7 @@ Color PackedColor::Unpacked() const {
 }
 
 Mesh::Mesh(std::vector<MeshVertex> givenVertices, std::vector<std::uint32_t> givenIndices)
-    : vertices(std::move(givenVertices)), indices(std::move(givenIndices)) {
+    : vertices(std::move(givenVertices)), indices(std::move(givenIndices)), serial(++lastSerial) {
   if (indices.empty()) {
     indices.resize(vertices.size() / 3 * 3);
     std::iota(indices.begin(), indices.end(), 0);

@@ -48,6 +48,8 @@ class Mesh {
   const std::vector<MeshVertex>& Vertices() const { return vertices; }
   const std::vector<std::uint32_t>& Indices() const { return indices; }
   int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+  /// Never the same for two meshes of one process.
+  std::uint64_t Serial() const { return serial; }
 
   /// With the program in use.
   void Draw() const;
@@ -55,6 +57,7 @@ class Mesh {
  private:
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;
+  std::uint64_t serial;
   mutable std::unique_ptr<gl::Geometry> geometry;
 };
 

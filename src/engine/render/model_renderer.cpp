@@ -104,6 +104,16 @@ void ModelRenderer::Draw(const DrawPass& pass, int part) {
   DrawMesh(pass, isLarge ? *section.fine : *section.coarse, *materials[part], worldJoints);
 }
 
+bool ModelRenderer::Describe(const DrawPass&, int part, DrawRecord& record) const {
+  const Model::Section& section = model->sections[part];
+  record.Add(section.fine->Serial());
+  record.Add(section.coarse->Serial());
+  materials[part]->Describe(record);
+  record.Add(GetNode().LocalToWorld());
+  for (const Matrix& joint : worldJoints) record.Add(joint);
+  return true;
+}
+
 void JointFollower::Follow() {
   const auto renderer = GetNode().Parent()->GetComponent<ModelRenderer>();
   const auto index = renderer->GetModel()->FindJoint(joint);

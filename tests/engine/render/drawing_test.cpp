@@ -1,5 +1,7 @@
 #include "engine/render/drawing.h"
 
+#include <functional>
+
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
@@ -111,6 +113,59 @@ TEST_F(DrawingTest, AStaticBatchLooksTheSameInFewerDraws) {
     EXPECT_TRUE(test::Near(ColorAt(samples[i]), before[i], 0.03f));
   }
   EXPECT_EQ(Drawing::DrawCallCount(), separateDraws - 2);
+}
+
+TEST_F(DrawingTest, APictureIsDrawnAgainOnlyWhenWhatItShowsChanges) {
+  const auto square = Square({}, Color::White);
+  square->material->color = Red;
+  EXPECT_TRUE(test::Near(ColorAt({}), {1, 0, 0}));
+  const int passes = Drawing::PassCount();
+  EXPECT_TRUE(test::Near(ColorAt({}), {1, 0, 0}));
+  EXPECT_EQ(Drawing::PassCount(), passes);
+
+  const auto blue = Square({100, 0, 0}, Blue)->mesh;
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    Vector3 at, color;
+  } cases[] = {
+      {"its colour", [&] { square->material->color = Green; }, {}, {0, 1, 0}},
+      {"its place",
+       [&] {
+         square->GetNode().SetPosition({2, 0, 0});
+       },
+       {2, 0, 0},
+       {0, 1, 0}},
+      {"its mesh", [&] { square->mesh = blue; }, {2, 0, 0}, {0, 0, 0}},
+      {"its colour again", [&] { square->material->color = Color::White; }, {2, 0, 0}, {0, 0, 1}},
+      {"the camera",
+       [&] {
+         camera->GetNode().SetPosition({2, 0, -10});
+       },
+       {2, 0, 0},
+       {0, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    EXPECT_TRUE(test::Near(ColorAt(c.at), c.color)) << c.change;
+  }
+}
+
+TEST_F(DrawingTest, ACameraThatDrawsTheSameComesFromAKeptCopyUnderOneThatChanges) {
+  Square({-2, 0, 0}, Red);
+  Make(R"({"position": [0, 0, -10], "Camera": {"depth": 1, "layers": [9], "clear": "Depth",
+                                                                "orthographic": true, "orthographicSize": 4}})");
+  camera->layers = {Layer::Default};
+  const auto moving = Square({2, 0, 0}, Blue);
+  moving->GetNode().SetLayer(9);
+  for (int picture = 0; picture < 4; ++picture) {
+    const int passes = Drawing::PassCount();
+    moving->GetNode().SetPosition({2, static_cast<float>(picture) * 0.1f, 0});
+    EXPECT_TRUE(test::Near(ColorAt({-2, 0, 0}), {1, 0, 0})) << picture;
+    EXPECT_TRUE(test::Near(ColorAt({2, 0, 0}), {0, 0, 1})) << picture;
+    // From the third picture on, the still camera is copied rather than drawn: the front one and the overlay remain.
+    if (picture >= 2) EXPECT_EQ(Drawing::PassCount(), passes + 2) << picture;
+  }
 }
 
 }  // namespace
