@@ -4,6 +4,7 @@
 #include "engine/assets/assets.h"
 #include "frame/camera/camera_effect.h"
 #include "frame/camera/main_camera.h"
+#include "frame/effects/effect_object.h"
 #include "frame/effects/effect_pools.h"
 #include "frame/resources/resource_preloader.h"
 #include "support/game_test.h"
@@ -39,6 +40,33 @@ TEST_F(Effects, AreMadeOnlyOncePreloadedAndEndOnTime) {
   pools->Trash(Id);
   RunFrames();
   EXPECT_EQ(pools->GetNode().Children(), std::vector<Ref<Node>>{effect->GetNode()});
+}
+
+// The stars that circle a stunned head are a clip, not particles: they must stand still with the run's pause, and in
+// the pool, where a screen that is otherwise still would be drawn again each frame for them.
+TEST_F(Effects, MoveOnlyWhilePlayingAndNotPaused) {
+  constexpr int Stunned = 900006;
+  Finish(ResourcePreloader::Instance()->PreloadEffectAndSound(Stunned));
+  const auto effect = EffectObject::Create(Stunned, nullptr, EffectManagedLevel::Battle);
+  const Ref<Node> orbit = effect->GetNode().Find("Orbit");
+  ASSERT_TRUE(orbit);
+  const auto moves = [&] {
+    const Quaternion before = orbit->LocalRotation();
+    RunFrames(3);
+    return Angle(before, orbit->LocalRotation()) > 1;
+  };
+  EXPECT_FALSE(moves()) << "made stopped";
+  effect->Play();
+  EXPECT_TRUE(moves());
+  effect->Pause();
+  const Quaternion paused = orbit->LocalRotation();
+  EXPECT_FALSE(moves()) << "paused";
+  effect->Resume();
+  RunFrames();
+  EXPECT_LT(Angle(paused, orbit->LocalRotation()), 30) << "goes on from where it stood";
+  EXPECT_TRUE(moves());
+  effect->Stop();
+  EXPECT_FALSE(moves()) << "back in the pool";
 }
 
 TEST_F(Cameras, EaseToTheFloorsLimitAndShakeBothWays) {

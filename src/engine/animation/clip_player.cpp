@@ -19,10 +19,12 @@ void ClipPlayer::Play() {
   if (targets.empty()) FindTargets();
   if (!isPlaying) Rewind();
   isPlaying = true;
+  isPaused = false;
 }
 
 void ClipPlayer::Stop() {
   isPlaying = false;
+  isPaused = false;
   Rewind();
 }
 
@@ -37,7 +39,7 @@ void ClipPlayer::FindTargets() {
 }
 
 void ClipPlayer::AfterFrame() {
-  if (!isPlaying) return;
+  if (!isPlaying || isPaused) return;
   normalizedTime += Time::Delta() * speed / clip->Length();
   if (normalizedTime >= 1 && !clip->IsLoop()) isPlaying = false;
   Apply();

@@ -9,12 +9,15 @@ namespace engine {
 /// or "Self"; it moves them from where they stood when it first played, and fades those with a `CanvasGroup`.
 class ClipPlayer final : public Component {
  public:
-  /// Goes on from where it is, or starts again after the end.
+  /// Goes on from where it is, a pause included, or starts again after the end.
   void Play();
+  /// Holds the pose where it is, until the next `Play`.
+  void Pause() { isPaused = true; }
   /// Also rewinds.
   void Stop();
   void Rewind() { normalizedTime = 0; }
   bool IsPlaying() const { return isPlaying; }
+  bool IsPaused() const { return isPaused; }
 
  private:
   struct Target {
@@ -36,6 +39,7 @@ class ClipPlayer final : public Component {
   std::vector<Target> targets;
   float normalizedTime = 0;
   bool isPlaying = false;
+  bool isPaused = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "data/master/master_loader.h"
 #include "data/master/rows/effects.h"
+#include "engine/animation/clip_player.h"
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
 #include "frame/resources/resource_preloader.h"
@@ -34,6 +35,7 @@ void EffectObject::Init(std::string assetPath, int inMasterEffectId, EffectManag
   masterEffect = data::MasterLoader::RequireEffect(masterEffectId);
   defaultWorldScale = GetNode().WorldScale();
   particles = GetComponentsInChildren<ParticleSystem>();
+  clips = GetComponentsInChildren<ClipPlayer>();
 }
 
 bool EffectObject::IsCancelable() const { return masterEffect->isCancelable; }
@@ -63,6 +65,10 @@ void EffectObject::Play(Action<Ref<EffectObject>> onPlayFinishedFunc) {
   duration = masterEffect->duration;
   isLoop = masterEffect->isLoop;
   for (const auto& system : particles) system->Restart();
+  for (const auto& clip : clips) {
+    clip->Stop();
+    clip->Play();
+  }
   if (masterEffect->masterSoundId > 0) SoundManager::Instance()->Play(masterEffect->masterSoundId);
   isPlaying = true;
   isPause = false;
@@ -79,6 +85,7 @@ bool EffectObject::OnUpdate(float delta) {
 
 void EffectObject::Stop() {
   for (const auto& system : particles) system->Stop();
+  for (const auto& clip : clips) clip->Stop();
   isPlaying = isPause = false;
   GetNode().SetPosition(HidePosition);
 }
@@ -89,11 +96,13 @@ void EffectObject::Pause() {
     system->Pause();
     system->Stop();
   }
+  for (const auto& clip : clips) clip->Pause();
 }
 
 void EffectObject::Resume() {
   if (!isPlaying || !isPause) return;
   for (const auto& system : particles) system->Play();
+  for (const auto& clip : clips) clip->Play();
   isPause = false;
 }
 

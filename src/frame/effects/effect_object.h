@@ -8,8 +8,9 @@
 #include "frame/vocabulary.h"
 
 namespace engine {
+class ClipPlayer;
 class ParticleSystem;
-}
+}  // namespace engine
 
 namespace data {
 struct MasterEffect;
@@ -62,6 +63,8 @@ class EffectObject : public Component {
   EffectManagedLevel managedLevel = EffectManagedLevel::Common;
   int masterEffectId = 0;
   std::vector<Ref<ParticleSystem>> particles;
+  /// What moves in it besides its particles, such as stars circling a head; they stop, pause and play with them.
+  std::vector<Ref<ClipPlayer>> clips;
   Action<Ref<EffectObject>> onPlayFinishedCallback;
   /// The seconds that are left.
   float duration = 0;
