@@ -1,3 +1,4 @@
+#include "engine/render/model_renderer.h"
 #include "field/run/field_ui_controller.h"
 #include "field/run/run_test.h"
 #include "frame/resources/asset_scene_manager.h"
@@ -42,6 +43,33 @@ TEST_F(RunFlow, PausesHoldUntilEachKindIsLifted) {
   RunFrames();
   run->ResumeByDebug();
   EXPECT_FALSE(run->CanFieldUpdate());
+}
+
+// Under the pause menu nothing in the world may move: not the party's motions, nor an effect waiting in its pool.
+TEST_F(RunFlow, APausedRunStandsStill) {
+  Start(Slime());
+  RunSeconds(1);
+  run->Pause();
+  RunSeconds(1.5f);
+  const auto places = [] {
+    std::map<std::string, std::vector<Matrix>> found;
+    for (const auto& drawable : World::FindComponents<Drawable>()) {
+      auto& matrices = found[drawable->GetNode().Path()];
+      matrices.push_back(drawable->GetNode().LocalToWorld());
+      if (const auto model = drawable.As<ModelRenderer>()) {
+        matrices.insert(matrices.end(), model->JointMatrices().begin(), model->JointMatrices().end());
+      }
+    }
+    return found;
+  };
+  const auto before = places();
+  ASSERT_TRUE(before.contains("Startup/GameSceneManager/FieldManager/FieldPartyManager/Ally/Wren"));
+  RunSeconds(1);
+  std::vector<std::string> moved;
+  for (const auto& [path, matrices] : places()) {
+    if (before.contains(path) && before.at(path) != matrices) moved.push_back(path);
+  }
+  EXPECT_THAT(moved, testing::IsEmpty());
 }
 
 TEST_F(RunFlow, PortalsSkipFloorsLoopTheStageAndIgnoreASecondRequest) {
