@@ -90,6 +90,7 @@ void BattleFrame(benchmark::State& state) {
   state.counters["battle_main_ms"] = {battleMain, benchmark::Counter::kAvgIterations};
   state.counters["ratio"] = battleTotal / bareTotal;
   state.counters["draw_calls"] = Drawing::DrawCallCount();
+  state.counters["triangles"] = Drawing::TriangleCount();
 }
 
 BENCHMARK(BattleFrame)->Iterations(bench::Iterations(10))->Unit(benchmark::kMillisecond);

@@ -9,17 +9,24 @@
 namespace test {
 namespace {
 
-/// The whole game, drawn: the first run's fight, its pause menu over it, and the home after giving it up.
+/// The whole game, drawn: the first level-up's reels over the first floor, a fight on the second floor and its pause
+/// menu over it, the home with the login bonus over it, and the options.
 class StillScreens final : public GameTest {
  public:
-  StillScreens() : GameTest({}, /*draws=*/true) { Play("include common/start.play\nwait 3"); }
+  StillScreens() : GameTest({}, /*draws=*/true) {
+    Play(
+        "include common/start.play\nuntil StoryWindow\nautoplay-until 1 ConversationWindow/Box/Cursor\n"
+        "until FieldTutorial1\nautoplay-until 1 FieldSkillSelectPanel\nwait 3");
+  }
 
+  void ToFight() { Play("autoplay 1\nuntil FieldTutorial2\nwait 2"); }
   void ToPause() { Play("tap FieldInteractionPanel/Menu\nwait 1"); }
   void ToHome() {
     Play(
         "tap GoHome\nwait 0.6\ntap Yes\nuntil FieldResultPanel\nwait 6\ntap GoHome\n"
         "until HomeMainPanel/StartPart/Start\nwait 2");
   }
+  void ToOptions() { Play("tap Ok\nuntil-gone DetailLoginBonusPanel\ntap Options\nuntil HomeOptionPanel\nwait 1"); }
 
   /// The processor's seconds a frame, over all the threads of the process, which the machine's load does not stretch.
   double Frames(const char* what, int count) {
@@ -39,22 +46,30 @@ class StillScreens final : public GameTest {
   }
 };
 
-/// A fight, the pause menu over it and the home screen, each in turn for the same frames. A still screen should cost
-/// less than the fight.
+/// Each screen in turn for the same frames. A still screen should cost less than the fight.
 void StillScreen(benchmark::State& state) {
   const int frames = bench::Iterations(600);
-  double fight = 0, pause = 0, home = 0;
+  double levelUp = 0, fight = 0, pause = 0, home = 0, options = 0;
   for ([[maybe_unused]] auto iteration : state) {
     StillScreens game;
+    levelUp += game.Frames("level-up-screen", frames);
+    game.ToFight();
     fight += game.Frames("fight-screen", frames);
     game.ToPause();
     pause += game.Frames("pause-screen", frames);
     game.ToHome();
     home += game.Frames("home-screen", frames);
+    game.ToOptions();
+    options += game.Frames("options-screen", frames);
   }
-  state.counters["fight_cpu_ms"] = {fight * 1e3, benchmark::Counter::kAvgIterations};
-  state.counters["pause_cpu_ms"] = {pause * 1e3, benchmark::Counter::kAvgIterations};
-  state.counters["home_cpu_ms"] = {home * 1e3, benchmark::Counter::kAvgIterations};
+  const auto report = [&state](const char* name, double seconds) {
+    state.counters[name] = {seconds * 1e3, benchmark::Counter::kAvgIterations};
+  };
+  report("level_up_cpu_ms", levelUp);
+  report("fight_cpu_ms", fight);
+  report("pause_cpu_ms", pause);
+  report("home_cpu_ms", home);
+  report("options_cpu_ms", options);
 }
 BENCHMARK(StillScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -149,7 +149,8 @@ const std::vector<Script::Command>& Script::Commands() {
        "checks that NAME shows, and that each such node lies wholly in that part of the layout: a rectangle, or a "
        "model of the 3-D world",
        &Script::ExpectWithin},
-      {"expect-apart", "NAME OTHER", "checks that no node of the one name that shows overlaps one of the other",
+      {"expect-apart", "NAME OTHER",
+       "checks that no node of the one name that shows overlaps another node of the other (the same name: each other)",
        &Script::ExpectApart},
       {"shot", "FILE.png", "saves a screenshot, in which every text must fit its box", &Script::Shot},
       {"tree", "[TEXT]", "prints the visible nodes, or those lines that contain TEXT", &Script::Tree},
@@ -334,7 +335,7 @@ void Script::ExpectApart(Line& line) {
   const auto others = ShownAreas(line.Word());
   for (const auto& [path, area] : ShownAreas(name)) {
     for (const auto& [otherPath, other] : others) {
-      if (area.Overlaps(other)) {
+      if (otherPath != path && area.Overlaps(other)) {
         throw std::runtime_error(
             fmt::format("{} at {} overlaps {} at {}", path, DescribeArea(area), otherPath, DescribeArea(other)));
       }

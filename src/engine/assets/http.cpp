@@ -176,6 +176,16 @@ class Client {
   }
 
   void Cancel(Http::RequestId id) { transfers.erase(id); }
+
+  /// Ended transfers wait in the library for the next frame's poll.
+  void CarryOn(Clock::time_point due) {
+    int running = OpenCount();
+    while (!holdsReplies && running > 0 && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
+      const auto spare = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
+      if (spare.count() <= 0) return;
+      curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(spare.count()), nullptr);
+    }
+  }
   int OpenCount() const { return static_cast<int>(transfers.size()); }
   void HoldReplies() { holdsReplies = true; }
 
@@ -270,5 +280,6 @@ void Http::Cancel(RequestId id) {
 
 int Http::OpenCount() { return client->OpenCount(); }
 void Http::HoldReplies() { client->HoldReplies(); }
+void Http::CarryOn(std::chrono::steady_clock::time_point due) { client->CarryOn(due); }
 
 }  // namespace engine

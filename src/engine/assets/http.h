@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -70,6 +71,10 @@ class Http {
   static int OpenCount();
   /// Switches the holding of replies on for this boot.
   static void HoldReplies();
+  /// Carries the open requests forward until `due` or until none is left open, so that a reply that comes meanwhile is
+  /// given at the start of the next frame, rather than one step of the exchange being taken a frame. For the time
+  /// between frames; it does nothing while replies are held.
+  static void CarryOn(std::chrono::steady_clock::time_point due);
 };
 
 }  // namespace engine

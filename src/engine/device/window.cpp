@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/assets/http.h"
 #include "engine/core/log.h"
 #include "engine/core/per_boot.h"
 #include "engine/device/device.h"
@@ -241,6 +242,8 @@ void RunMainLoop(Engine& engine, Window& window) {
     }
     // A late frame is not made up for by hurrying the next ones.
     due = std::max(due + Clock::duration(std::chrono::seconds(1)) / Time::TargetFrameRate(), Clock::now());
+    // The spare time carries the requests on, so that a quick reply waits for no further frame.
+    Http::CarryOn(due);
     std::this_thread::sleep_until(due);
   }
 }

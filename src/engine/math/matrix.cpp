@@ -26,6 +26,10 @@ Matrix Matrix::Inverse() const {
   return FromGlm(std::isnormal(glm::determinant(matrix)) ? glm::inverse(matrix) : glm::mat4(0));
 }
 
+float Matrix::LargestScale() const {
+  return std::sqrt(std::max({Column(0).SqrLength(), Column(1).SqrLength(), Column(2).SqrLength()}));
+}
+
 Matrix operator*(const Matrix& a, const Matrix& b) { return FromGlm(ToGlm(a) * ToGlm(b)); }
 
 }  // namespace engine

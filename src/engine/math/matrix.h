@@ -19,6 +19,8 @@ struct Matrix {
   constexpr Vector3 TransformPoint(Vector3 point) const { return TransformVector(point) + Translation(); }
   /// All zeroes when there is none.
   Matrix Inverse() const;
+  /// How far it stretches a unit in the direction that it stretches most, or nearly so for a skewed one.
+  float LargestScale() const;
 
   constexpr bool operator==(const Matrix&) const = default;
 };

@@ -107,6 +107,16 @@ void ParticleSystem::EnqueueSeen(DrawPass& pass) {
   if (sprite && !particles.empty()) pass.Add(*this, OrderFor(pass, blending));
 }
 
+// The curves and the sprite's shape are the template's, which nothing changes.
+bool ParticleSystem::Describe(const DrawPass&, int, DrawRecord& record) const {
+  record.Add(sprite->GetTexture().get());
+  record.Add(blending);
+  record.Add(facing);
+  record.Add(GetNode().LocalToWorld());
+  for (const Particle& particle : particles) record.Add(particle);
+  return true;
+}
+
 void ParticleSystem::Draw(const DrawPass& pass, int) {
   const Matrix& toWorld = GetNode().LocalToWorld();
   const Matrix place = inWorld ? Matrix() : toWorld;

@@ -42,6 +42,7 @@ class ParticleSystem final : public Renderer {
   int ParticleCount() const { return static_cast<int>(particles.size()); }
 
   void Draw(const DrawPass& pass, int part) override;
+  bool Describe(const DrawPass& pass, int part, DrawRecord& record) const override;
 
  private:
   struct Particle {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/matrix.h"
+#include "engine/render/draw_record.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ class DrawPass {
 
   /// Asks for `Draw(pass, part)` to be called at that place in the order. Equals keep the order of adding.
   void Add(Drawable& drawable, DrawOrder order, int part = 0);
+  /// Sorts what was added, and writes down all that it would draw.
+  DrawRecord Record();
   /// Sorts and draws what was added.
   void Run();
 
@@ -37,6 +40,9 @@ class DrawPass {
   bool MaySee(Vector3 center, float radius) const;
   /// How many pixels one unit covers at that point.
   float PixelsPerUnit(Vector3 point) const;
+
+  /// As the camera's, without asking it each time.
+  Vector2 HalfExtentAt(float distance) const;
 
   const Camera& camera;
   const Matrix viewProjection;
@@ -51,7 +57,13 @@ class DrawPass {
     int part;
   };
 
+  void Sort();
+
   std::vector<Item> items;
+  bool isSorted = false;
+  const float aspect;
+  /// The half height at one unit ahead, or at any distance for an orthographic camera.
+  const float halfHeight;
 };
 
 /// A component that draws while it is enabled. An override of `WhenEnabled` or `WhenDisabled` calls this class's too.
@@ -60,6 +72,9 @@ class Drawable : public Component {
   /// Adds to the pass whatever that camera should show, which may be nothing. The scene must not change meanwhile.
   virtual void Enqueue(DrawPass& pass) = 0;
   virtual void Draw(const DrawPass& pass, int part) = 0;
+  /// Writes down all that `Draw` would take from the scene for that part, after `Enqueue` and before `Draw`, or answers
+  /// false when it cannot tell, in which case its camera draws again in every frame.
+  virtual bool Describe(const DrawPass& pass, int part, DrawRecord& record) const;
 
   /// The enabled ones, oldest first.
   static const std::vector<Ref<Drawable>>& All();

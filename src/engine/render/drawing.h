@@ -2,6 +2,7 @@
 
 #include "engine/core/action.h"
 #include "engine/device/bitmap.h"
+#include "engine/render/draw_record.h"
 
 namespace engine {
 
@@ -14,11 +15,15 @@ class Drawing {
   /// Draws the scene now and reads the picture back. Without a window it makes one off screen.
   static Bitmap Capture();
 
-  /// Raised after the last camera, with the screen's picture as the target of draws.
-  static Event<>& OnOverlay();
+  /// `draw` is called after the last camera, with the screen's picture as the target of draws; `describe` writes down
+  /// all that it would draw, so that a picture that would not change need not be drawn again.
+  static void SetOverlay(Action<> draw, Action<DrawRecord&> describe);
 
   /// Of the last picture drawn.
   static int DrawCallCount();
+  /// The cameras' passes and the overlays drawn since the boot. A picture that would not change draws none.
+  static int PassCount();
+  static int TriangleCount();
 };
 
 }  // namespace engine

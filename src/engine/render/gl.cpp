@@ -12,6 +12,7 @@ struct Context {
   int number = 0;
   bool isOpen = false;
   int drawCalls = 0;
+  int triangles = 0;
 } current;
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
@@ -140,6 +141,7 @@ void Geometry::Draw(std::size_t firstIndex, std::size_t count) {
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
   ++current.drawCalls;
+  current.triangles += static_cast<int>(count / 3);
 }
 
 void SetState(Blend blend, Depth depth, Cull cull) {
@@ -160,8 +162,10 @@ void DrawCover() {
   glBindVertexArray(0);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++current.drawCalls;
+  ++current.triangles;
 }
 
 int TakeDrawCallCount() { return std::exchange(current.drawCalls, 0); }
+int TakeTriangleCount() { return std::exchange(current.triangles, 0); }
 
 }  // namespace engine::gl

@@ -113,5 +113,7 @@ extern const char* const CoverShader;
 
 /// The draw calls since it was last called.
 int TakeDrawCallCount();
+/// The triangles handed to the driver since it was last called.
+int TakeTriangleCount();
 
 }  // namespace engine::gl

@@ -25,6 +25,15 @@ const Texture* Material::ShownTexture() const {
   return globalTexture.empty() ? texture.get() : (*globalTextures)[globalTexture].get();
 }
 
+void Material::Describe(DrawRecord& record) const {
+  record.Add(shading);
+  record.Add(blending);
+  record.Add(color);
+  record.Add(ShownTexture());
+  record.Add(rimLight);
+  record.Add(rimPower);
+}
+
 void Material::SetGlobalTexture(std::string_view name, std::shared_ptr<Texture> texture) {
   (*globalTextures)[std::string(name)] = std::move(texture);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/math/color.h"
+#include "engine/render/draw_record.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -38,6 +39,8 @@ struct Material {
   const Texture* ShownTexture() const;
   /// Null removes it.
   static void SetGlobalTexture(std::string_view name, std::shared_ptr<Texture> texture);
+  /// Writes down all of it that a draw takes.
+  void Describe(DrawRecord& record) const;
 
   Shading shading = Shading::Unlit;
   Blending blending = Blending::Transparent;

@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <atomic>
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
@@ -7,6 +8,11 @@
 #include "engine/render/gl.h"
 
 namespace engine {
+namespace {
+
+std::atomic<std::uint64_t> lastSerial{0};
+
+}  // namespace
 
 PackedColor::PackedColor(Color color) {
   const auto byte = [](float share) { return static_cast<std::uint8_t>(std::lround(Clamp01(share) * 255)); };
@@ -19,7 +25,7 @@ Color PackedColor::Unpacked() const {
 }
 
 Mesh::Mesh(std::vector<MeshVertex> givenVertices, std::vector<std::uint32_t> givenIndices)
-    : vertices(std::move(givenVertices)), indices(std::move(givenIndices)) {
+    : vertices(std::move(givenVertices)), indices(std::move(givenIndices)), serial(++lastSerial) {
   if (indices.empty()) {
     indices.resize(vertices.size() / 3 * 3);
     std::iota(indices.begin(), indices.end(), 0);
@@ -31,7 +37,35 @@ Mesh::Mesh(std::vector<MeshVertex> givenVertices, std::vector<std::uint32_t> giv
 
 Mesh::~Mesh() = default;
 
-void Mesh::Draw() const {
+const std::vector<MeshChunk>& Mesh::Chunks() const {
+  if (!chunks.empty() || indices.empty()) return chunks;
+  Vector3 low, high;
+  const auto close = [&](std::size_t end) {
+    const std::size_t first = chunks.empty() ? 0 : chunks.back().firstIndex + chunks.back().indexCount;
+    chunks.push_back({first, end - first, (low + high) / 2, Distance(low, high) / 2});
+  };
+  for (std::size_t triangle = 0; triangle < indices.size(); triangle += 3) {
+    Vector3 triangleLow = vertices[indices[triangle]].position, triangleHigh = triangleLow;
+    for (std::size_t corner = 1; corner < 3; ++corner) {
+      triangleLow = Min(triangleLow, vertices[indices[triangle + corner]].position);
+      triangleHigh = Max(triangleHigh, vertices[indices[triangle + corner]].position);
+    }
+    const Vector3 grownLow = Min(low, triangleLow), grownHigh = Max(high, triangleHigh);
+    const Vector3 extent = grownHigh - grownLow;
+    if (triangle > 0 && std::max({extent.x, extent.y, extent.z}) <= ChunkExtent) {
+      low = grownLow;
+      high = grownHigh;
+      continue;
+    }
+    if (triangle > 0) close(triangle);
+    low = triangleLow;
+    high = triangleHigh;
+  }
+  close(indices.size());
+  return chunks;
+}
+
+void Mesh::Draw(std::size_t firstIndex, std::size_t count) const {
   if (!geometry) {
     geometry.reset(new gl::Geometry(sizeof(MeshVertex), {{3, GL_FLOAT, offsetof(MeshVertex, position)},
                                                          {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color), true},
@@ -39,7 +73,7 @@ void Mesh::Draw() const {
                                                          {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, joint)}}));
   }
   if (!geometry->IsUploaded()) geometry->Upload(vertices, indices);
-  geometry->Draw();
+  geometry->Draw(firstIndex, count);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -37,6 +38,14 @@ struct MeshVertex {
   std::uint8_t isOutline = 0;
 };
 
+/// A run of neighbouring triangles, which a camera that cannot see its sphere need not be given.
+struct MeshChunk {
+  std::size_t firstIndex = 0;
+  std::size_t indexCount = 0;
+  Vector3 center;
+  float radius = 0;
+};
+
 /// Triangles that do not change; a shape that does is a new mesh each time, which is cheap. Clockwise is the front,
 /// and unlit materials show both sides.
 class Mesh {
@@ -48,14 +57,24 @@ class Mesh {
   const std::vector<MeshVertex>& Vertices() const { return vertices; }
   const std::vector<std::uint32_t>& Indices() const { return indices; }
   int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+  /// Never the same for two meshes of one process.
+  std::uint64_t Serial() const { return serial; }
 
-  /// With the program in use.
-  void Draw() const;
+  /// The triangles in their order, cut wherever the next one would make a run wider than `ChunkExtent` on any axis.
+  /// Worked out on the first call.
+  const std::vector<MeshChunk>& Chunks() const;
+  static constexpr float ChunkExtent = 1;
+
+  /// With the program in use. Each is one draw call.
+  void Draw() const { Draw(0, indices.size()); }
+  void Draw(std::size_t firstIndex, std::size_t count) const;
 
  private:
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;
+  std::uint64_t serial;
   mutable std::unique_ptr<gl::Geometry> geometry;
+  mutable std::vector<MeshChunk> chunks;
 };
 
 }  // namespace engine

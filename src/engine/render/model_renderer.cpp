@@ -12,10 +12,6 @@ constexpr float FinePixelsPerUnit = 90;
 /// How far beyond its resting bounds a clip may take a model.
 constexpr float ReachOfMotion = 1.5f;
 
-float LargestScale(const Matrix& m) {
-  return std::sqrt(std::max({m.Column(0).SqrLength(), m.Column(1).SqrLength(), m.Column(2).SqrLength()}));
-}
-
 /// Slants what stands at `foot` so that a steeper camera sees it as from `LeanPitch`. Heights stay as they are.
 Matrix LeanFrom(const DrawPass& pass, Vector3 foot) {
   constexpr float LeanPitch = 42 * DegreesToRadians;
@@ -85,7 +81,7 @@ const std::vector<Matrix>& ModelRenderer::JointMatrices() const {
 
 void ModelRenderer::EnqueueSeen(DrawPass& pass) {
   const Matrix& toWorld = GetNode().LocalToWorld();
-  if (!model || !pass.MaySee(toWorld.Translation(), model->radius * ReachOfMotion * LargestScale(toWorld))) return;
+  if (!model || !pass.MaySee(toWorld.Translation(), model->radius * ReachOfMotion * toWorld.LargestScale())) return;
   worldJoints.clear();
   const Matrix shown = model->leans ? LeanFrom(pass, toWorld.Translation()) * toWorld : toWorld;
   for (const Matrix& joint : JointMatrices()) worldJoints.push_back(shown * joint);
@@ -100,8 +96,18 @@ void ModelRenderer::EnqueueSeen(DrawPass& pass) {
 void ModelRenderer::Draw(const DrawPass& pass, int part) {
   const Model::Section& section = model->sections[part];
   const Matrix& toWorld = GetNode().LocalToWorld();
-  const bool isLarge = pass.PixelsPerUnit(toWorld.Translation()) * LargestScale(toWorld) > FinePixelsPerUnit;
+  const bool isLarge = pass.PixelsPerUnit(toWorld.Translation()) * toWorld.LargestScale() > FinePixelsPerUnit;
   DrawMesh(pass, isLarge ? *section.fine : *section.coarse, *materials[part], worldJoints);
+}
+
+bool ModelRenderer::Describe(const DrawPass&, int part, DrawRecord& record) const {
+  const Model::Section& section = model->sections[part];
+  record.Add(section.fine->Serial());
+  record.Add(section.coarse->Serial());
+  materials[part]->Describe(record);
+  record.Add(GetNode().LocalToWorld());
+  for (const Matrix& joint : worldJoints) record.Add(joint);
+  return true;
 }
 
 void JointFollower::Follow() {
@@ -135,7 +141,7 @@ void StaticBatch::WhenStarted() {
       surfaces[section.surface].fine.Add(*section.fine, toBatch, joints, tint);
       surfaces[section.surface].coarse.Add(*section.coarse, toBatch, joints, tint);
     }
-    joined->radius = std::max(joined->radius, toBatch.Translation().Length() + model->radius * LargestScale(toBatch));
+    joined->radius = std::max(joined->radius, toBatch.Translation().Length() + model->radius * toBatch.LargestScale());
     renderer->SetEnabled(false);
   }
 

@@ -24,6 +24,7 @@ class ModelRenderer final : public Renderer {
   const std::vector<Matrix>& JointMatrices() const;
 
   void Draw(const DrawPass& pass, int part) override;
+  bool Describe(const DrawPass& pass, int part, DrawRecord& record) const override;
   void OnAfterDeserialize() { SetModel(model); }
 
  private:

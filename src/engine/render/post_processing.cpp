@@ -90,10 +90,26 @@ PerBoot<Bloom> bloom;
 REGISTER_COMPONENT(PostProcessVolume)
 REGISTER_COMPONENT(PostProcessLayer)
 
-void ApplyPostProcessing(const Camera& camera, RenderTexture& target) {
+namespace {
+
+Ref<PostProcessVolume> AppliedVolume(const Camera& camera) {
   const auto layer = camera.GetComponent<PostProcessLayer>();
   const auto volume = camera.GetComponent<PostProcessVolume>();
-  if (layer && layer->IsEnabled() && volume && volume->IsEnabled()) bloom->Apply(*volume, target);
+  return layer && layer->IsEnabled() && volume && volume->IsEnabled() ? volume : nullptr;
+}
+
+}  // namespace
+
+void ApplyPostProcessing(const Camera& camera, RenderTexture& target) {
+  if (const auto volume = AppliedVolume(camera)) bloom->Apply(*volume, target);
+}
+
+void DescribePostProcessing(const Camera& camera, DrawRecord& record) {
+  const auto volume = AppliedVolume(camera);
+  record.Add(static_cast<bool>(volume));
+  if (!volume) return;
+  record.Add(volume->threshold);
+  record.Add(volume->intensity);
 }
 
 }  // namespace engine

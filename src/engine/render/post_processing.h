@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/draw_record.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -21,5 +22,7 @@ class PostProcessLayer final : public Component {};
 
 /// Runs after the camera's pass.
 void ApplyPostProcessing(const Camera& camera, RenderTexture& target);
+/// Writes down what it would do after that camera's pass.
+void DescribePostProcessing(const Camera& camera, DrawRecord& record);
 
 }  // namespace engine

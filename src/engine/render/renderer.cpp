@@ -28,6 +28,13 @@ void MeshRenderer::EnqueueSeen(DrawPass& pass) {
 
 void MeshRenderer::Draw(const DrawPass& pass, int) { DrawMesh(pass, *mesh, *material, {&GetNode().LocalToWorld(), 1}); }
 
+bool MeshRenderer::Describe(const DrawPass&, int, DrawRecord& record) const {
+  record.Add(mesh->Serial());
+  material->Describe(record);
+  record.Add(GetNode().LocalToWorld());
+  return true;
+}
+
 void SpriteRenderer::EnqueueSeen(DrawPass& pass) {
   if (sprite) pass.Add(*this, OrderFor(pass, blending));
 }
@@ -37,6 +44,17 @@ void SpriteRenderer::Draw(const DrawPass& pass, int) {
   const auto [right, up] = FacingAxes(facing, pass, toWorld);
   UnlitBatch::For(pass, sprite->GetTexture().get(), blending)
       .AddQuad(toWorld.Translation(), right * (size.x / 2), up * (size.y / 2), sprite->Uv(), color);
+}
+
+bool SpriteRenderer::Describe(const DrawPass&, int, DrawRecord& record) const {
+  record.Add(sprite->GetTexture().get());
+  record.Add(sprite->Uv());
+  record.Add(color);
+  record.Add(size);
+  record.Add(facing);
+  record.Add(blending);
+  record.Add(GetNode().LocalToWorld());
+  return true;
 }
 
 }  // namespace engine

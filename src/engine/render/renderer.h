@@ -29,6 +29,7 @@ class Renderer : public Drawable {
 class MeshRenderer final : public Renderer {
  public:
   void Draw(const DrawPass& pass, int part) override;
+  bool Describe(const DrawPass& pass, int part, DrawRecord& record) const override;
 
   std::shared_ptr<const Mesh> mesh;
   /// Unlit and transparent unless set.
@@ -54,6 +55,7 @@ enum class Facing {
 class SpriteRenderer final : public Renderer {
  public:
   void Draw(const DrawPass& pass, int part) override;
+  bool Describe(const DrawPass& pass, int part, DrawRecord& record) const override;
 
   std::shared_ptr<Sprite> sprite;
   Color color;

@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 constexpr float OutlineUnits = 0.016f;
+/// A still, untextured unlit mesh of at least this many triangles is drawn from its own buffer rather than copied into
+/// the batch, which would move every vertex to the world again in each frame.
+constexpr int OwnBufferTriangles = 256;
 constexpr float ThinnestOutlinePixels = 1.25f, ThickestOutlinePixels = 4;
 
 constexpr const char* VertexPrelude = R"(
@@ -77,18 +80,30 @@ in vec4 color;
 out vec4 result;
 void main() { result = color; })";
 
+/// Premultiplies as the batch does; `keepsAlpha` is 0 for light that adds.
+constexpr const char* UnlitVertexShader = R"(
+uniform float keepsAlpha;
+void main() {
+  vec3 world, normal;
+  Place(world, normal);
+  color = vec4(color.rgb * color.a, color.a * keepsAlpha);
+  gl_Position = viewProjection * vec4(world, 1.0);
+})";
+
 gl::Program MakeProgram(int joints, const char* vertexShader, const char* fragmentShader) {
   return {fmt::format("#define JOINTS {}{}{}", joints, VertexPrelude, vertexShader), fragmentShader};
 }
 
 struct Programs {
   gl::Program& For(Shading shading, bool isJointed) {
+    if (shading == Shading::Unlit) return unlit;
     return shading == Shading::Toon ? toon : isJointed ? jointedScenery : scenery;
   }
 
   gl::Program toon = MakeProgram(MaxJoints, ToonVertexShader, ToonFragmentShader);
   gl::Program scenery = MakeProgram(1, SceneryVertexShader, SceneryFragmentShader);
   gl::Program jointedScenery = MakeProgram(MaxJoints, SceneryVertexShader, SceneryFragmentShader);
+  gl::Program unlit = MakeProgram(1, UnlitVertexShader, SceneryFragmentShader);
 };
 
 PerBoot<Programs> programs;
@@ -112,11 +127,34 @@ void SetToonValues(gl::Program& program, const DrawPass& pass, const Material& m
   program.Set("flash", material.rimLight * Clamp01(material.rimPower));
 }
 
+bool IsStill(std::span<const Matrix> joints) { return joints.size() == 1; }
+
+/// Leaves out the chunks of a still mesh that the camera cannot see. What is drawn keeps its order.
+void DrawSeen(const DrawPass& pass, const Mesh& mesh, std::span<const Matrix> joints) {
+  if (!IsStill(joints) || mesh.Chunks().size() < 2) return mesh.Draw();
+  const Matrix& toWorld = joints.front();
+  const float scale = toWorld.LargestScale();
+  std::size_t runStart = 0, runEnd = 0;
+  for (const MeshChunk& chunk : mesh.Chunks()) {
+    if (!pass.MaySee(toWorld.TransformPoint(chunk.center), chunk.radius * scale)) continue;
+    if (chunk.firstIndex != runEnd) {
+      mesh.Draw(runStart, runEnd - runStart);
+      runStart = chunk.firstIndex;
+    }
+    runEnd = chunk.firstIndex + chunk.indexCount;
+  }
+  mesh.Draw(runStart, runEnd - runStart);
+}
+
 }  // namespace
 
 void DrawMesh(const DrawPass& pass, const Mesh& mesh, const Material& material, std::span<const Matrix> joints) {
-  if (material.shading == Shading::Unlit) {
-    return UnlitBatch::For(pass, material.ShownTexture(), material.blending).AddMesh(mesh, joints, material.color);
+  const bool isUnlit = material.shading == Shading::Unlit;
+  if (isUnlit) {
+    if (!IsStill(joints) || material.ShownTexture() || mesh.TriangleCount() < OwnBufferTriangles) {
+      return UnlitBatch::For(pass, material.ShownTexture(), material.blending).AddMesh(mesh, joints, material.color);
+    }
+    UnlitBatch::Flush();
   }
 
   const Light light = Lighting::Current();
@@ -130,10 +168,13 @@ void DrawMesh(const DrawPass& pass, const Mesh& mesh, const Material& material, 
   program.Set("rim", light.rim);
   SetJoints(program, joints);
   if (material.shading == Shading::Toon) SetToonValues(program, pass, material, joints.front().Translation());
+  if (isUnlit) program.Set("keepsAlpha", material.blending == Blending::Additive ? 0.f : 1.f);
 
-  material.blending == Blending::Opaque ? gl::SetState(gl::Blend::Off, gl::Depth::TestAndWrite, gl::Cull::Back)
-                                        : gl::SetState(gl::Blend::Premultiplied, gl::Depth::Test, gl::Cull::Back);
-  mesh.Draw();
+  // Unlit things show both sides.
+  const gl::Cull cull = isUnlit ? gl::Cull::Off : gl::Cull::Back;
+  material.blending == Blending::Opaque ? gl::SetState(gl::Blend::Off, gl::Depth::TestAndWrite, cull)
+                                        : gl::SetState(gl::Blend::Premultiplied, gl::Depth::Test, cull);
+  DrawSeen(pass, mesh, joints);
 }
 
 }  // namespace engine

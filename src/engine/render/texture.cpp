@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <atomic>
 #include <utility>
 
 #include "engine/core/per_boot.h"
@@ -13,6 +14,7 @@ using Kind = gl::Object::Kind;
 constexpr int SmoothingSamples = 4;
 
 PerBoot<std::shared_ptr<Texture>> white;
+std::atomic<std::uint64_t> lastSerial{0};
 
 void AttachBuffer(gl::Object& buffer, GLenum attachment, GLenum format, PixelSize size, int samples) {
   glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
@@ -22,7 +24,8 @@ void AttachBuffer(gl::Object& buffer, GLenum attachment, GLenum format, PixelSiz
 
 }  // namespace
 
-Texture::Texture(PixelSize size) : size(size), object(std::make_unique<gl::Object>(Kind::Texture)) {}
+Texture::Texture(PixelSize size)
+    : size(size), serial(++lastSerial), object(std::make_unique<gl::Object>(Kind::Texture)) {}
 Texture::~Texture() = default;
 
 std::shared_ptr<Texture> Texture::Decode(std::string_view, std::string_view png) {
@@ -100,6 +103,7 @@ void RenderTexture::BeginDrawing() {
 }
 
 void RenderTexture::BeginCovering() {
+  NoteContentChange();
   glBindFramebuffer(GL_FRAMEBUFFER, MadeBuffers().plain.Id());
   glViewport(0, 0, Width(), Height());
 }
@@ -111,6 +115,19 @@ void RenderTexture::EndDrawing() {
     glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, buffers->plain.Id());
+}
+
+bool RenderTexture::CanBeCopied() { return !MadeBuffers().smooth.Exists(); }
+
+void RenderTexture::CopyTo(RenderTexture& other) {
+  // Made first, since making them binds them for reading too.
+  const GLuint target = other.MadeBuffers().plain.Id();
+  EndDrawing();
+  other.NoteContentChange();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+  glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, other.Width(), other.Height());
 }
 
 }  // namespace engine

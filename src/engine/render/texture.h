@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,13 +33,21 @@ class Texture {
   /// Only while drawing.
   void Bind(int unit = 0) const;
 
+  /// Never the same for two textures of one process.
+  std::uint64_t Serial() const { return serial; }
+  /// Changes whenever its pixels may have changed.
+  std::uint32_t ContentStamp() const { return contentStamp; }
+
  protected:
   explicit Texture(PixelSize size);
 
   unsigned Id() const;
+  void NoteContentChange() { ++contentStamp; }
 
  private:
   PixelSize size;
+  std::uint64_t serial;
+  std::uint32_t contentStamp = 0;
   std::string png;
   std::unique_ptr<gl::Object> object;
 };
@@ -55,6 +64,10 @@ class RenderTexture final : public Texture {
   void BeginCovering();
   /// Makes what was drawn readable, both as a texture and as the framebuffer to copy from.
   void EndDrawing();
+  /// Whether `CopyTo` works: not for one that a graphics chip smooths, whose drawing goes to another buffer.
+  bool CanBeCopied();
+  /// Copies the colours of what was drawn into another of the same size, which the draws that follow go to.
+  void CopyTo(RenderTexture& other);
 
  private:
   struct Buffers;

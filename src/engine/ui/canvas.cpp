@@ -125,6 +125,11 @@ void Canvas::Draw(const DrawPass& pass, int part) {
   content->Paint(content->SheetAt(part), {pass.viewProjection, pass.targetSize, mode == Mode::World});
 }
 
+bool Canvas::Describe(const DrawPass& pass, int part, DrawRecord& record) const {
+  content->Describe(content->SheetAt(part), {pass.viewProjection, pass.targetSize, mode == Mode::World}, record);
+  return true;
+}
+
 float CanvasScaler::ScaleFor(Vector2 screenSize) const {
   return std::pow(screenSize.x / referenceResolution.x, 1 - match) *
          std::pow(screenSize.y / referenceResolution.y, match);

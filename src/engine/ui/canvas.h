@@ -48,6 +48,7 @@ class Canvas final : public Drawable {
 
   void Enqueue(DrawPass& pass) override;
   void Draw(const DrawPass& pass, int part) override;
+  bool Describe(const DrawPass& pass, int part, DrawRecord& record) const override;
 
  private:
   friend class CanvasSystem;

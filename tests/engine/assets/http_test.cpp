@@ -65,5 +65,36 @@ TEST_F(HeldReplies, ComeAFixedNumberOfFramesAfterTheirRequestsInTheirOrder) {
   EXPECT_EQ(Http::OpenCount(), 0);
 }
 
+/// As in a window, where replies are not held: the time between two frames carries a request on.
+class LiveReplies : public test::EngineTest {
+ protected:
+  LiveReplies() {
+    server.Get("/quick", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content("quick", "text/plain");
+    });
+    port = server.bind_to_any_port("127.0.0.1");
+    listener = std::jthread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+  }
+  ~LiveReplies() override { server.stop(); }
+
+  httplib::Server server;
+  int port = 0;
+  std::jthread listener;
+};
+
+TEST_F(LiveReplies, ALoopbackReplyComesInTheFrameAfterTheWaitThatCarriedItOn) {
+  std::vector<Reply> replies;
+  Http::Send({.url = fmt::format("http://127.0.0.1:{}/quick", port)},
+             [&replies](const HttpResponse& response) { replies.emplace_back(response.body, Time::FrameCount()); });
+  const std::int64_t sent = Time::FrameCount();
+  // However slow the machine, the request has ended long before then, and the wait with it.
+  Http::CarryOn(std::chrono::steady_clock::now() + 60s);
+  RunFrames(1);
+  ASSERT_EQ(replies.size(), 1);
+  EXPECT_EQ(replies[0], Reply("quick", sent + 1));
+  EXPECT_EQ(Http::OpenCount(), 0);
+}
+
 }  // namespace
 }  // namespace engine

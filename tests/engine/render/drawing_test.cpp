@@ -1,5 +1,7 @@
 #include "engine/render/drawing.h"
 
+#include <functional>
+
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
@@ -33,6 +35,22 @@ class DrawingTest : public test::EngineTest {
     return renderer;
   }
 
+  /// Squares of half a unit in a row along x, far wider than the view: enough triangles to be drawn from their own
+  /// buffer, and in many chunks.
+  static Ref<MeshRenderer> LongStrip(Color color, Blending blending) {
+    const auto renderer = Node::Create("Strip")->AddComponent<MeshRenderer>();
+    std::vector<MeshVertex> corners;
+    for (int i = -StripSquares / 2; i < StripSquares / 2; ++i) {
+      for (const Vector2 at : {Vector2{0, -0.5f}, {0, 0.5f}, {1, 0.5f}, {1, -0.5f}, {0, -0.5f}, {1, 0.5f}}) {
+        corners.push_back({{(static_cast<float>(i) + at.x) / 2, at.y, 0}, color});
+      }
+    }
+    renderer->mesh = std::make_shared<Mesh>(corners);
+    renderer->material->blending = blending;
+    return renderer;
+  }
+  static constexpr int StripSquares = 240;
+
   Vector3 ColorAt(Vector3 world) const {
     const Vector3 at = camera->WorldToScreenPoint(world);
     const Color color = Screen::Capture().At(static_cast<int>(at.x), Screen::Height() - 1 - static_cast<int>(at.y));
@@ -59,6 +77,21 @@ TEST_F(DrawingTest, TransparentThingsBlendFromTheBackAndHideBehindOpaqueOnes) {
   Square({0, 0, 0}, Red);
   Square({0, 0, 1}, Color::White, Blending::Transparent);
   EXPECT_TRUE(test::Near(ColorAt({}), {0.5f, 0.5f, 0.5f}, 0.02f));
+}
+
+TEST_F(DrawingTest, ALargeStillMeshBlendsAsTheBatchDoesAndOnlyWhatIsInViewIsDrawn) {
+  Square({0, 0, 1}, Red)->GetNode().SetLocalScale(Vector3::One * 3);
+  const struct {
+    Blending blending;
+    Vector3 seen;
+  } cases[] = {
+      {Blending::Opaque, {0, 1, 0}}, {Blending::Transparent, {0.5f, 0.5f, 0}}, {Blending::Additive, {1, 0.5f, 0}}};
+  for (const auto& c : cases) {
+    const auto strip = LongStrip(Green.WithAlpha(c.blending == Blending::Opaque ? 1 : 0.5f), c.blending);
+    for (const float x : {-2.f, 0.3f, 2.f}) EXPECT_TRUE(test::Near(ColorAt({x, 0, 0}), c.seen, 0.01f)) << x;
+    EXPECT_LT(Drawing::TriangleCount(), StripSquares / 4);
+    strip->GetNode().SetActive(false);
+  }
 }
 
 TEST_F(DrawingTest, ACameraShowsItsLayersAndTheTextureThatAnEarlierOneDrew) {
@@ -111,6 +144,59 @@ TEST_F(DrawingTest, AStaticBatchLooksTheSameInFewerDraws) {
     EXPECT_TRUE(test::Near(ColorAt(samples[i]), before[i], 0.03f));
   }
   EXPECT_EQ(Drawing::DrawCallCount(), separateDraws - 2);
+}
+
+TEST_F(DrawingTest, APictureIsDrawnAgainOnlyWhenWhatItShowsChanges) {
+  const auto square = Square({}, Color::White);
+  square->material->color = Red;
+  EXPECT_TRUE(test::Near(ColorAt({}), {1, 0, 0}));
+  const int passes = Drawing::PassCount();
+  EXPECT_TRUE(test::Near(ColorAt({}), {1, 0, 0}));
+  EXPECT_EQ(Drawing::PassCount(), passes);
+
+  const auto blue = Square({100, 0, 0}, Blue)->mesh;
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    Vector3 at, color;
+  } cases[] = {
+      {"its colour", [&] { square->material->color = Green; }, {}, {0, 1, 0}},
+      {"its place",
+       [&] {
+         square->GetNode().SetPosition({2, 0, 0});
+       },
+       {2, 0, 0},
+       {0, 1, 0}},
+      {"its mesh", [&] { square->mesh = blue; }, {2, 0, 0}, {0, 0, 0}},
+      {"its colour again", [&] { square->material->color = Color::White; }, {2, 0, 0}, {0, 0, 1}},
+      {"the camera",
+       [&] {
+         camera->GetNode().SetPosition({2, 0, -10});
+       },
+       {2, 0, 0},
+       {0, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    EXPECT_TRUE(test::Near(ColorAt(c.at), c.color)) << c.change;
+  }
+}
+
+TEST_F(DrawingTest, ACameraThatDrawsTheSameComesFromAKeptCopyUnderOneThatChanges) {
+  Square({-2, 0, 0}, Red);
+  Make(R"({"position": [0, 0, -10], "Camera": {"depth": 1, "layers": [9], "clear": "Depth",
+                                                                "orthographic": true, "orthographicSize": 4}})");
+  camera->layers = {Layer::Default};
+  const auto moving = Square({2, 0, 0}, Blue);
+  moving->GetNode().SetLayer(9);
+  for (int picture = 0; picture < 4; ++picture) {
+    const int passes = Drawing::PassCount();
+    moving->GetNode().SetPosition({2, static_cast<float>(picture) * 0.1f, 0});
+    EXPECT_TRUE(test::Near(ColorAt({-2, 0, 0}), {1, 0, 0})) << picture;
+    EXPECT_TRUE(test::Near(ColorAt({2, 0, 0}), {0, 0, 1})) << picture;
+    // From the third picture on, the still camera is copied rather than drawn: the front one and the overlay remain.
+    if (picture >= 2) EXPECT_EQ(Drawing::PassCount(), passes + 2) << picture;
+  }
 }
 
 }  // namespace

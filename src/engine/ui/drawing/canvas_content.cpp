@@ -270,7 +270,7 @@ void CanvasContent::UpdateLooks() {
   }
 }
 
-void CanvasContent::Paint(Sheet& sheet, const CanvasView& view) {
+void CanvasContent::List(Sheet& sheet) {
   UpdateLooks();
   const auto list = [&] {
     sheet.painter.Discard();
@@ -280,7 +280,17 @@ void CanvasContent::Paint(Sheet& sheet, const CanvasView& view) {
   list();
   // The glyph atlas filled up halfway, and dropped the glyphs of the texts that came before.
   if (generation != GlyphAtlas::Generation()) list();
+}
+
+void CanvasContent::Paint(Sheet& sheet, const CanvasView& view) {
+  List(sheet);
   sheet.painter.Paint(view);
+}
+
+void CanvasContent::Describe(Sheet& sheet, const CanvasView& view, DrawRecord& record) {
+  List(sheet);
+  sheet.painter.Describe(view, record);
+  sheet.painter.Discard();
 }
 
 }  // namespace engine

@@ -48,6 +48,8 @@ class CanvasContent {
   bool UpdateLayouts();
   void UpdateControls(float seconds);
   void Paint(Sheet& sheet, const CanvasView& view);
+  /// Writes down all that `Paint` would draw.
+  void Describe(Sheet& sheet, const CanvasView& view, DrawRecord& record);
 
  private:
   /// A node that changes the look of what is below it. Parents come before their children.
@@ -82,6 +84,8 @@ class CanvasContent {
   void Visit(const Node& node, std::size_t sheet, std::size_t scope);
   std::size_t AddSheet(int sortOrder);
   void UpdateLooks();
+  /// Lists the sheet's graphics for its painter.
+  void List(Sheet& sheet);
 
   Canvas& root;
   /// Those beyond the count are spare, and keep their buffers.

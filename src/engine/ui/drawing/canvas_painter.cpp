@@ -38,6 +38,8 @@ void main() {)" +
 struct Programs {
   // The bias keeps the full-size picture in use down to half its size.
   gl::Program picture{VertexShader, FragmentShader("result = texture(picture, uv, -0.5) * color;")};
+  // Plain colour: reading a texture costs a software driver as much again as the rest.
+  gl::Program solid{VertexShader, FragmentShader("result = color;")};
   gl::Program text{VertexShader, FragmentShader(R"(
   float field = texture(picture, uv).r;
   float perPixel = max(length(vec2(dFdx(field), dFdy(field))), 0.001);
@@ -116,6 +118,27 @@ void CanvasPainter::Paint(const CanvasView& view) {
   DrawBatches();
 }
 
+void CanvasPainter::Describe(const CanvasView& view, DrawRecord& record) const {
+  record.Add(view.viewProjection);
+  record.Add(view.size);
+  record.Add(view.isInWorld);
+  record.Add(items.size());
+  for (const Item& item : items) {
+    record.Add(item.graphic->GetNode().InstanceId());
+    record.Add(item.meshStamp);
+    record.Add(item.poseStamp);
+    record.Add(item.color);
+    record.Add(item.look.alpha);
+    record.Add(item.look.greyness);
+    record.Add(item.look.scale);
+    record.Add(item.look.shift);
+    record.Add(item.look.clip.has_value());
+    record.Add(item.look.clip.value_or(Rect{}));
+    // A picture drawn by a camera changes without its graphic.
+    for (const GraphicMesh::Run& run : item.graphic->Shapes().Runs()) record.Add(run.texture.get());
+  }
+}
+
 void CanvasPainter::Rebuild() {
   batches.clear();
   vertices.clear();
@@ -173,8 +196,15 @@ void CanvasPainter::DrawBatches() {
   gl::SetState(gl::Blend::Premultiplied, builtView.isInWorld ? gl::Depth::Test : gl::Depth::Off);
   std::size_t first = 0;
   for (const Batch& batch : batches) {
-    (batch.isText ? programs->text : programs->picture).Use();
-    batch.isText ? GlyphAtlas::Bind() : (batch.texture ? batch.texture : Texture::White())->Bind();
+    if (batch.isText) {
+      programs->text.Use();
+      GlyphAtlas::Bind();
+    } else if (batch.texture) {
+      programs->picture.Use();
+      batch.texture->Bind();
+    } else {
+      programs->solid.Use();
+    }
     SetScissor(batch.clip);
     geometry.Draw(first, batch.indices.size());
     first += batch.indices.size();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/draw_record.h"
 #include "engine/render/gl.h"
 #include "engine/ui/drawing/graphic_mesh.h"
 #include "engine/ui/graphic.h"
@@ -41,6 +42,8 @@ class CanvasPainter {
   void Discard() { items.clear(); }
   /// Draws the list and empties it.
   void Paint(const CanvasView& view);
+  /// Writes down all that `Paint` would draw of the list.
+  void Describe(const CanvasView& view, DrawRecord& record) const;
 
  private:
   struct Item {

@@ -30,7 +30,7 @@ CanvasSystem& CanvasSystem::Get() { return *canvasSystem; }
 
 CanvasSystem::CanvasSystem() {
   FrameLoop::Add(Phase::Layout, [this] { Update(); });
-  Drawing::OnOverlay().Add([this] { DrawOverlays(); });
+  Drawing::SetOverlay([this] { DrawOverlays(); }, [this](DrawRecord& record) { DescribeOverlays(record); });
 }
 
 void CanvasSystem::Add(Canvas& canvas) {
@@ -132,14 +132,35 @@ void CanvasSystem::Update() {
   }
 }
 
+namespace {
+
+CanvasView OverlayView() {
+  const Vector2 size = Screen::Size().AsVector();
+  return {Matrix::Compose({-1, -1, 0}, Quaternion::Identity, {2 / size.x, 2 / size.y, 0}), size};
+}
+
+bool IsOverlay(const CanvasSystem::RankedSheet& sheet) {
+  return sheet.root->GetMode() == Canvas::Mode::Screen && !sheet.root->GetCamera();
+}
+
+}  // namespace
+
 void CanvasSystem::DrawOverlays() {
   Refresh();
-  const Vector2 size = Screen::Size().AsVector();
-  const CanvasView view{Matrix::Compose({-1, -1, 0}, Quaternion::Identity, {2 / size.x, 2 / size.y, 0}), size};
+  const CanvasView view = OverlayView();
   for (const RankedSheet& sheet : sheets) {
-    if (sheet.root->GetMode() == Canvas::Mode::Screen && !sheet.root->GetCamera()) {
-      sheet.root->content->Paint(sheet.Get(), view);
-    }
+    if (IsOverlay(sheet)) sheet.root->content->Paint(sheet.Get(), view);
+  }
+}
+
+void CanvasSystem::DescribeOverlays(DrawRecord& record) {
+  Refresh();
+  const CanvasView view = OverlayView();
+  for (const RankedSheet& sheet : sheets) {
+    if (!IsOverlay(sheet)) continue;
+    record.Add(sheet.root->GetNode().InstanceId());
+    record.Add(sheet.index);
+    sheet.root->content->Describe(sheet.Get(), view, record);
   }
 }
 

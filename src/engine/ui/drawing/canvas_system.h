@@ -35,6 +35,7 @@ class CanvasSystem {
  private:
   void Update();
   void DrawOverlays();
+  void DescribeOverlays(DrawRecord& record);
   /// Adds the nodes that have become the last children of collected ones, as long as that is all that changed.
   bool AppendAll(std::vector<Ref<Node>> changes);
 

@@ -1,6 +1,7 @@
 #include "field/run/worldui/field_character_ui_hp_gauge.h"
 
 #include "engine/core/random.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -44,9 +45,23 @@ void FieldCharacterUIHpGauge::SetTransparency(float alpha) {
   hpGaugeImage->SetAlpha(alpha);
 }
 
+Rect FieldCharacterUIHpGauge::Area() const {
+  const RectTransform& rect = GetRect();
+  const Vector2 half = rect.Size() * GetNode().LocalScale().x / 2;
+  return Rect::Between(rect.AnchoredPosition() - half, rect.AnchoredPosition() + half);
+}
+
 void FieldCharacterUIHpGauge::PlaceOver(Vector3 worldPos) {
   SetTransformPosition(convertPositionFunc(worldPos + Vector3::Forward * offsetPosZ));
   GetRect().SetAnchoredPosition(GetRect().AnchoredPosition() + Vector2{0, offsetPosV});
+}
+
+Rect FieldPartyUIHpGauge::Area() const {
+  const float scale = GetNode().LocalScale().x;
+  const RectTransform& number = hpText->GetRect();
+  const Vector2 over = GetRect().AnchoredPosition() + number.AnchoredPosition() * scale;
+  const Vector2 half = Vector2{std::min(hpText->PreferredWidth(), number.Size().x), number.Size().y} * scale / 2;
+  return FieldCharacterUIHpGauge::Area().Union(Rect::Between(over - half, over + half));
 }
 
 void FieldPartyUIHpGauge::ShowHp(int hp, int max) {

@@ -28,6 +28,10 @@ class FieldCharacterUIHpGauge : public FieldObjectUIFollower {
   void Hide() { GetNode().SetLocalScale(Vector3::Zero); }
 
   virtual FieldCharacterUIHpGaugeType GetHpType() const = 0;
+  /// Whether it can be seen.
+  bool IsShown() const { return GetNode().IsActiveInHierarchy() && GetNode().LocalScale().x > 0; }
+  /// What it shows, in its layer's units from the middle.
+  virtual Rect Area() const;
   virtual void SetTransformPosition(Vector3 pos) { GetNode().SetPosition(pos); }
   virtual void InitHp(int hp, int max) { ShowHp(hp, max); }
   virtual void ChangeHp(int hp, int max) { ShowHp(hp, max); }
@@ -60,6 +64,8 @@ class FieldPartyUIHpGauge : public FieldCharacterUIHpGauge {
   static constexpr float RedRatio = 0.3f;
 
   void SetTransformPosition(Vector3 pos) override { GetNode().SetPosition(pos + addPos); }
+  /// The bar and the number over it.
+  Rect Area() const override;
   void ChangeHp(int hp, int max) override;
   void SetTransparency(float alpha) override;
 

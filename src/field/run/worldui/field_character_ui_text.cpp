@@ -1,5 +1,7 @@
 #include "field/run/worldui/field_character_ui_text.h"
 
+#include <array>
+
 #include "data/master/ids/text_ids.h"
 #include "data/master/master_loader.h"
 #include "engine/core/strings.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr Vector3 OffScreen{10000, 10000, 0};
 constexpr float SimpleFontSize = 15;
 constexpr float SmallestShrinkFactor = 0.0001f;
+/// Layout units between texts that stand clear of each other.
+constexpr float TextGap = 2;
 
 Color ScrollColorOf(const FieldCharacterUITextInfo& info) {
   using Colors = FieldCharacterUIText;
@@ -24,6 +28,14 @@ Color ScrollColorOf(const FieldCharacterUITextInfo& info) {
   if (info.IsSlipFreeze()) return Colors::FreezeSlipColor;
   if (info.IsSlipThunder()) return Colors::ThunderSlipColor;
   return Colors::PoisonSlipColor;
+}
+
+/// The moves that put `box` just above, below, right or left of `other`.
+std::array<Vector2, 4> MovesBeside(const Rect& box, const Rect& other) {
+  return {{{0, other.Max().y + TextGap - box.y},
+           {0, other.y - TextGap - box.Max().y},
+           {other.Max().x + TextGap - box.x, 0},
+           {other.x - TextGap - box.Max().x, 0}}};
 }
 
 /// Asked again while the table gives only blanks, as before its texts are loaded.
@@ -60,6 +72,7 @@ void FieldCharacterUIText::Start(bool scrolls, Vector3 from) {
   playDuration = scrolls ? ScrollDuration : ShowDuration;
   fromPosition = from;
   toPosition = from + Vector3::Forward * ScrollGoalOffsetZ;
+  step = {};
   Move(from);
   GetNode().SetLocalScale(Vector3::One);
   SetTransparency(1);
@@ -96,25 +109,67 @@ void FieldCharacterUIText::Shrink() {
   GetNode().SetLocalScale(GetNode().LocalScale() * Lerp(SmallestShrinkFactor, 1.0f, playDuration / ShowDuration));
 }
 
+Rect FieldCharacterUIText::Area() const {
+  const RectTransform& rect = GetRect();
+  const Vector2 at = rect.AnchoredPosition();
+  const Vector2 half = Vector2{std::min(textMesh->PreferredWidth(), rect.Size().x),
+                               std::min(textMesh->PreferredHeight(), rect.Size().y)} *
+                       GetNode().LocalScale().x / 2;
+  return Rect::Between(at - half, at + half);
+}
+
+Rect FieldCharacterUIText::Reach() const {
+  const Rect now = Area();
+  const auto layer = GetNode().Parent();
+  if (!isScroll || playDuration <= 0 || !convertPositionFunc || !layer) return now;
+  const float goal = layer->InverseTransformPoint(convertPositionFunc(toPosition)).y + step.y;
+  return now.Union({now.x, now.y + goal - GetNode().LocalPosition().y, now.width, now.height});
+}
+
 void FieldCharacterUIText::KeepClearOf(const Rect& area) {
   const auto layer = GetNode().Parent();
   if (!layer || !layer->GetRect()) return;
   RectTransform& rect = GetRect();
   const Vector2 at = rect.AnchoredPosition();
-  const Vector2 half = Vector2{std::min(textMesh->PreferredWidth(), rect.Size().x),
-                               std::min(textMesh->PreferredHeight(), rect.Size().y)} *
-                       GetNode().LocalScale().x / 2;
-  if (!Rect::Between(at - half, at + half).Overlaps(area)) return;
+  const Rect shown = Area();
+  if (!shown.Overlaps(area)) return;
+  const Vector2 half = shown.Size() / 2;
   const float left = area.x - half.x, right = area.Max().x + half.x;
   const float halfScreen = layer->GetRect()->Size().x / 2 - half.x;
   const bool goesLeft = at.x < area.Center().x ? left >= -halfScreen : right > halfScreen;
   rect.SetAnchoredPosition({goesLeft ? left : right, at.y});
 }
 
+void FieldCharacterUIText::StandClearOf(std::span<const Rect> taken) {
+  const auto layer = GetNode().Parent();
+  if (!layer || !layer->GetRect()) return;
+  const Rect box = Reach();
+  const auto coversNone = [&](const Rect& moved) {
+    return std::ranges::none_of(taken, [&moved](const Rect& other) { return moved.Overlaps(other); });
+  };
+  if (coversNone(box)) return;
+  // Within the screen, or no further out than the field put it.
+  const Vector2 half = layer->GetRect()->Size() / 2;
+  const Rect room = Rect::Between(Min(box.Min(), -half), Max(box.Max(), half));
+  std::optional<Vector2> nearest;
+  for (const Rect& other : taken) {
+    for (const Vector2 move : MovesBeside(box, other)) {
+      const Rect moved{box.x + move.x, box.y + move.y, box.width, box.height};
+      if (room.Union(moved) != room || !coversNone(moved)) continue;
+      if (!nearest || move.SqrLength() < nearest->SqrLength()) nearest = move;
+    }
+  }
+  if (!nearest) return;
+  step += *nearest;
+  GetRect().SetAnchoredPosition(GetRect().AnchoredPosition() + *nearest);
+}
+
 void FieldCharacterUIText::Stop() { GetNode().SetPosition(OffScreen); }
 
 void FieldCharacterUIText::Move(Vector3 worldPos) {
-  if (convertPositionFunc) GetNode().SetPosition(convertPositionFunc(worldPos));
+  if (!convertPositionFunc) return;
+  GetNode().SetPosition(convertPositionFunc(worldPos));
+  if (step != Vector2{}) GetRect().SetAnchoredPosition(GetRect().AnchoredPosition() + step);
 }
 
 void FieldCharacterUIText::SetTransparency(float alpha) { textMesh->SetAlpha(alpha); }

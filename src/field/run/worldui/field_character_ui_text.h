@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "field/run/worldui/field_object_ui_widget.h"
@@ -40,9 +41,16 @@ class FieldCharacterUIText : public FieldObjectUIWidget {
   void SetTransparency(float alpha) override;
   /// Whether it tells of a hit on an enemy.
   bool IsForEnemy() const { return isForEnemy; }
+  /// What it shows, in its layer's units from the middle.
+  Rect Area() const;
+  /// All that it covers from now to its end: a scrolling text's way up as well.
+  Rect Reach() const;
   /// Moves sideways out of that part of its layer, given in its layer's units from the middle: to the side that it
   /// stands on, or to the other where that side has no room.
   void KeepClearOf(const Rect& area);
+  /// Steps to the nearest place, straight up, down or across the screen, where it reaches no part of `taken`, so that
+  /// texts that come together can each be read; it stays where there is none. It keeps the step while it plays.
+  void StandClearOf(std::span<const Rect> taken);
   /// Called each time that it has played to its end.
   void SetCallback(Action<Ref<FieldCharacterUIText>> func) { onAnimationFinishedCallback = std::move(func); }
 
@@ -62,6 +70,8 @@ class FieldCharacterUIText : public FieldObjectUIWidget {
   /// What is left of it.
   float playDuration = 0;
   Vector3 fromPosition, toPosition;
+  /// Across the layer from where the field puts it.
+  Vector2 step;
   Action<Ref<FieldCharacterUIText>> onAnimationFinishedCallback;
   std::string noDamageText, avoidText;
 };

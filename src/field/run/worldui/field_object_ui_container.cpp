@@ -61,20 +61,40 @@ void FieldObjectUIContainer::OnUpdate(float delta) {
   KeepLabelsClearOfHero();
 }
 
-void FieldObjectUIContainer::KeepLabelsClearOfHero() {
+std::optional<Rect> FieldObjectUIContainer::HeroArea() const {
   const auto hero = std::ranges::find_if(showingHpGauges, [](const Ref<FieldCharacterUIHpGauge>& gauge) {
     return gauge && gauge->GetHpType() == GaugeType::Player && gauge->GetNode().IsActiveInHierarchy();
   });
-  if (hero == showingHpGauges.end()) return;
+  if (hero == showingHpGauges.end()) return std::nullopt;
   const Vector2 gauge = (*hero)->GetRect().AnchoredPosition();
-  const Rect covered = Rect::Between({gauge.x - HeroHalfWidth, gauge.y - HeroFeetUnderGauge},
-                                     {gauge.x + HeroHalfWidth, gauge.y + HeroTopOverGauge});
+  return Rect::Between({gauge.x - HeroHalfWidth, gauge.y - HeroFeetUnderGauge},
+                       {gauge.x + HeroHalfWidth, gauge.y + HeroTopOverGauge});
+}
+
+void FieldObjectUIContainer::KeepLabelsClearOfHero() {
+  const auto covered = HeroArea();
+  if (!covered) return;
   for (const auto& label : showingFollowingTexts) {
-    if (label) label->KeepClearOf(covered);
+    if (label) label->KeepClearOf(*covered);
   }
   for (const auto& number : showingTexts) {
-    if (number && number->IsForEnemy()) number->KeepClearOf(covered);
+    if (number && number->IsForEnemy()) number->KeepClearOf(*covered);
   }
+}
+
+void FieldObjectUIContainer::StandApart(FieldCharacterUIText& text) const {
+  std::vector<Rect> taken;
+  if (const auto hero = HeroArea(); hero && text.IsForEnemy()) {
+    text.KeepClearOf(*hero);
+    taken.push_back(*hero);
+  }
+  for (const auto& gauge : showingHpGauges) {
+    if (gauge && gauge->IsShown()) taken.push_back(gauge->Area());
+  }
+  for (const auto& other : showingTexts) {
+    if (other) taken.push_back(other->Reach());
+  }
+  text.StandClearOf(taken);
 }
 
 void FieldObjectUIContainer::Destroy() {
@@ -103,6 +123,7 @@ void FieldObjectUIContainer::ShowText(const FieldCharacterUITextInfo& info, Vect
   auto text = textPool->Release();
   if (!text) text = CreateText();
   text->Play(info, worldPos, worldOffsetX, worldOffsetZ);
+  StandApart(*text);
   showingTexts.push_back(text);
 }
 

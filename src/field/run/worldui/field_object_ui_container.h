@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "frame/core/pool.h"
@@ -78,7 +79,11 @@ class FieldObjectUIContainer final : public Component {
   Ref<FieldCharacterUIHpGauge> ReleaseHpGauge(FieldCharacterUIHpGaugeType type);
   void RetainText(Ref<FieldCharacterUIText> text);
   void RetainLevelUpText(Ref<FieldCharacterUIText> text);
+  /// What the hero covers on the canvas, while he shows.
+  std::optional<Rect> HeroArea() const;
   void KeepLabelsClearOfHero();
+  /// Steps a new text clear of the hero, the gauges and the texts on show, so that each can be read.
+  void StandApart(FieldCharacterUIText& text) const;
 
   Ref<Camera> uiCamera;
   Ref<Canvas> uiCanvas;

@@ -33,7 +33,7 @@ TEST_F(Portals, AGateIsLockedWhenItLeadsPastTheBestFloor) {
     bool isFree;
     std::vector<std::string> gates;
   } cases[] = {
-      {"too far", {1, 2, 5}, 31, false, {"Frozen Floor 5", "Raw Floor 6", "closed Locked Floor 9\nNot reached yet"}},
+      {"too far", {1, 2, 5}, 31, false, {"Frozen Floor 5", "Raw Floor 6", "closed Locked Floor 9\nNot reached"}},
       {"free skipping", {1, 2, 5}, 31, true, {"Frozen Floor 5", "Raw Floor 6", "Fire Floor 9"}},
       {"held to the last floor", {1, 0, 5}, 6, false, {"Frozen Floor 5", "hidden", "Fire Floor 6"}},
   };

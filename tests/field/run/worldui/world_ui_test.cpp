@@ -166,6 +166,71 @@ TEST_F(WorldUI, AnEnemysNumberStepsAsideFromTheHeroWhileHisOwnStaysOnHim) {
   }
 }
 
+TEST_F(WorldUI, NumbersThatComeTogetherCanEachBeReadOffTheGauges) {
+  // What a text shows, and a gauge with its number, in layout units from the middle.
+  const auto areaOf = [](const Component& widget) {
+    const RectTransform& rect = widget.GetRect();
+    const Vector2 at = rect.AnchoredPosition();
+    Vector2 half = rect.Size() / 2;
+    if (const auto text = widget.GetComponent<Text>()) {
+      half =
+          Vector2{std::min(text->PreferredWidth(), rect.Size().x), std::min(text->PreferredHeight(), rect.Size().y)} *
+          widget.GetNode().LocalScale().x / 2;
+    }
+    Rect area = Rect::Between(at - half, at + half);
+    if (const auto number = widget.GetNode().Find("Hp")) {
+      const Vector2 over = at + number->GetRect()->AnchoredPosition();
+      const Vector2 halfNumber{number->GetComponent<Text>()->PreferredWidth() / 2, number->GetRect()->Size().y / 2};
+      area = area.Union(Rect::Between(over - halfNumber, over + halfNumber));
+    }
+    return area;
+  };
+  using Info = FieldCharacterUITextInfo;
+  const struct {
+    const char* what;
+    bool onHero;
+    float upField;            // from the body
+    std::vector<Info> shown;  // all at once on that spot
+  } cases[] = {
+      {"a burst on an enemy's gauge",
+       false,
+       0.5f,
+       {{true, -200}, {true, -200}, {true, -200}, {true, -200}, {true, -200}}},
+      {"a miss among an enemy's numbers",
+       false,
+       0,
+       {{true, -32}, {true, true, false}, {true, -320}, {true, -32, true}}},
+      {"the hero's own hits and a heal",
+       true,
+       1,
+       {{false, -90}, {false, -1200}, {false, 40}, {false, -7, Condition::SlipFire}}},
+  };
+  for (const auto& c : cases) {
+    Ref<FieldCharacterUIController> body;
+    if (c.onHero) {
+      body = AddCharacter<FieldPlayerUIController>(100);
+    } else {
+      body = AddCharacter<FieldEnemyUIController>(100);
+    }
+    container->OnUpdate(0);
+    for (const Info& info : c.shown) container->ShowText(info, body->GetNode().Position(), 0, c.upField);
+    container->OnUpdate(1.0f / 60);
+    const auto numbers = Shown<Floating>();
+    ASSERT_EQ(numbers.size(), c.shown.size()) << c.what;
+    const Rect gauge = areaOf(*Shown<Gauge>().at(0));
+    for (size_t i = 0; i < numbers.size(); ++i) {
+      const Rect area = areaOf(*numbers[i]);
+      EXPECT_FALSE(area.Overlaps(gauge)) << c.what << ": " << TextOf(*numbers[i]) << " on the gauge";
+      for (size_t j = i + 1; j < numbers.size(); ++j) {
+        EXPECT_FALSE(area.Overlaps(areaOf(*numbers[j])))
+            << c.what << ": " << TextOf(*numbers[i]) << " on " << TextOf(*numbers[j]);
+      }
+    }
+    container->OnUpdate(Floating::ShowDuration);
+    body->GetNode().DestroyImmediate();
+  }
+}
+
 TEST_F(WorldUI, TheHerosGaugeShakesAtAHitAndIsRedWhenLow) {
   const auto hero = AddCharacter<FieldPlayerUIController>(100);
   const auto gauge = Shown<Gauge>().at(0);
