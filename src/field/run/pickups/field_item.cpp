@@ -7,12 +7,9 @@
 namespace field {
 namespace {
 
-/// How high a pickup hops and how long it takes decide when a heart flies to the hero, so they are the game's draws;
-/// how fast it slides only decides where it lies, so that one is cosmetic.
 struct Spread {
   float min, max;
   float Draw() const { return Random::Range(min, max); }
-  float DrawCosmetic() const { return CosmeticRandom::Range(min, max); }
 };
 
 constexpr Spread UpwardSpeed{10, 15};
@@ -46,7 +43,7 @@ void FieldItem::InitSync(Ref<Node> itemObject, Ref<Node> shadowObject) {
 void FieldItem::Splash(Vector3 pos, Vector3 dir) {
   from = pos.WithY(ScattedOffsetY);
   initialVelocityV = UpwardSpeed.Draw();
-  initialVelocityH = (dir * SlideSpeed.DrawCosmetic()).WithY(0);
+  initialVelocityH = (dir * SlideSpeed.Draw()).WithY(0);
   elapsedTimeV = elapsedTimeH = 0;
   remainDuration = SplashDuration + ExtraSplashSeconds.Draw();
   GetNode().SetPosition(from);

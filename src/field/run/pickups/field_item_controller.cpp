@@ -57,8 +57,7 @@ void FieldItemController::ReturnToPool(Ref<FieldItem> item) {
 }
 
 void FieldItemController::Splash(const std::vector<int>& valueList, Vector3 startPos) {
-  // Which way each pickup flies only shows, so it comes from the cosmetic draws.
-  const float base = CosmeticRandom::Range(0.0f, FullTurn);
+  const float base = Random::Range(0.0f, FullTurn);
   float offset = FirstSplashAngle;
   for (const int value : valueList) {
     Ref<FieldItem> item = pool->Release();
@@ -68,7 +67,7 @@ void FieldItemController::Splash(const std::vector<int>& valueList, Vector3 star
     PreSplash(item);
     item->Splash(startPos, Quaternion::AngleAxis(base + offset, Vector3::Up) * Vector3::Forward);
     splashingItemList.push_back(item);
-    offset = std::fmod(2 * offset + CosmeticRandom::Range(0.0f, MaxExtraSplashAngle), FullTurn);
+    offset = std::fmod(2 * offset + Random::Range(0.0f, MaxExtraSplashAngle), FullTurn);
   }
 }
 

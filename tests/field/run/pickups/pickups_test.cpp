@@ -1,4 +1,3 @@
-#include "engine/core/random.h"
 #include "engine/render/renderer.h"
 #include "field/run/pickups/field_item_controller.h"
 #include "field/run/worldui/field_object_ui_following_text.h"
@@ -59,26 +58,6 @@ TEST_F(Pickups, GoldRestsWithinTheWallsUntilItIsCalled) {
   EXPECT_EQ(credited, coins);
   EXPECT_FALSE(controller->HasPlayingItem());
   EXPECT_EQ(Pooled(), 130);
-}
-
-/// Where a pickup flies only shows; its hop and rest, which decide when a heart flies to the hero, are the game's.
-TEST_F(Pickups, WhereGoldFliesLeavesTheGamesDrawsAsTheyWere) {
-  Start<FieldGoldController>(4);
-  const auto scatter = [this] {
-    Random::Seed(7);
-    controller->Splash({5, 5, 5}, {});
-    Step(20);
-    std::vector<Vector3> places;
-    for (const auto& coin : Lying()) places.push_back(coin->GetNode().Position());
-    std::ranges::sort(places, {}, [](Vector3 at) { return std::tuple{at.x, at.y, at.z}; });
-    controller->Reset();
-    return std::pair{Random::GetState(), places};
-  };
-  const auto [drawn, places] = scatter();
-  CosmeticRandom::Value();
-  const auto [drawnAgain, otherPlaces] = scatter();
-  EXPECT_EQ(drawn, drawnAgain);
-  EXPECT_NE(places, otherPlaces) << places.size();
 }
 
 TEST_F(Pickups, AHeartFliesByItselfEvenToAHeroWhoHasGone) {
