@@ -30,6 +30,18 @@ float Matrix::LargestScale() const {
   return std::sqrt(std::max({Column(0).SqrLength(), Column(1).SqrLength(), Column(2).SqrLength()}));
 }
 
+float Matrix::StretchBound() const {
+  // The largest stretch squared is the largest eigenvalue of the columns' dot products, which no row's sum of
+  // magnitudes falls below; without skew the rows hold only their columns' squared lengths.
+  float most = 0;
+  for (int i = 0; i < 3; ++i) {
+    float row = 0;
+    for (int j = 0; j < 3; ++j) row += std::abs(Dot(Column(i), Column(j)));
+    most = std::max(most, row);
+  }
+  return std::sqrt(most);
+}
+
 Matrix operator*(const Matrix& a, const Matrix& b) { return FromGlm(ToGlm(a) * ToGlm(b)); }
 
 }  // namespace engine

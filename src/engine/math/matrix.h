@@ -21,6 +21,9 @@ struct Matrix {
   Matrix Inverse() const;
   /// How far it stretches a unit in the direction that it stretches most, or nearly so for a skewed one.
   float LargestScale() const;
+  /// Never less than how far it stretches any unit, skewed or not, and the same as `LargestScale` while it is not:
+  /// what a sphere's radius grows by at most.
+  float StretchBound() const;
 
   constexpr bool operator==(const Matrix&) const = default;
 };

@@ -15,8 +15,9 @@ class Texture;
 /// records that compare equal stand for equal pictures. One part that cannot say what it draws makes it unknown.
 class DrawRecord {
  public:
+  /// Never a pointer, whose address a later object may take: a texture goes by the overload below.
   template <class T>
-    requires std::is_trivially_copyable_v<T>
+    requires(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>)
   void Add(const T& value) {
     const auto* bytes = reinterpret_cast<const std::byte*>(&value);
     data.insert(data.end(), bytes, bytes + sizeof(T));

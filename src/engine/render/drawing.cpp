@@ -40,7 +40,8 @@ void DrawCamera(const Camera& camera, DrawPass& pass, RenderTexture& target) {
 /// What a camera would draw, and where.
 DrawRecord RecordOf(const Camera& camera, DrawPass& pass, const RenderTexture& target) {
   DrawRecord record = pass.Record();
-  record.Add(&target);
+  // Which picture it draws into, but not its pixels, which the drawing itself changes.
+  record.Add(target.Serial());
   DescribePostProcessing(camera, record);
   return record;
 }

@@ -133,7 +133,7 @@ bool IsStill(std::span<const Matrix> joints) { return joints.size() == 1; }
 void DrawSeen(const DrawPass& pass, const Mesh& mesh, std::span<const Matrix> joints) {
   if (!IsStill(joints) || mesh.Chunks().size() < 2) return mesh.Draw();
   const Matrix& toWorld = joints.front();
-  const float scale = toWorld.LargestScale();
+  const float scale = toWorld.StretchBound();
   std::size_t runStart = 0, runEnd = 0;
   for (const MeshChunk& chunk : mesh.Chunks()) {
     if (!pass.MaySee(toWorld.TransformPoint(chunk.center), chunk.radius * scale)) continue;

@@ -4,6 +4,7 @@
 
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_record.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/post_processing.h"
 #include "support/engine_test.h"
@@ -94,6 +95,23 @@ TEST_F(DrawingTest, ALargeStillMeshBlendsAsTheBatchDoesAndOnlyWhatIsInViewIsDraw
   }
 }
 
+// Turned inside a parent that is stretched along one axis, the strip is skewed: a unit of it stretches most along
+// neither of its own axes, and its chunks must still be drawn wherever any of them shows.
+TEST_F(DrawingTest, ASkewedStillMeshShowsEveryChunkInView) {
+  camera->GetNode().SetPosition({0, -0.5f, -10});
+  const auto stretched = Node::Create("Stretched");
+  stretched->SetLocalScale({1, 6.5f, 1});
+  const auto strip = LongStrip(Green, Blending::Opaque);
+  strip->GetNode().SetParent(stretched, Keep::Local);
+  for (const float turn : {45.f, -45.f}) {
+    strip->GetNode().SetLocalRotation(Quaternion::Euler(0, 0, turn));
+    // Near the lower edge of the run of triangles from 1 to 2 along the strip, the only one there.
+    const Vector3 seen = strip->GetNode().LocalToWorld().TransformPoint({1.1f, std::copysign(0.45f, -turn), 0});
+    if (std::abs(seen.y + 0.5f) > 3.5f) continue;
+    EXPECT_TRUE(test::Near(ColorAt(seen), {0, 1, 0}, 0.01f)) << turn << " at " << seen.x << ", " << seen.y;
+  }
+}
+
 TEST_F(DrawingTest, ACameraShowsItsLayersAndTheTextureThatAnEarlierOneDrew) {
   const auto first = Make(R"({"position": [0, 0, -10], "Camera": {"depth": -1, "layers": [9], "background": "#0000ff",
                                                                 "orthographic": true, "orthographicSize": 1}})");
@@ -180,6 +198,24 @@ TEST_F(DrawingTest, APictureIsDrawnAgainOnlyWhenWhatItShowsChanges) {
     c.make();
     EXPECT_TRUE(test::Near(ColorAt(c.at), c.color)) << c.change;
   }
+}
+
+// However a texture is held, a record of it changes with its pixels, and two textures are never the same one.
+TEST_F(DrawingTest, ARecordOfATextureFollowsItsPixels) {
+  RenderTexture drawn(4, 4), other(4, 4);
+  Texture* const held = &drawn;
+  const auto recordOf = [](auto* texture) {
+    DrawRecord record;
+    record.Add(texture);
+    return record;
+  };
+  const DrawRecord before = recordOf(held);
+  EXPECT_TRUE(before.Matches(recordOf(&drawn)));
+  EXPECT_FALSE(before.Matches(recordOf(&other)));
+  drawn.BeginDrawing();
+  drawn.EndDrawing();
+  EXPECT_FALSE(before.Matches(recordOf(held)));
+  EXPECT_FALSE(before.Matches(recordOf(&drawn)));
 }
 
 TEST_F(DrawingTest, ACameraThatDrawsTheSameComesFromAKeptCopyUnderOneThatChanges) {

@@ -1,7 +1,9 @@
 #include <functional>
 
 #include "engine/device/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/drawing.h"
+#include "engine/render/texture.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawing/canvas_system.h"
@@ -97,6 +99,18 @@ TEST_F(Painting, AddsNewLastChildrenAsWalkingEverythingWould) {
     EXPECT_TRUE(CanvasSystem::Get().MatchesAFreshCollection()) << step.what;
     EXPECT_EQ(CanvasSystem::Get().CollectionCount() > collections, step.walksEverything) << step.what;
   }
+}
+
+// An image of what a camera draws changes with the camera's picture, though nothing on the canvas changed.
+TEST_F(Painting, ShowsTheNewPictureOfACameraThatDrawsIntoATexture) {
+  Show(R"({"name": "Shown", "rect": "fill", "RawImage": {}})");
+  const auto drawer =
+      Make(R"({"Camera": {"depth": -1, "layers": [9], "background": "#ff0000"}})")->GetComponent<Camera>();
+  drawer->targetTexture = std::make_shared<RenderTexture>(16, 16);
+  The<RawImage>("Shown")->SetTexture(drawer->targetTexture);
+  EXPECT_EQ(Seen({}), Red);
+  drawer->background = Color::White;
+  EXPECT_EQ(Seen({}), White);
 }
 
 TEST_F(Painting, ShowsTextInTheWorldEvenAfterTheGlyphAtlasHasFilledUp) {

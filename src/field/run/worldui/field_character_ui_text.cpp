@@ -1,6 +1,10 @@
 #include "field/run/worldui/field_character_ui_text.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include "data/master/ids/text_ids.h"
 #include "data/master/master_loader.h"
@@ -151,13 +155,25 @@ void FieldCharacterUIText::StandClearOf(std::span<const Rect> taken) {
   // Within the screen, or no further out than the field put it.
   const Vector2 half = layer->GetRect()->Size() / 2;
   const Rect room = Rect::Between(Min(box.Min(), -half), Max(box.Max(), half));
-  std::optional<Vector2> nearest;
+  // The shortest move that fits, and of those that are as short the first found: tried shortest first, so that
+  // a crowd of numbers is not searched whole for each move.
+  std::vector<std::pair<float, Vector2>> moves;
   for (const Rect& other : taken) {
-    for (const Vector2 move : MovesBeside(box, other)) {
-      const Rect moved{box.x + move.x, box.y + move.y, box.width, box.height};
-      if (room.Union(moved) != room || !coversNone(moved)) continue;
-      if (!nearest || move.SqrLength() < nearest->SqrLength()) nearest = move;
+    for (const Vector2 move : MovesBeside(box, other)) moves.emplace_back(move.SqrLength(), move);
+  }
+  const auto fits = [&](Vector2 move) {
+    const Rect moved{box.x + move.x, box.y + move.y, box.width, box.height};
+    return room.Union(moved) == room && coversNone(moved);
+  };
+  std::optional<Vector2> nearest;
+  if (std::ranges::any_of(moves, [](const auto& move) { return std::isnan(move.first); })) {
+    for (const auto& [length, move] : moves) {
+      if (fits(move) && (!nearest || length < nearest->SqrLength())) nearest = move;
     }
+  } else {
+    std::ranges::stable_sort(moves, {}, &std::pair<float, Vector2>::first);
+    const auto found = std::ranges::find_if(moves, [&](const auto& move) { return fits(move.second); });
+    if (found != moves.end()) nearest = found->second;
   }
   if (!nearest) return;
   step += *nearest;
