@@ -42,6 +42,9 @@ std::array<Vector2, 4> MovesBeside(const Rect& box, const Rect& other) {
            {other.x - TextGap - box.Max().x, 0}}};
 }
 
+/// How many of the places beside the others a number tries, shortest first.
+constexpr std::size_t MostMovesTried = 64;
+
 /// Asked again while the table gives only blanks, as before its texts are loaded.
 const std::string& Word(std::string& kept, int textId) {
   if (Trim(kept).empty()) kept = MasterLoader::GetLocalizedText(textId);
@@ -171,8 +174,31 @@ void FieldCharacterUIText::StandClearOf(std::span<const Rect> taken) {
       if (fits(move) && (!nearest || length < nearest->SqrLength())) nearest = move;
     }
   } else {
-    std::ranges::stable_sort(moves, {}, &std::pair<float, Vector2>::first);
-    const auto found = std::ranges::find_if(moves, [&](const auto& move) { return fits(move.second); });
+    // Only the shortest few are needed, in the order that a stable sort of all would give them.
+    std::vector<std::size_t> order(moves.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const auto tried = static_cast<std::ptrdiff_t>(std::min(moves.size(), MostMovesTried));
+    std::partial_sort(order.begin(), order.begin() + tried, order.end(), [&moves](std::size_t a, std::size_t b) {
+      return moves[a].first != moves[b].first ? moves[a].first < moves[b].first : a < b;
+    });
+    std::vector<std::pair<float, Vector2>> shortest;
+    shortest.reserve(static_cast<std::size_t>(tried));
+    for (std::ptrdiff_t i = 0; i < tried; ++i) shortest.push_back(moves[order[static_cast<std::size_t>(i)]]);
+    moves = std::move(shortest);
+    // Only the shortest moves are tried, against only what lies within the longest of them: in a crowd with no room
+    // nearby the number stays where it is, rather than the whole crowd being searched for each number.
+    const float reach = moves.empty() ? 0 : std::sqrt(moves.back().first);
+    const Rect region{box.x - reach, box.y - reach, box.width + 2 * reach, box.height + 2 * reach};
+    std::vector<Rect> near;
+    for (const Rect& other : taken) {
+      if (other.Overlaps(region)) near.push_back(other);
+    }
+    const auto fitsNear = [&](Vector2 move) {
+      const Rect moved{box.x + move.x, box.y + move.y, box.width, box.height};
+      return room.Union(moved) == room &&
+             std::ranges::none_of(near, [&moved](const Rect& other) { return moved.Overlaps(other); });
+    };
+    const auto found = std::ranges::find_if(moves, [&](const auto& move) { return fitsNear(move.second); });
     if (found != moves.end()) nearest = found->second;
   }
   if (!nearest) return;
