@@ -35,6 +35,14 @@ class SaveStore : public SaveTest {
     Saves().ServerManages()->SetTotalLoginCount(mark);
   }
 
+  /// Moves the saves to that folder and saves the first play there.
+  static void SaveOnceIn(const std::filesystem::path& folder) {
+    SetDataFolder(folder);
+    ReadFilesAgain();
+    Play(7);
+    ASSERT_TRUE(Saves().Save());
+  }
+
   static std::string AllButThePlayer() {
     const auto& s = Saves();
     return ToJsonText(s.HeroBox()) + ToJsonText(s.CollectiveEquipBox()) + ToJsonText(s.ItemBox()) +
@@ -219,10 +227,7 @@ TEST_F(SaveStore, AProcessKilledWhileSavingLeavesOneWholeSave) {
 TEST_F(SaveStore, ASaveThatTheDiskCannotTakeIsFalseAndLeavesTheLastOneWhole) {
   test::OwnDisk disk(2);
   if (!disk.WhyNotMounted().empty()) GTEST_SKIP() << disk.WhyNotMounted();
-  SetDataFolder(disk.Path());
-  ReadFilesAgain();
-  Play(7);
-  ASSERT_TRUE(Saves().Save());
+  ASSERT_NO_FATAL_FAILURE(SaveOnceIn(disk.Path()));
   const std::string saved = Everything();
   const struct {
     const char* what;
@@ -261,10 +266,7 @@ TEST_F(SaveStore, ASaveThatTheDiskCannotTakeIsFalseAndLeavesTheLastOneWhole) {
 TEST_F(SaveStore, WhatASaveAnsweredTrueForSurvivesAPowerCut) {
   test::CuttableDisk disk(32);
   if (!disk.WhyNotMounted().empty()) GTEST_SKIP() << disk.WhyNotMounted();
-  SetDataFolder(disk.Path());
-  ReadFilesAgain();
-  Play(7);
-  ASSERT_TRUE(Saves().Save());
+  ASSERT_NO_FATAL_FAILURE(SaveOnceIn(disk.Path()));
   sync();  // long ago
   Play(8);
   ASSERT_TRUE(Saves().Save());
