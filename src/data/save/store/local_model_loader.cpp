@@ -177,9 +177,11 @@ bool LocalModelLoader::Commit(Files files, bool isSynced) const {
     generation = Disk(DataFolder()).Write(files, generation, isSynced ? Sync::Each : Sync::None, synced);
     if (isSynced) synced = generation;
     saved = std::move(files);
+    isBehind = false;
     return true;
   } catch (const std::runtime_error& problem) {
     Log::Alert(fmt::format("Progress was not saved: {}", problem.what()));
+    isBehind = true;
     OnSaveFailed()();
     return false;
   }
@@ -200,7 +202,9 @@ bool LocalModelLoader::Save() const {
 
 LocalModelLoader::Files LocalModelLoader::FilesWith(std::string_view fileName, std::string bytes) const {
   KnowDisk();
-  Files files = saved;
+  // A failed save may have held changes of several files that belong together, such as a gift's goods and the note
+  // that it was received: one of them alone must not reach the disk.
+  Files files = isBehind && isLoaded ? AllFiles() : saved;
   files[std::string(fileName)] = std::move(bytes);
   // Every generation holds all ten: one that was never saved is as a missing file would read, fresh.
   Models fresh;
@@ -227,7 +231,7 @@ void LocalModelLoader::Unload() {
   models = {};
   saved = {};
   generation = synced = 0;
-  isLoaded = isKnown = isDamaged = false;
+  isLoaded = isKnown = isDamaged = isBehind = false;
 }
 
 SaveBundle LocalModelLoader::GetStorageMigrationData() const {

@@ -73,7 +73,7 @@ class LocalModelLoader {
   /// False too while not loaded, without writing.
   bool Save() const;
   /// Saves one model's file the same way and with the same answer; the new generation holds the other nine files as
-  /// last saved, not as they are in memory.
+  /// last saved, not as they are in memory, unless the last save failed: then it holds all ten as they are in memory.
   bool SaveFile(std::string_view fileName, std::string bytes) const;
   /// The same, switched in whole but not synced, for checkpoints written many times a second: a power cut may take
   /// the files back to an earlier save, which is kept until a synced one replaces it, but never leaves a mix.
@@ -128,6 +128,8 @@ class LocalModelLoader {
   mutable Files saved;
   /// No generation on the disk can be read whole, and none may be written over them.
   mutable bool isDamaged = false;
+  /// The last save failed, so that what is in memory has changes that are not on the disk.
+  mutable bool isBehind = false;
 };
 
 }  // namespace data
