@@ -99,20 +99,28 @@ TEST_F(Battle, AbsorptionOnKillHealsOnlyForTheHitThatDefeats) {
   EXPECT_EQ(Hero().GetHp(), 110);
 }
 
-TEST_F(Battle, OnlyAttacksOnTheHeroInThisBattleLowerTheDamagedScore) {
+TEST_F(Battle, AttacksOnTheHeroLowerTheDamagedScoreOfThisFloorAndTheLaterOnes) {
   Fight(Dummy());
   const auto win = [this] {
     WinBattle();
     return Progress().FloorDamagedScore();
   };
+  const auto scoreFor = [](int startHp, int taken) {
+    return static_cast<int>(std::floor(static_cast<float>(startHp - taken) / static_cast<float>(startHp) * 1000));
+  };
+  const int firstHp = Hero().GetHp();
   while (Hero().GetHpRatio() > 0.8f) Referee().HitAttack(HeroController(), Blow(Enemy()));
-  EXPECT_THAT(win(), testing::AllOf(testing::Gt(0), testing::Le(800)));
+  const int taken = firstHp - Hero().GetHp();
+  // The hero's HP is held as a ratio, so what it lost differs from the damage counted by a point or two.
+  EXPECT_NEAR(win(), scoreFor(firstHp, taken), 5);
 
   TakePortal("Easy");
   WaitUntilLive();
+  const int secondHp = Hero().GetHp();
   Referee().HitAttack(*run->PartyManager()->PartyControllers().at(1), Blow(Enemy()));
   Referee().HitSelfHarm(HeroController(), 200, false);
-  EXPECT_EQ(win(), 1000);
+  EXPECT_NEAR(win(), scoreFor(secondHp, taken), 5)
+      << "the first floor's damage still counts; the ally's and self harm not";
 }
 
 TEST_F(Battle, OnACharacterBossFloorEnemyBulletsFlyThroughObstacles) {
