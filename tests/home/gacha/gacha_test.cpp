@@ -73,6 +73,35 @@ TEST_F(Gacha, EachKindOfPrizeHasItsStatusAndSkipEndsOnTheGrid) {
       "tap Skip\nuntil Grid\nwait 1\nshot grid.png\nhold Grid/GachaResultIcon/Prize/UIIcon 1\nuntil DetailHeroPanel");
 }
 
+TEST_F(Gacha, EachHeroOfADrawRisesFromTheLastAndItsPointsRunOnFromTheHeroBefore) {
+  EnterHome();
+  const auto hero = [](int afterRarity, int exchangePoint) {
+    return GachaResult{.gachaResultHitItem = {.prizeType = 1}, .gachaResultUpdated = {afterRarity, exchangePoint}};
+  };
+  const std::vector<GachaResult> results = {
+      hero(7, 20), {.gachaResultHitItem = {.prizeType = 2}}, hero(7, 30), hero(3, 0), hero(2, 0), hero(1, 0),
+      hero(7, 5),
+  };
+  const struct {
+    int beforeRarity, afterRarity;
+    bool rarityMax, isNew;
+    int beforePoint, afterPoint;
+  } expected[] = {
+      {6, 7, true, false, 100, 120},  {0, 0, false, false, 0, 0},     {6, 7, true, false, 120, 150},
+      {2, 3, false, false, 150, 150}, {1, 2, false, false, 150, 150}, {1, 1, false, true, 150, 150},
+      {6, 7, true, false, 150, 155},
+  };
+  const auto prizes = GachaScreen::Receive(results, /*gachaPoint=*/100);
+  ASSERT_EQ(prizes.size(), std::size(expected));
+  for (std::size_t i = 0; i < prizes.size(); ++i) {
+    const auto& p = prizes[i];
+    const auto& e = expected[i];
+    EXPECT_EQ(std::tie(p.beforeRarity, p.afterRarity, p.rarityMax, p.isNew, p.beforeGachaPoint, p.afterGachaPoint),
+              std::tie(e.beforeRarity, e.afterRarity, e.rarityMax, e.isNew, e.beforePoint, e.afterPoint))
+        << "prize " << i;
+  }
+}
+
 TEST_F(Gacha, TheRatesWindowIsNoTallerThanItsPrizesNeed) {
   EnterHome();
   const auto window = UIPopWindow::GachaProbabilityInstance();

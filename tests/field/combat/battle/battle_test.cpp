@@ -80,6 +80,30 @@ TEST_F(Battle, NeitherAnInvincibleNorAnEvasiveDefenderIsHurtAndTheirAttackersPay
   EXPECT_TRUE(ally.IsAlreadyHit(warded.GetUniqueHitId()));
 }
 
+TEST_F(Battle, SelfHarmTakesUpToAllTheHpOfAUserWhoIsNotInvincible) {
+  Fight(Dummy() + Dummy() + Dummy());
+  const struct {
+    int enemy, harm, hpAfter;
+  } cases[] = {{0, -5, 1000}, {0, 0, 1000}, {0, 1, 999}, {0, 998, 1}, {1, 1000, 0}, {2, 1001, 0}};
+  for (const auto& c : cases) {
+    Referee().HitSelfHarm(Enemy(c.enemy), c.harm, /*isDefenderEnemy=*/true);
+    EXPECT_EQ(Hp(Enemy(c.enemy)), c.hpAfter) << c.harm << " on enemy " << c.enemy;
+  }
+
+  auto& ally = dynamic_cast<FieldAllyController&>(*run->PartyManager()->PartyControllers().at(1));
+  ally.HealOrResurrect(0, std::nullopt);
+  ASSERT_TRUE(ally.IsInvincible());
+  const int hp = Hp(ally);
+  const auto costly = test::MakeRow<MasterAction>(1, R"({"selfHarmType": "Fixed", "selfHarmValue": 50})");
+  Referee().HitSelfHarm(ally, 50, false);
+  Referee().HitActionSelfHarm(ally, *costly);
+  EXPECT_EQ(Hp(ally), hp) << "invincible";
+  RunUntil([&ally] { return !ally.IsInvincible(); }, 10);
+  Referee().HitSelfHarm(ally, 50, false);
+  Referee().HitActionSelfHarm(ally, *costly);
+  EXPECT_NEAR(Hp(ally), hp - 100, 1);
+}
+
 TEST_F(Battle, PoisonTicksByTheAttackersRawAttackAndCanWinTheBattle) {
   Fight(Dummy());
   Referee().HitAttack(Enemy(), Blow(Enemy(), "{}", Condition::SlipPoison));
