@@ -7,6 +7,7 @@
 #include "home/gacha/gacha_screen.h"
 #include "home/gacha/pop_window_gacha_probability.h"
 #include "home/home_test.h"
+#include "support/rows.h"
 #include "ui/dialogs/ui_pop_window.h"
 
 namespace test {
@@ -99,6 +100,29 @@ TEST_F(Gacha, EachHeroOfADrawRisesFromTheLastAndItsPointsRunOnFromTheHeroBefore)
     EXPECT_EQ(std::tie(p.beforeRarity, p.afterRarity, p.rarityMax, p.isNew, p.beforeGachaPoint, p.afterGachaPoint),
               std::tie(e.beforeRarity, e.afterRarity, e.rarityMax, e.isNew, e.beforePoint, e.afterPoint))
         << "prize " << i;
+  }
+}
+
+TEST_F(Gacha, EachWayOfPayingNeedsAtLeastItsOwnPriceOfItsOwnCurrency) {
+  using enum MasterGachaConsumeType;
+  constexpr int GachaId = 77;
+  test::AddRow<MasterGacha>(GachaId, R"({"paidConsumeCost": 30, "ticketConsumeCost": 2, "moneyConsumeCost": 500})");
+  auto& mirror = CommunicationLocalStorage::Instance();
+  const struct {
+    MasterGachaConsumeType way;
+    int gems, tickets, points;
+    bool canDraw;
+  } cases[] = {
+      {Jem, 30, 0, 0, true},    {Jem, 29, 99, 9999, false},   {Jem, 31, 0, 0, true},
+      {Ticket, 0, 2, 0, true},  {Ticket, 99, 1, 9999, false}, {Ticket, 0, 3, 0, true},
+      {Point, 0, 0, 500, true}, {Point, 99, 99, 499, false},  {Point, 0, 0, 501, true},
+  };
+  for (const auto& c : cases) {
+    mirror.SetPaidAmount(c.gems);
+    mirror.SetGachaTicket(c.tickets);
+    mirror.SetGachaPoint(c.points);
+    EXPECT_EQ(HomeGachaPanel::CheckGachaCost(GachaId, c.way), c.canDraw)
+        << static_cast<int>(c.way) << ": " << c.gems << " gems, " << c.tickets << " tickets, " << c.points << " points";
   }
 }
 
