@@ -119,7 +119,7 @@ TEST_F(RunFlow, AWipeSurvivesAKillAndAContinueRevivesBoth) {
   Start(Slime());
   run->SaveCurrentFieldData();
   for (const auto& member : run->PartyManager()->PartyControllers()) Hurt(*member, 1'000'000);
-  Play("until FieldContinueWindow");
+  Play("until FieldContinueWindow\nexpect FieldContinueWindow/Frame/Ribbon/Title Your Party Has Fallen");
 
   Kill();
   Enter();
