@@ -141,6 +141,10 @@ const std::vector<Script::Command>& Script::Commands() {
        "waits until a text at or below it is TEXT (#ID: that text's wording; *TEXT, TEXT* or *TEXT*: ends, begins or "
        "has it)",
        &Script::Expect},
+      {"never", "NAME TEXT",
+       "from here to the end of the play, fails at the first frame in which a text at or below NAME is TEXT (as for "
+       "expect)",
+       &Script::Never},
       {"clipboard", "TEXT", "checks that the clipboard holds TEXT, with * as for expect", &Script::ExpectClipboard},
       {"expect-log", "TEXT", "waits until a log message since the start is TEXT, with * as for expect",
        &Script::ExpectLog},
@@ -294,6 +298,16 @@ void Script::Expect(Line& line) {
   const auto isShown = [name, wanted = Wanted(line.Rest())] { return wanted.IsShownAt(name); };
   const auto saw = [name] { return "it says " + Quoted(VisibleTexts(name)); };
   player.WaitUntil(isShown, Patience, "it does not say so", saw);
+}
+
+void Script::Never(Line& line) {
+  const std::string name(line.Word());
+  const std::string written(line.Rest());
+  player.CheckEachFrame([name, written, wanted = Wanted(written)] {
+    if (!wanted.IsShownAt(name)) return;
+    throw std::runtime_error(
+        fmt::format("{} says {}, which it never may ({})", name, Quoted(VisibleTexts(name)), written));
+  });
 }
 
 void Script::ExpectClipboard(Line& line) {

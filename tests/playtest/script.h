@@ -45,6 +45,7 @@ class Script {
   void Type(Line& line);
   void PressKey(Line& line);
   void Expect(Line& line);
+  void Never(Line& line);
   void ExpectClipboard(Line& line);
   void ExpectLog(Line& line);
   void Floor(Line& line);
