@@ -13,7 +13,7 @@ bool NewAccountLimiter::MayCreate(std::string_view address, WallTime now) {
     entry = times.empty() ? made.erase(entry) : std::next(entry);
   }
   const auto found = made.find(NetworkOf(address));
-  return found == made.end() || std::ssize(found->second) < perHour;
+  return (found == made.end() ? 0 : std::ssize(found->second)) < perHour;
 }
 
 void NewAccountLimiter::CountCreated(std::string_view address, WallTime now) {

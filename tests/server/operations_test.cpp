@@ -184,12 +184,14 @@ TEST_F(Operations, ItemsAreBoughtAtTheirPriceAndOpenedOnceByTheirOwner) {
 
 /// A household never makes so many accounts in an hour. An address that has made its fill is refused more until the
 /// oldest is an hour old, while returning players log in as ever; IPv6 addresses count by their /64.
-TEST(NewAccounts, AnAddressMakesNoMoreThanItsLimitInAnHour) {
-  test::TestServer server;
-  server.Stop();
-  server.settings.newAccountsPerHour = 3;
-  server::Service service(server.settings);
-  const auto login = [&service](std::string_view device, const char* address, bool create = true) {
+class NewAccounts : public testing::Test {
+ protected:
+  static constexpr int Refused = Code::APIClientRequestRateLimitExceeded;
+
+  explicit NewAccounts() { server.Stop(); }
+
+  /// The code of a device's login, as the service answers it.
+  int Login(server::Service& service, std::string_view device, const char* address, bool create = true) {
     const LoginWithAndroidDeviceIDRequest request{
         .TitleId = ProductionTitleId, .AndroidDeviceId = std::string(device), .CreateAccount = create};
     try {
@@ -198,8 +200,17 @@ TEST(NewAccounts, AnAddressMakesNoMoreThanItsLimitInAnHour) {
     } catch (const server::Refusal& refusal) {
       return refusal.Code();
     }
+  }
+
+  test::TestServer server;
+};
+
+TEST_F(NewAccounts, AnAddressMakesNoMoreThanItsLimitInAnHour) {
+  server.settings.newAccountsPerHour = 3;
+  server::Service service(server.settings);
+  const auto login = [&](std::string_view device, const char* address, bool create = true) {
+    return Login(service, device, address, create);
   };
-  constexpr int Refused = Code::APIClientRequestRateLimitExceeded;
   const struct {
     const char* what;
     const char* device;
@@ -225,6 +236,12 @@ TEST(NewAccounts, AnAddressMakesNoMoreThanItsLimitInAnHour) {
   EXPECT_EQ(login("a5", "203.0.113.5"), Refused) << "a second before the oldest is an hour old";
   server.Advance(1s);
   EXPECT_EQ(login("a5", "203.0.113.5"), 200) << "an hour after the oldest";
+}
+
+TEST_F(NewAccounts, NoneAreMadeUnderALimitOfNone) {
+  server.settings.newAccountsPerHour = 0;
+  server::Service service(server.settings);
+  EXPECT_EQ(Login(service, "first", "203.0.113.7"), Refused);
 }
 
 }  // namespace
