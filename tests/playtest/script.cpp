@@ -177,6 +177,9 @@ const std::vector<Script::Command>& Script::Commands() {
        "walks the hero into the enemies and their warnings until the party falls, failing if it stands that long or "
        "leaves the floor",
        &Script::AutoplayFall},
+      {"play-as", "deft|newcomer",
+       "how the autoplay commands after it meet red zones: at once, or as a stranger, late or not at all",
+       &Script::PlayAs},
       {"walk-to", "NAME", "walks the hero round what is in the way to a landmark or gate of the floor",
        &Script::WalkTo},
       {"push-toward", "NAME SECONDS", "holds the stick aimed once at a landmark or gate, as a player would",
@@ -410,7 +413,13 @@ void Script::Soak(Line& line) {
 
 void Script::Autoplay(Line& line) {
   const int floors = static_cast<int>(line.Number());
-  Autopilot(player, static_cast<int>(line.NumberOr(0))).PlayFloors(floors);
+  Autopilot(player, static_cast<int>(line.NumberOr(0)), /*rises=*/false, pilotStyle).PlayFloors(floors);
+}
+
+void Script::PlayAs(Line& line) {
+  const std::string_view style = line.Word();
+  if (style != "deft" && style != "newcomer") throw std::runtime_error("play as deft or newcomer");
+  pilotStyle = style == "deft" ? Autopilot::Style::Deft : Autopilot::Style::Newcomer;
 }
 
 void Script::WalkTo(Line& line) { Autopilot(player).WalkTo(line.Word()); }
@@ -442,7 +451,7 @@ void Script::PlayUntilShown(Line& line, bool rises) {
     return wanted.IsEmpty() || wanted.IsAnyOf(texts);
   };
   try {
-    Autopilot(player, 0, rises).PlayUntil(isDone, lastFloor);
+    Autopilot(player, 0, rises, pilotStyle).PlayUntil(isDone, lastFloor);
   } catch (const std::runtime_error& error) {
     if (name.empty()) throw;
     constexpr std::size_t Told = 4;
@@ -492,8 +501,9 @@ void Script::TitleData(Line& line) {
 void Script::Gift(Line& line) {
   const std::string& playerId = backend::PlayFabAuthService::Instance().PlayFabId();
   if (playerId.empty()) throw std::runtime_error("no player has logged in yet");
-  server::Service(
-      server::Settings{.dataFolder = player.DataFolder() / "server", .contentFolder = DefaultContentFolder()})
+  server::Service(server::Settings{.dataFolder = player.DataFolder() / "server",
+                                   .contentFolder = DefaultContentFolder(),
+                                   .clock = player.Clock()})
       .GiveGift(playerId, line.Word());
 }
 

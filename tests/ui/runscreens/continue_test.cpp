@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "backend/commands/function_commands.h"
 #include "backend/commands/inventory_commands.h"
 #include "backend/commands/queue/communication_manager.h"
@@ -102,6 +104,19 @@ TEST_F(Continue, BothButtonsAreDeadOnceItIsGranted) {
     EXPECT_FALSE(Shows("PopCommonWindow"));
     AwaitRevival();
     RunUntil([] { return !CommunicationManager::Instance()->IsExecuting(); });
+  }
+}
+
+// The first climb, from the title, is the hero's alone: the ally joins at home, in the party formation.
+TEST_F(Continue, SaysWhetherAPartyOrAHeroAloneHasFallen) {
+  const auto ally = LocalModelLoader::Instance().Field()->FieldParty()->ally;
+  for (const auto& [allyId, title] : {std::pair{0, "You Have Fallen"}, {3, "Your Party Has Fallen"}}) {
+    ally->masterAllyId = allyId;
+    Open();
+    Play(fmt::format("expect FieldContinueWindow/Frame/Ribbon/Title {}", title));
+    window->ButtonEventClear();
+    UIManager::Instance()->DestroyUIWidget(window);
+    RunFrames(2);
   }
 }
 
