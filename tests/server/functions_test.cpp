@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -175,6 +176,32 @@ TEST_F(Functions, APaymentIsChargedOncePerHash) {
   EXPECT_EQ(player.CodeOf(release), 2019000);
   EXPECT_EQ(player.CodeOf(ExecuteConsumeCurrencyParam{{}, ConsumeCurrencyType::BattleContinueTicket, "0def"}), 200);
   EXPECT_EQ(player.Inventory().VirtualCurrency, (CurrencyMap{{"JM", 950}, {"TK", 0}, {"GP", 0}, {"CT", 1}}));
+}
+
+TEST_F(Functions, ABalancePaysDownToExactlyNothingAndNoFurther) {
+  player.TakeWelcomeGift();
+  const auto continueWithTicket = [this](int i) {
+    return player.CodeOf(
+        ExecuteConsumeCurrencyParam{{}, ConsumeCurrencyType::BattleContinueTicket, fmt::format("t{}", i)});
+  };
+  const struct {
+    int code, ticketsLeft;
+  } tickets[] = {{200, 1}, {200, 0}, {2017000, 0}};
+  for (int i = 0; const auto& c : tickets) {
+    EXPECT_EQ(continueWithTicket(i++), c.code) << i;
+    EXPECT_EQ(player.Inventory().VirtualCurrency.at("CT"), c.ticketsLeft) << i;
+  }
+  EXPECT_EQ(player.Gems(), 1000) << "tickets pay for a ticket's continue";
+
+  const PurchaseItemRequest chest{"item_01", "chest", 100, "JM"};
+  for (int i = 0; i < 9; ++i) player.Call(chest);
+  const struct {
+    int code, gemsLeft;
+  } gems[] = {{200, 0}, {PlayFabErrorCode::InsufficientFunds, 0}};
+  for (const auto& c : gems) {
+    EXPECT_EQ(player.CodeOf(chest), c.code);
+    EXPECT_EQ(player.Gems(), c.gemsLeft);
+  }
 }
 
 class Transfer : public Functions {

@@ -117,7 +117,15 @@ TEST_F(RunState, FloorNumbersRunOnThroughEveryPass) {
   Row<MasterStage>(1, R"({"floorIds": [1, 2, 3, 4, 5]})");
   const struct {
     int stage, loop, prevIndex, index, prevNumber, number;
-  } cases[] = {{0, 0, -1, -1, 0, 0}, {1, 0, 1, 3, 2, 4}, {1, 1, 4, 0, 5, 6}, {1, 2, 0, 2, 11, 13}, {9, 1, 0, 2, 1, 3}};
+  } cases[] = {{0, 0, -1, -1, 0, 0},
+               {1, 0, 1, 3, 2, 4},
+               {1, 1, 4, 0, 5, 6},
+               {1, 2, 0, 2, 11, 13},
+               {9, 1, 0, 2, 1, 3},
+               // A gate that skips a whole pass lands on the index it left, and one either side of it.
+               {1, 1, 2, 2, 3, 8},
+               {1, 1, 3, 2, 4, 8},
+               {1, 1, 1, 2, 7, 8}};
   for (const auto& c : cases) {
     LocalFieldInfo info;
     info.stageLoopCount = c.loop;

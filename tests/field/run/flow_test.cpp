@@ -1,6 +1,7 @@
 #include "engine/render/model_renderer.h"
 #include "field/run/field_ui_controller.h"
 #include "field/run/run_test.h"
+#include "field/run/worldui/field_character_ui_hp_gauge.h"
 #include "frame/resources/asset_scene_manager.h"
 
 namespace field {
@@ -119,7 +120,7 @@ TEST_F(RunFlow, AWipeSurvivesAKillAndAContinueRevivesBoth) {
   Start(Slime());
   run->SaveCurrentFieldData();
   for (const auto& member : run->PartyManager()->PartyControllers()) Hurt(*member, 1'000'000);
-  Play("until FieldContinueWindow");
+  Play("until FieldContinueWindow\nexpect FieldContinueWindow/Frame/Ribbon/Title Your Party Has Fallen");
 
   Kill();
   Enter();
@@ -193,5 +194,48 @@ TEST_P(RunEnd, CreditsPendingLootOnlyForAWonFloor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WonAndSettled, RunEnd, testing::Combine(testing::Bool(), testing::Bool()));
+
+// What the party shows of an ally: her model, the ring under her and her gauge, with the HP it reads.
+struct AllySight {
+  bool model = false, ring = false, gauge = false;
+  std::string hp;
+  bool operator==(const AllySight&) const = default;
+};
+
+TEST_F(RunFlow, AFallenAllyIsSeenToFallAndStaysDownUntilAContinue) {
+  Start(Slime());
+  auto& ally = *run->PartyManager()->PartyControllers().at(1);
+  const auto sight = [this] {
+    AllySight seen;
+    seen.model = run->PartyManager()->AllyCharacter()->GetNode().Find("Wren")->IsActiveInHierarchy();
+    seen.ring = !playtest::FindVisible("AllyMarker").empty();
+    for (const auto& gauge : World::FindComponents<FieldAllyUIHpGauge>()) {
+      if (!gauge->GetNode().IsActiveInHierarchy()) continue;
+      seen.gauge = true;
+      seen.hp = playtest::VisibleTexts(gauge->GetNode().Path()).at(0);
+    }
+    return seen;
+  };
+  ASSERT_EQ(sight(), (AllySight{true, true, true, "2400"}));
+
+  Hurt(ally, 1'000'000);
+  RunSeconds(0.5f);
+  EXPECT_EQ(sight(), (AllySight{true, false, true, "0"})) << "she falls where she stood, her gauge empty";
+  RunSeconds(2);
+  EXPECT_EQ(sight(), AllySight{}) << "and is gone once she has fallen";
+
+  WinBattle();
+  TakePortal("Easy");
+  WaitUntilLive();
+  RunSeconds(1);
+  EXPECT_EQ(sight(), AllySight{}) << "she stays down on the next floor";
+
+  Hurt(HeroController(), 1'000'000);
+  Play("until FieldContinueWindow");
+  run->UIController()->OnContinueBattle();
+  Play("until-gone FieldContinueWindow");
+  RunSeconds(0.5f);
+  EXPECT_EQ(sight(), (AllySight{true, true, true, "2400"})) << "a continue brings her back";
+}
 
 }  // namespace field

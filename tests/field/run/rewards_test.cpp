@@ -87,6 +87,42 @@ TEST_F(RunRewards, AGiftOfTheGodWaitsForTheBossDefeatToBeDismissed) {
   EXPECT_TRUE(Saves().Field()->FieldInfo()->isGodEventCompleted);
 }
 
+TEST_F(RunRewards, LevelUpsAndAngelsDrawByTheNormalWeightsAndTheOtherShrinksByTheSpecial) {
+  constexpr int Normal = 100001, Special = 100020;
+  Prepare();
+  test::AddRow<MasterLotterySkillTable>(MasterLoader::RequireHero(HeroId)->masterLotterySkillTableId,
+                                        fmt::format(R"({{"masterSkillIds": [{}, {}], "limitDuplicateCounts": [9, 9],
+      "normalLotteryWeights": [1, 0], "specialLotteryWeights": [0, 1],
+      "normalLotteryAdditionalWeights": [0, 0], "specialLotteryAdditionalWeights": [0, 0]}})",
+                                                    Normal, Special));
+  Enter();
+  WaitUntilLive();
+  const int level = MasterLoader::LoadGameParameter()->amountOfPartyExpPerPartyLevel;
+  const struct {
+    const char* offer;
+    std::function<void()> open;
+    std::size_t reels;
+    int skill;
+  } cases[] = {
+      {"level-up",
+       [&] {
+         run->ApplyDropExp(level);
+         run->ApplyExp(level);
+       },
+       3, Normal},
+      {"angel", [&] { run->Angel(); }, 3, Normal},
+      {"god", [&] { run->God(); }, 2, Special},
+      {"devil", [&] { run->Devil(); }, 2, Special},
+      {"camp", [&] { run->Camp(); }, 1, Special},
+  };
+  for (const auto& c : cases) {
+    c.open();
+    Choose(0, c.reels);
+    ASSERT_FALSE(Party().GetEquipmentMasterSkillId().empty()) << c.offer;
+    EXPECT_EQ(Party().GetEquipmentMasterSkillId().back(), c.skill) << c.offer;
+  }
+}
+
 TEST_F(RunRewards, TheDevilTakesMaximumHpUnlessRefused) {
   Start();
   Hero().SetHp(100);

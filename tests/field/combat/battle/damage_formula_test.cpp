@@ -1,5 +1,9 @@
 #include "field/combat/battle/damage_formula.h"
 
+#include <cmath>
+
+#include "engine/core/random.h"
+
 #include "data/master/rows/all_rows.h"
 #include "data/rules/characters/local_logic_field_enemy.h"
 #include "field/combat/battle/field_battle_drops.h"
@@ -86,6 +90,42 @@ TEST_F(Damage, SelfHarmFollowsItsKindAndMayLeaveOneHp) {
     for (const bool stayOne : {false, true}) {
       hit.selfHarmStayOne = stayOne;
       EXPECT_EQ(DamageFormula::SelfHarm(*attacker.data, hit, /*damage=*/33), stayOne ? c.leavingOne : c.harm);
+    }
+  }
+}
+
+TEST_F(Damage, AvoidanceAndCriticalsHoldWhenTheDrawIsAtMostTheirOwnersRate) {
+  // Both rows have a rate of a half, so that a skill's ratio of twice the draw makes the rate the draw exactly.
+  test::AddRow<MasterMonster>(1, R"({"baseHp": 400, "avoidanceRate": 500, "criticalRate": 500})");
+  test::AddRow<MasterMonster>(2, R"({"baseHp": 5000, "avoidanceRate": 500, "criticalRate": 500})");
+  Random::Seed(1234);
+  const Random::State before = Random::GetState();
+  const float draw = Random::Value();
+  ASSERT_GT(draw, 0.05f);
+  ASSERT_LT(draw, 0.95f);
+  const float exact = 2 * draw, below = std::nextafter(exact, 0.f), above = std::nextafter(exact, 2.f);
+
+  const struct {
+    const char* what;
+    Masked<float> LocalFieldCharacter::*ratio;
+    bool (*roll)(const IFieldCharacterData&);
+    bool attackerRolls;
+  } rolls[] = {
+      {"avoidance", &LocalFieldEnemy::avoidanceRateBonusRatio, DamageFormula::RollAvoidance, false},
+      {"critical", &LocalFieldEnemy::criticalRateBonusRatio, DamageFormula::RollCritical, true},
+  };
+  for (const auto& r : rolls) {
+    const struct {
+      float own, other;
+      bool holds;
+    } cases[] = {{exact, 0, true}, {below, 2, false}, {above, 0, true}, {0, 2, false}};
+    for (const auto& c : cases) {
+      Fighter& roller = r.attackerRolls ? attacker : defender;
+      Fighter& other = r.attackerRolls ? defender : attacker;
+      (*roller.skills).*r.ratio = c.own;
+      (*other.skills).*r.ratio = c.other;
+      Random::SetState(before);
+      EXPECT_EQ(r.roll(*roller.data), c.holds) << r.what << " at " << c.own << " of a draw of " << draw;
     }
   }
 }

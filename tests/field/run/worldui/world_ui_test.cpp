@@ -231,6 +231,41 @@ TEST_F(WorldUI, NumbersThatComeTogetherCanEachBeReadOffTheGauges) {
   }
 }
 
+TEST_F(WorldUI, ANumberStandsClearOfAGaugeAsItReadsNowNotAsItReadEarlierInTheFrame) {
+  const auto ally = AddCharacter<FieldAllyUIController>(9);
+  const auto gauge = Shown<Gauge>().at(0);
+  container->OnUpdate(0);
+  // Where a number stands, and how big it is, in layout units, from numbers shown a unit apart on the field.
+  Vector2 half;
+  const auto layoutAt = [&](float offsetX, float offsetZ) {
+    container->ShowText({false, -7}, ally->GetNode().Position(), offsetX, offsetZ);
+    const auto number = Shown<Floating>().back();
+    half = Vector2{number->GetComponent<Text>()->PreferredWidth(), number->GetComponent<Text>()->PreferredHeight()} / 2;
+    return number->GetRect().AnchoredPosition();
+  };
+  const Vector2 origin = layoutAt(0, 5), across = layoutAt(1, 5) - origin, up = layoutAt(0, 6) - origin;
+  container->OnUpdate(Floating::ShowDuration);
+  ASSERT_GT(across.x, 0);
+  ASSERT_GT(up.y, 0);
+  // A number far off, which has the container look at all that shows, before the health grows in the same frame
+  // wider than the bar.
+  container->ShowText({false, -7}, ally->GetNode().Position(), -4, 4);
+  const Rect before = gauge->Area();
+  ally->ChangeHp(9'999'999, 9'999'999);
+  const Rect now = gauge->Area();
+  ASSERT_GT(now.Max().x, before.Max().x + 6);
+
+  // Right of the gauge as it was, over its number as it is now.
+  const Vector2 target{before.Max().x + 2 + half.x, now.Max().y - 4 + half.y};
+  const Vector2 shift = target - origin;
+  container->ShowText({false, -7}, ally->GetNode().Position(), shift.x / across.x, 5 + shift.y / up.y);
+  const Vector2 at = Shown<Floating>().back()->GetRect().AnchoredPosition();
+  const Rect area = Rect::Between(at - half, at + half);
+  EXPECT_FALSE(area.Overlaps(now)) << "the number at " << area.x << ", " << area.y << " to " << area.Max().x << ", "
+                                   << area.Max().y << "; the gauge at " << now.x << ", " << now.y << " to "
+                                   << now.Max().x << ", " << now.Max().y;
+}
+
 TEST_F(WorldUI, TheHerosGaugeShakesAtAHitAndIsRedWhenLow) {
   const auto hero = AddCharacter<FieldPlayerUIController>(100);
   const auto gauge = Shown<Gauge>().at(0);
