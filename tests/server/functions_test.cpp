@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/strings.h"
+#include "server/service.h"
+#include "server/storage/schema.h"
 #include "support/test_server.h"
 
 namespace backend {
@@ -102,6 +104,17 @@ TEST_F(Functions, AnswersAreKeptForTheLatestDrawsOnly) {
   EXPECT_EQ(player.Gems(), gems);
   player.Execute(ExecuteGachaParam{{}, 1, 1, "h0"});
   EXPECT_EQ(player.Gems(), gems - 10);
+}
+
+TEST_F(Functions, AnEarlierDatabaseGainsTheTableOfAnswers) {
+  server.Stop();
+  server::Database(server.settings.dataFolder / server::Service::DatabaseName, server::Schema)
+      .Run("DROP TABLE answers");
+  server.Start();
+  player.TakeWelcomeGift();
+  const ExecuteGachaParam draw{{}, 2, 1, "d1"};
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(player.CodeOf(draw), 200);
+  EXPECT_EQ(player.Gems(), 900);
 }
 
 TEST_F(Functions, AHundredThousandDrawsMatchTheRates) {
