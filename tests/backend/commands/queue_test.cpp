@@ -88,6 +88,17 @@ TEST_F(Queue, TheCallbackSeesTheOldMirrorAndIsDroppedAfterASuccess) {
   EXPECT_EQ(mirror.PaidAmount(), 30);
 }
 
+TEST(RetryType, FollowsTheFirstOfSevenDigitsAndRetriesOnlyTheServicesPassingCodes) {
+  using enum RetryType;
+  const std::pair<int, RetryType> cases[] = {
+      {999999, ForceExit},  {1000000, RetryEnable}, {1999999, RetryEnable}, {2000000, NoneRetry}, {2999999, NoneRetry},
+      {3000000, ForceExit}, {1123, RetryEnable},    {1127, RetryEnable},    {1131, RetryEnable},  {1133, RetryEnable},
+      {1199, RetryEnable},  {1214, RetryEnable},    {1287, RetryEnable},    {1342, RetryEnable},  {1470, RetryEnable},
+      {1341, ForceExit},    {1074, ForceExit},      {1001, ForceExit},
+  };
+  for (const auto& [code, type] : cases) EXPECT_EQ(CommunicationManager::GetRetryType(code), type) << code;
+}
+
 TEST(ConnectErrorNotice, FollowsTheCode) {
   using enum RetryType;
   const struct {
