@@ -20,6 +20,10 @@ void RequireId(const std::string& id, std::string_view name) {
 }
 
 Account CreatePlayer(const Call& call, std::string_view deviceId) {
+  if (!call.newAccounts.MayCreate(call.caller.address, call.now)) {
+    throw Refusal(PlayFabErrorCode::APIClientRequestRateLimitExceeded, "too many new accounts from this address");
+  }
+  call.newAccounts.CountCreated(call.caller.address, call.now);
   Account player = Account::Create(call.database, deviceId);
   for (const auto& hero : call.content.Tables().Rows<data::MasterHero>()) {
     if (hero->isInitialUnlock) GrantHero(call.content, player, hero->GetMasterId());
