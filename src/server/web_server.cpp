@@ -393,10 +393,12 @@ class WebServer::Loop::Session final : public Connection, public std::enable_sha
     }
   }
 
+  /// Drops no more than a whole body's worth, so that a peer that sends without end cannot keep the loop reading.
   void Drain() {
     stream.async_read_some(asio::buffer(dropped),
-                           [self = this->shared_from_this()](const ErrorCode& error, std::size_t) {
-                             if (error) return self->Close();
+                           [self = this->shared_from_this()](const ErrorCode& error, std::size_t count) {
+                             self->droppedBytes += count;
+                             if (error || self->droppedBytes > self->loop.maxBodyBytes) return self->Close();
                              self->Drain();
                            });
   }
@@ -409,6 +411,7 @@ class WebServer::Loop::Session final : public Connection, public std::enable_sha
   WebRequest request;
   http::response<http::string_body> reply;
   std::array<char, 4096> dropped{};
+  std::size_t droppedBytes = 0;
 };
 
 WebServer::WebServer(const Settings& settings, WebHandlers handlers, std::size_t maxBodyBytes)
