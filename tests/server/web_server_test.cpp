@@ -205,6 +205,26 @@ TEST(WebServer, ConnectionsBeyondTheCapOfOneAddressAreClosedUnread) {
   EXPECT_TRUE(LoginFrom("127.0.0.4", server.settings.port, "elsewhere").starts_with(Answered));
 }
 
+/// A body over the limit is answered from its head, and what follows is dropped only up to a body's worth, so that a
+/// peer that sends on and on cannot keep the server reading.
+TEST(WebServer, WhatFollowsABodyThatIsTooLargeIsDroppedOnlyForAWhile) {
+  const test::TestServer server;
+  const RawConnection peer("127.0.0.1", server.settings.port);
+  const timeval patience{.tv_sec = 10, .tv_usec = 0};
+  setsockopt(peer.fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+  constexpr std::size_t Endless = 1 << 30, Enough = 64 << 20;
+  peer.Send(
+      fmt::format("POST /Client/UpdateUserData HTTP/1.1\r\nHost: here\r\nContent-Type: application/json\r\n"
+                  "Content-Length: {}\r\n\r\n",
+                  Endless));
+  const std::string chunk(1 << 20, 'x');
+  std::size_t sent = 0;
+  for (ssize_t count = 0; sent < Endless && count >= 0; sent += static_cast<std::size_t>(std::max<ssize_t>(count, 0)))
+    count = ::send(peer.fd, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+  EXPECT_LT(sent, Enough);
+  EXPECT_TRUE(peer.IsCutWithin(10s));
+}
+
 /// New accounts are counted by the address that the connection comes from.
 TEST(WebServer, NewAccountsAreCountedByTheCallersAddress) {
   test::TestServer server;
