@@ -174,6 +174,13 @@ TEST_F(Functions, AGiftGrantsOnceAndOnlyToItsOwner) {
   EXPECT_EQ(player.CodeOf(ExecuteReceiveGiftMessageParam{{}, server.Give(player.login.PlayFabId, "broken")}), 2018002);
 }
 
+TEST_F(Functions, EachRewardAndEachGiftPaysInItsOwnCurrency) {
+  player.Execute(ExecuteClearMissionParam{{}, {7}});
+  EXPECT_EQ(player.Inventory().VirtualCurrency, (CurrencyMap{{"JM", 0}, {"TK", 1}, {"GP", 7}, {"CT", 8}}));
+  player.Execute(ExecuteReceiveGiftMessageParam{{}, server.Give(player.login.PlayFabId, "currencies")});
+  EXPECT_EQ(player.Inventory().VirtualCurrency, (CurrencyMap{{"JM", 6}, {"TK", 4}, {"GP", 11}, {"CT", 13}}));
+}
+
 TEST_F(Functions, APaymentIsChargedOncePerHash) {
   const ExecuteConsumeCurrencyParam pay{{}, ConsumeCurrencyType::BattleContinueJem, "0abc"};
   EXPECT_EQ(player.CodeOf(pay), 2017000);
