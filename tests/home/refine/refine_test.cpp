@@ -1,6 +1,13 @@
+#include <fmt/format.h>
+
+#include "data/master/rows/equipment.h"
+#include "data/master/rows/game_parameter.h"
 #include "home/home_test.h"
+#include "home/refine/home_fusion_panel.h"
+#include "home/refine/home_refine_equipment_list_panel.h"
 #include "home/refine/owned_piece.h"
 #include "home/refine/refine_screens.h"
+#include "support/rows.h"
 
 namespace home {
 namespace {
@@ -69,6 +76,34 @@ TEST_F(Refining, AFusionInAFullBoxGivesItsResult) {
   const auto result = Box().CollectiveEquipList().back();
   EXPECT_EQ(result->MasterCollectiveEquipId(), Cap + 1);
   EXPECT_EQ(result->Level(), 3);
+}
+
+TEST_F(Refining, APieceFusesOnlyBelowTheTopRarityAndPowersUpOnlyBelowItsTopLevel) {
+  const int top = MasterLoader::LoadGameParameter()->equipMaxRarity;
+  constexpr int BelowTop = 99001, AtTop = 99002;
+  for (const auto& [id, rarity] : {std::pair{BelowTop, top - 1}, {AtTop, top}}) {
+    test::AddRow<MasterCollectiveEquip>(
+        id, fmt::format(R"({{"rarity": {}, "nextRarityCollectiveEquipId": {}}})", rarity, Cap + 1));
+  }
+  const struct {
+    int id, extraMaterials;
+    bool canFuse;
+  } fusions[] = {{BelowTop, 0, true}, {BelowTop, -1, false}, {BelowTop, 1, false}, {AtTop, 0, false}};
+  for (const auto& c : fusions) {
+    const std::string base = Box().AddCollectiveEquip(c.id, 1)->EquipBoxId();
+    HomeFusionPanel::Materials materials;
+    const int needed = MasterLoader::GetFusionMaterialNumByRarity(MasterLoader::RequireCollectiveEquip(c.id)->rarity);
+    for (int i = 0; i < needed + c.extraMaterials; ++i)
+      materials.at(i) = Box().AddCollectiveEquip(c.id, 1)->EquipBoxId();
+    EXPECT_EQ(HomeFusionPanel::CheckFusion(base, materials), c.canFuse) << c.id << " with " << c.extraMaterials;
+  }
+
+  const auto cap = MasterLoader::RequireCollectiveEquip(Cap);
+  const int topLevel = MasterLoader::GetEquipmentMaxLevelByRarity(cap->rarity);
+  for (const auto& [level, canLevel] : {std::pair{topLevel - 1, true}, {topLevel, false}}) {
+    const auto piece = Box().AddCollectiveEquip(Cap, level);
+    EXPECT_EQ(HomeRefineEquipmentListPanel::CheckEnablePowerUpSelect(*piece, *cap), canLevel) << level;
+  }
 }
 
 TEST_F(Refining, ASalePaysForTheChosenPieceOnly) {
