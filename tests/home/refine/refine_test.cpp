@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "data/master/ids/text_ids.h"
 #include "data/master/rows/equipment.h"
 #include "data/master/rows/game_parameter.h"
 #include "home/home_test.h"
@@ -8,6 +9,8 @@
 #include "home/refine/owned_piece.h"
 #include "home/refine/refine_screens.h"
 #include "support/rows.h"
+#include "ui/dialogs/common/pop_common_window.h"
+#include "ui/dialogs/ui_pop_window.h"
 
 namespace home {
 namespace {
@@ -103,6 +106,21 @@ TEST_F(Refining, APieceFusesOnlyBelowTheTopRarityAndPowersUpOnlyBelowItsTopLevel
   for (const auto& [level, canLevel] : {std::pair{topLevel - 1, true}, {topLevel, false}}) {
     const auto piece = Box().AddCollectiveEquip(Cap, level);
     EXPECT_EQ(HomeRefineEquipmentListPanel::CheckEnablePowerUpSelect(*piece, *cap), canLevel) << level;
+  }
+}
+
+TEST_F(Refining, ASaleWarnsOfAPieceFromTheWarningRarityOn) {
+  const int warning = MasterLoader::LoadGameParameter()->equipSaleWarningRarity;
+  const std::string notice = MasterLoader::GetLocalizedText(TextId::EquipSellRareWarnText, {std::to_string(warning)});
+  auto& screen = Home().GetScreen<RefineEquipmentListScreen>();
+  for (const auto& [rarity, warns] : {std::pair{warning - 1, false}, {warning, true}, {warning + 1, true}}) {
+    const int id = 99100 + rarity;
+    test::AddRow<MasterCollectiveEquip>(id, fmt::format(R"({{"rarity": {}}})", rarity));
+    screen.SaleEquip({Box().AddCollectiveEquip(id, 1)->EquipBoxId()});
+    const auto dialog = UIPopWindow::PopCommonInstance();
+    const std::string text(dialog->GetNode().Find("Window/Frame/Message/Description")->GetComponent<Text>()->GetText());
+    EXPECT_EQ(text.find(notice) != std::string::npos, warns) << rarity << ": " << text;
+    Play("wait 0.7\ntap Buttons/No\nuntil-gone PopCommonWindow");
   }
 }
 
