@@ -95,10 +95,10 @@ TEST_F(Functions, ADrawAskedForAgainAnswersTheFirstAndChargesNothing) {
   EXPECT_EQ(player.CodeOf(ExecuteGachaParam{{}, 2, 1, std::string(64, 'a')}), 200);
 }
 
-/// Only the latest few answers are kept; a hash older than those draws anew.
-TEST_F(Functions, AnswersAreKeptForTheLatestDrawsOnly) {
+/// Only the latest answer is kept; an earlier hash draws anew.
+TEST_F(Functions, TheAnswerIsKeptForTheLatestDrawOnly) {
   player.GetRich();
-  for (int i = 0; i < 9; ++i) player.Execute(ExecuteGachaParam{{}, 1, 1, "h" + std::to_string(i)});
+  for (const char* hash : {"h0", "h1"}) player.Execute(ExecuteGachaParam{{}, 1, 1, hash});
   const int gems = player.Gems();
   player.Execute(ExecuteGachaParam{{}, 1, 1, "h1"});
   EXPECT_EQ(player.Gems(), gems);
@@ -109,7 +109,7 @@ TEST_F(Functions, AnswersAreKeptForTheLatestDrawsOnly) {
 TEST_F(Functions, AnEarlierDatabaseGainsTheTableOfAnswers) {
   server.Stop();
   server::Database(server.settings.dataFolder / server::Service::DatabaseName, server::Schema)
-      .Run("DROP TABLE answers");
+      .Run("DROP TABLE last_answers");
   server.Start();
   player.TakeWelcomeGift();
   const ExecuteGachaParam draw{{}, 2, 1, "d1"};
