@@ -501,8 +501,9 @@ void Script::TitleData(Line& line) {
 void Script::Gift(Line& line) {
   const std::string& playerId = backend::PlayFabAuthService::Instance().PlayFabId();
   if (playerId.empty()) throw std::runtime_error("no player has logged in yet");
-  server::Service(
-      server::Settings{.dataFolder = player.DataFolder() / "server", .contentFolder = DefaultContentFolder()})
+  server::Service(server::Settings{.dataFolder = player.DataFolder() / "server",
+                                   .contentFolder = DefaultContentFolder(),
+                                   .clock = player.Clock()})
       .GiveGift(playerId, line.Word());
 }
 

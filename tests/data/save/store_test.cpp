@@ -99,14 +99,15 @@ TEST_F(SaveStore, WritesNothingUntilAskedAndThenKeepsEverything) {
   EXPECT_EQ(Everything(), played);
 }
 
-TEST_F(SaveStore, FilesAreWhatTheOpensslCommandDecrypts) {
+/// An earlier version wrote the same without gzip, which still reads.
+TEST_F(SaveStore, FilesAreWhatTheOpensslAndGzipCommandsUnpack) {
   Saves().ServerManages()->AddReadMessageInstanceId("abc");
   Saves().ServerManages()->SetTotalLoginCount(3);
   ASSERT_TRUE(Saves().Save());
   const auto decrypted = [this](std::string_view fileName) {
     const auto plain = dataFolder.Path() / "plain";
     const auto command =
-        fmt::format("openssl enc -d -aes-128-cbc -K {} -iv {} -in '{}' -out '{}'", ToHex(XryptoDat::XKey),
+        fmt::format("openssl enc -d -aes-128-cbc -K {} -iv {} -in '{}' | gzip -dc > '{}'", ToHex(XryptoDat::XKey),
                     ToHex(XryptoDat::XIv), Saves().PathOf(fileName).string(), plain.string());
     EXPECT_EQ(std::system(command.c_str()), 0);
     return ReadFile(plain);
@@ -119,6 +120,9 @@ TEST_F(SaveStore, FilesAreWhatTheOpensslCommandDecrypts) {
                         R"("receiveGachaList":[],"totalLoginCount":{},"lastLoginTime":{},"migratingCode":"",)"
                         R"("migrateRetryPassCode":"","giftClaimList":[]}})",
                         XryptoMem::Mask(3), XryptoMem::Seed));
+  const auto earlier = LocalServerManages::LoadBytes(XryptoDat::Enc(decrypted("pZwv9hAXAiY4GUWz.bin").value()));
+  ASSERT_TRUE(earlier);
+  EXPECT_EQ(earlier->TotalLoginCount(), 3);
 }
 
 TEST_F(SaveStore, ADamagedFileFallsBackToThePreviousSaveWhole) {

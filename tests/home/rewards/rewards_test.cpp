@@ -1,4 +1,5 @@
 #include "backend/commands/queue/communication_manager.h"
+#include "backend/commands/state/communication_local_storage.h"
 #include "data/master/rows/offers.h"
 #include "home/home_test.h"
 #include "home/rewards/gifts/message_box_screen.h"
@@ -38,6 +39,42 @@ TEST_F(Rewards, AMissionPaysOnceAndOnlyWhenTheBackEndAgrees) {
 
   Finish(screen.ReceiveReward(FirstPowerUpMission));
   EXPECT_EQ(Saves().Player()->Gold(), paid);
+}
+
+TEST_F(Rewards, AMissionIsClearedFromItsOwnGoalOnByItsOwnCount) {
+  EnterHome();
+  constexpr int PowerUps = 9401, Fusions = 9501, Logins = 9801;
+  test::AddRow<MasterMission>(PowerUps, R"({"conditionsType": "PowerUpCount", "masterMissionCategoryId": 2,
+      "conditionsNum": 3})");
+  test::AddRow<MasterMission>(Fusions, R"({"conditionsType": "FusionCount", "masterMissionCategoryId": 2,
+      "conditionsNum": 5})");
+  test::AddRow<MasterMission>(Logins, R"({"conditionsType": "LoginDay", "masterMissionCategoryId": 4,
+      "conditionsNum": 3})");
+  const auto allBut = [](int open) {
+    std::vector<int> claimed;
+    for (const int category : MasterLoader::GetMissionCategoryIdList()) {
+      for (const int id : MasterLoader::GetMissionIdsByCategoryId(category)) {
+        if (id != open) claimed.push_back(id);
+      }
+    }
+    return claimed;
+  };
+  auto& records = *Saves().Achievement();
+  const struct {
+    int mission, powerUps, fusions, logins;
+    bool cleared;
+  } cases[] = {
+      {PowerUps, 3, 0, 0, true}, {PowerUps, 2, 99, 99, false}, {PowerUps, 4, 0, 0, true},
+      {Fusions, 0, 5, 0, true},  {Fusions, 99, 4, 99, false},  {Fusions, 0, 6, 0, true},
+      {Logins, 0, 0, 3, true},   {Logins, 99, 99, 2, false},   {Logins, 0, 0, 4, true},
+  };
+  for (const auto& c : cases) {
+    records.CountUpEquipmentPowerUpCount(c.powerUps - records.EquipmentPowerUpCount());
+    records.CountUpEquipmentFusionCount(c.fusions - records.EquipmentFusionCount());
+    CommunicationLocalStorage::Instance().SetTotalLoginCount(c.logins);
+    EXPECT_EQ(ExistCheckClearedMission(allBut(c.mission)), c.cleared)
+        << c.mission << ": " << c.powerUps << " power-ups, " << c.fusions << " fusions, " << c.logins << " logins";
+  }
 }
 
 TEST_F(Rewards, SkippingTheOpeningOfTheMissionsFreesTheButtons) {

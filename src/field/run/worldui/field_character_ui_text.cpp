@@ -97,7 +97,13 @@ void FieldCharacterUIText::Scroll() {
 }
 
 void FieldCharacterUIText::Shrink() {
-  GetNode().SetLocalScale(GetNode().LocalScale() * Lerp(SmallestShrinkFactor, 1.0f, playDuration / ShowDuration));
+  const Vector3 scale = GetNode().LocalScale() * Lerp(SmallestShrinkFactor, 1.0f, playDuration / ShowDuration);
+  // Shrunk past reading, a number ends: the rest of its time would leave only a speck beside the next numbers.
+  if (scale.x < LeastReadableScale) {
+    playDuration = 0;
+    return;
+  }
+  GetNode().SetLocalScale(scale);
 }
 
 Rect FieldCharacterUIText::Area() const {

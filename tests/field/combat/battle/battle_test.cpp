@@ -104,6 +104,26 @@ TEST_F(Battle, SelfHarmTakesUpToAllTheHpOfAUserWhoIsNotInvincible) {
   EXPECT_NEAR(Hp(ally), hp - 100, 1);
 }
 
+TEST_F(Battle, AHealingItemDropsForEachFullThousandAndOneMoreForARollBelowTheRest) {
+  Fight(Dummy() + Dummy() + Dummy() + Dummy() + Dummy());
+  const auto enemies = run->EnemyManager()->EnemyControllers();
+  const struct {
+    int thousands, overRoll, items;
+  } cases[] = {{0, 0, 0}, {0, 1, 1}, {1000, 0, 1}, {1000, 1, 2}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    // The roll is made at spawn, and the chance read from the row at the kill.
+    const int roll =
+        dynamic_cast<const IFieldEnemyData&>(*enemies.at(i)->ControlCharacterData()).GetDropRandomOfHealItem();
+    test::AddRow<MasterEnemy>(DummyId, fmt::format(R"({{"masterMonsterId": 900, "dropHealItemPercent": {}}})",
+                                                   c.thousands + roll + c.overRoll));
+    const int before = Party().DropHealItemCount();
+    Referee().HitAttack(*enemies.at(i), Blow(HeroController(), Deadly));
+    EXPECT_EQ(Party().DropHealItemCount() - before, c.items)
+        << c.thousands << " + roll " << roll << " + " << c.overRoll;
+  }
+}
+
 TEST_F(Battle, PoisonTicksByTheAttackersRawAttackAndCanWinTheBattle) {
   Fight(Dummy());
   Referee().HitAttack(Enemy(), Blow(Enemy(), "{}", Condition::SlipPoison));

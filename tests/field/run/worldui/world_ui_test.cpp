@@ -69,6 +69,37 @@ TEST_F(WorldUI, AHealDriftsUpTheFieldAndFadesWhileDamageShrinksOnTheSpot) {
   EXPECT_NEAR(shown[1]->GetNode().LocalScale().x, 2.0f / 3, 1e-3f);
 }
 
+TEST_F(WorldUI, ADamageNumberEndsOnceTooSmallToReadWhileAHealScrollsOn) {
+  // One step of that long takes a number to half its size, the least that reads: 1.5 s at first, less as it shrinks.
+  const struct {
+    float step;
+    bool stays;
+  } cases[] = {{0.74f, true}, {0.75f, true}, {0.76f, false}};
+  for (const auto& c : cases) {
+    container->ShowText({true, -30}, {}, 0, 0);
+    container->OnUpdate(c.step);
+    const auto shown = Shown<Floating>();
+    ASSERT_EQ(shown.size(), c.stays ? 1u : 0u) << c.step;
+    if (c.stays) EXPECT_GE(shown[0]->GetNode().LocalScale().x, Floating::LeastReadableScale) << c.step;
+    container->OnUpdate(Floating::ShowDuration);
+  }
+
+  container->ShowText({true, -30}, {}, 0, 0);
+  container->ShowText({false, 30}, {}, 0, 0);
+  int framesWithTheNumber = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    container->OnUpdate(1.0f / 60);
+    for (const auto& text : Shown<Floating>()) {
+      if (TextOf(*text) != "30" || text->GetComponent<Text>()->GetColor() == Floating::HealColor) continue;
+      ++framesWithTheNumber;
+      EXPECT_GE(text->GetNode().LocalScale().x, Floating::LeastReadableScale) << frame;
+    }
+  }
+  EXPECT_GT(framesWithTheNumber, 0);
+  EXPECT_LT(framesWithTheNumber, 30) << "a speck stays on";
+  ASSERT_EQ(Shown<Floating>().size(), 1u) << "the heal scrolls for its 0.6 s";
+}
+
 TEST_F(WorldUI, TextsBeyondThePoolJoinIt) {
   for (int i = 0; i < 12; ++i) container->ShowText({true, -1}, {}, 0, 0);
   container->OnUpdate(Floating::ShowDuration);
@@ -85,6 +116,7 @@ TEST_F(WorldUI, AnItemsLabelStaysWholeOnTheScreenWhileItsItemCanBeSeen) {
       {"in the middle, over its item", 0.4f, 0.4f},
       {"by the right wall, pushed in", 0.99f, 0.0f},
       {"by the left wall, pushed in", 0.01f, 0.0f},
+      {"just past the left wall, while half of it would show", -0.02f, 0.0f},
       {"out of sight, with its item", 1.2f, 1.2f},
   };
   for (const auto& c : cases) {
