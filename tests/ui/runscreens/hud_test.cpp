@@ -15,7 +15,7 @@ class Hud : public RunScreenTest {
     hud->RegisterCallbacks([this](Vector2 direction, float power) { steering.push_back(direction * power); },
                            [this] { ++releases; }, nullptr, [this] { ++menuTaps; },
                            [this](int exp, int) { levelUps.push_back(exp / 100); }, nullptr);
-    hud->SetUp(3, 40, /*isComeback=*/false);
+    hud->SetUp(3, 40);
     RunFrames();
   }
 
@@ -82,7 +82,7 @@ TEST_F(Hud, ExperienceFillsLevelByLevelAndHoldsTheHintBack) {
   EXPECT_FALSE(Shows("ExpGauge"));
   EXPECT_TRUE(Shows("NextFloorHint"));
 
-  hud->SetUp(4, 220, /*isComeback=*/false);
+  hud->SetUp(4, 220);
   EXPECT_FALSE(Shows("NextFloorHint"));
 }
 

@@ -75,14 +75,13 @@ void FieldInteractionPanel::UnregisterCallbacks() {
   bossSubjugation->UnregisterCallbacks();
 }
 
-void FieldInteractionPanel::SetUp(int floorNum, int inCurrentExp, bool isComeback) {
+void FieldInteractionPanel::SetUp(int floorNum, int inCurrentExp) {
   floorText->SetText(FloorLabel(floorNum));
   expGauge->SetUp(inCurrentExp);
   bossSubjugation->SetFloorCount(floorNum);
   StopNextFloorAdvertize();
   showNextFloorAdvertizeTrigger = false;
   isPausingGauge = false;
-  if (isComeback) PlayNextFloorAdvertize();
 }
 
 void FieldInteractionPanel::Pause() {
