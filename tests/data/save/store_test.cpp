@@ -356,6 +356,22 @@ TEST_F(SaveStore, ASaveWhileANewerDamagedGenerationIsOnTheDiskComesAfterItAndKee
   EXPECT_EQ(Saves().GameSettings()->ToBytes(), settings);
 }
 
+TEST_F(SaveStore, OnlyAFolderNamedByANumberFromOneOnIsAGeneration) {
+  Play(7);
+  ASSERT_TRUE(Saves().Save());
+  const auto saves = dataFolder.Path() / "saves";
+  const char* const others[] = {"-1", "0", "00"};
+  for (const char* name : others) {
+    std::filesystem::create_directories(saves / name);
+    ReplaceFile(saves / name / "note", name);
+  }
+  Play(8);
+  ASSERT_TRUE(Saves().Save());
+  for (const char* name : others) EXPECT_EQ(ReadFile(saves / name / "note"), name);
+  ReadFilesAgain();
+  EXPECT_EQ(Saves().Player()->Gold(), 8);
+}
+
 TEST_F(SaveStore, AFolderOfTheOlderLayoutIsReadAndReplacedByTheSecondSave) {
   Play(7);
   const std::string played = Everything();
