@@ -67,6 +67,7 @@ TEST_F(Functions, ARefusedDrawCostsNothing) {
   EXPECT_EQ(player.CodeOf(ExecuteGachaParam{{}, 2, 2}), 2011000);
   EXPECT_EQ(player.CodeOf(ExecuteGachaParam{{}, 2, 3}), 2011001);
   EXPECT_EQ(player.CodeOf(ExecuteGachaParam{{}, 3, 1}), 2011002);
+  EXPECT_EQ(player.CodeOf(ExecuteGachaParam{{}, 5, 1}), 2020007) << "a gacha of no draws is not on offer";
   EXPECT_EQ(player.Gems(), 1000);
 }
 
