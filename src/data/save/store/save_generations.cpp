@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <system_error>
 
@@ -26,6 +27,8 @@ constexpr std::size_t HashLength = 64;
 constexpr std::string_view Gap = "  ";
 constexpr std::string_view SizeOpening = "# ";
 constexpr std::string_view SizeEnding = " bytes";
+/// Far above any save file; a larger one is damage, and is not read, so that it cannot exhaust memory at a start.
+constexpr std::uintmax_t MaxFileBytes = 64 << 20;
 
 struct Entry {
   std::string hash;
@@ -78,11 +81,26 @@ std::optional<std::map<std::string, Entry, std::less<>>> ParseManifest(std::stri
   return entries;
 }
 
+/// A generation's number, which a later one can still follow; a name of more is none that a save wrote.
+std::optional<int> NumberOf(std::string_view digits) {
+  const auto number = ParseInt(digits);
+  if (!number || *number <= 0 || *number == std::numeric_limits<int>::max()) return std::nullopt;
+  return number;
+}
+
 /// The number that a name in "saves/" begins with: "12", "12.draft" and "12.damaged1" all hold 12.
 std::optional<int> LeadingNumber(const std::string& name) {
   const auto digits = std::ranges::find_if_not(name, [](char c) { return c >= '0' && c <= '9'; }) - name.begin();
   if (digits == 0) return std::nullopt;
-  return ParseInt(std::string_view(name).substr(0, static_cast<std::size_t>(digits)));
+  return NumberOf(std::string_view(name).substr(0, static_cast<std::size_t>(digits)));
+}
+
+/// A file's bytes, unless it is larger than any save file or not of the size that its manifest gives.
+std::optional<std::string> ReadSaveFile(const fs::path& path, std::optional<std::size_t> expectedSize = {}) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  if (error || size > MaxFileBytes || (expectedSize && size != *expectedSize)) return std::nullopt;
+  return ReadFile(path);
 }
 
 }  // namespace
@@ -100,8 +118,8 @@ std::vector<int> SaveGenerations::Numbers() const {
   std::vector<int> numbers;
   std::error_code missing;
   for (const auto& entry : fs::directory_iterator(Folder(), missing)) {
-    const auto number = ParseInt(entry.path().filename().string());
-    if (number && *number > 0 && std::to_string(*number) == entry.path().filename()) numbers.push_back(*number);
+    const auto number = NumberOf(entry.path().filename().string());
+    if (number && std::to_string(*number) == entry.path().filename()) numbers.push_back(*number);
   }
   std::ranges::sort(numbers, std::greater<>());
   return numbers;
@@ -118,15 +136,15 @@ int SaveGenerations::NextNumber(int current) const {
 
 SaveGenerations::Generation SaveGenerations::ReadGeneration(int number) const {
   Generation generation{.number = number};
-  const auto manifest = ReadFile(PathOf(number, ManifestName));
+  const auto manifest = ReadSaveFile(PathOf(number, ManifestName));
   const auto entries = manifest ? ParseManifest(*manifest) : std::nullopt;
   if (!entries) generation.damaged.emplace_back(ManifestName);
   for (const auto& name : fileNames) {
     if (entries && !entries->contains(name)) generation.damaged.push_back(name);
   }
   for (const auto& [name, entry] : entries ? *entries : decltype(entries)::value_type{}) {
-    auto bytes = ReadFile(PathOf(number, name));
-    if (bytes && (!entry.size || bytes->size() == *entry.size) && Sha256Hex(*bytes) == entry.hash) {
+    auto bytes = ReadSaveFile(PathOf(number, name), entry.size);
+    if (bytes && Sha256Hex(*bytes) == entry.hash) {
       generation.files.emplace(name, std::move(*bytes));
     } else {
       generation.damaged.push_back(name);
@@ -134,18 +152,25 @@ SaveGenerations::Generation SaveGenerations::ReadGeneration(int number) const {
   }
   for (const auto& name : fileNames) {
     if (generation.files.contains(name)) continue;
-    if (auto bytes = ReadFile(PathOf(number, name))) generation.unchecked.emplace(name, std::move(*bytes));
+    if (auto bytes = ReadSaveFile(PathOf(number, name))) generation.unchecked.emplace(name, std::move(*bytes));
   }
   return generation;
 }
 
 std::vector<SaveGenerations::Generation> SaveGenerations::Read() const {
+  // A "saves" that is there but cannot be listed (a file, a broken link, no right to read it) may hold every
+  // generation: it is damaged, not a new player's.
+  std::error_code error;
+  fs::directory_iterator listing(Folder(), error);
+  if (std::error_code missing; error && fs::symlink_status(Folder(), missing).type() != fs::file_type::not_found) {
+    return {Generation{.number = 0, .damaged = {std::string(FolderName)}}};
+  }
   std::vector<Generation> generations;
   for (const int number : Numbers()) generations.push_back(ReadGeneration(number));
 
   Generation loose;
   for (const auto& name : fileNames) {
-    if (auto bytes = ReadFile(PathOf(0, name))) loose.files.emplace(name, std::move(*bytes));
+    if (auto bytes = ReadSaveFile(PathOf(0, name))) loose.files.emplace(name, std::move(*bytes));
   }
   if (!loose.files.empty()) generations.push_back(std::move(loose));
   return generations;

@@ -103,6 +103,12 @@ void FieldInteractionPanel::Reset() {
   nextFloorAdvertize->Reset();
   musicIntroduction->Reset();
   isPausingGauge = false;
+  // A finger held through a gate lets go of the hero, or he would walk on into the next floor's door.
+  if (stickPointerId) {
+    ShowStick(false);
+    ResetState();
+    Release();
+  }
 }
 
 void FieldInteractionPanel::SetScore(int score) {

@@ -47,7 +47,7 @@ class FieldInteractionPanel final : public UIWidget,
   void SetUp(int floorNum, int inCurrentExp);
   void Pause();
   void Resume();
-  /// Between floors.
+  /// Between floors. A finger that holds the stick steers no more until it is lifted and pressed again.
   void Reset();
   /// Before it is destroyed; it holds nothing that needs giving back.
   void Clear() {}
