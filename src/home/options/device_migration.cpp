@@ -4,6 +4,7 @@
 #include "backend/commands/migration_commands.h"
 #include "backend/commands/queue/communication_manager.h"
 #include "data/master/ids/text_ids.h"
+#include "data/master/ids/title_ids.h"
 #include "data/save/models.h"
 #include "frame/boot/game_main.h"
 #include "frame/waiting/loading_animation_manager.h"
@@ -30,6 +31,16 @@ Routine Receive(std::string code, std::string givenPass, Action<> onSuccess, Act
   const TouchBlockScope blocked;
   const auto received = co_await Ask<PlayFabExecuteReceiveMigrationCommand>(code, givenPass);
   if (!received.IsSuccess() || received.migrationSaveData.empty()) co_return onError(received.ErrorCode());
+
+  // Saves that this device cannot read are not taken over: the account stays on the other device, which plays on.
+  // A transfer taken up again was read whole before, and its title tells of any failure itself.
+  if (!LocalModelLoader::IsReadable(received.migrationSaveData)) {
+    if (givenPass.empty()) {
+      UIPopWindow::PopCommonInstance()->StartOkWindow(TextId::MigrationUnreadableText, TextId::MigrationFailedTitle);
+    }
+    co_await AskUnchecked<PlayFabExecuteReleasePlayerStateCommand>(ReleasePlayerState::MigrateRetryPass);
+    co_return;
+  }
 
   // From here on the title takes the transfer up again, should it be interrupted.
   LocalModelLoader& saves = LocalModelLoader::Instance();

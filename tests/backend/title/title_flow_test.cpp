@@ -9,11 +9,13 @@
 #include "backend/commands/migration_commands.h"
 #include "backend/title/title_state_machine.h"
 #include "backend/title/title_test.h"
+#include "data/master/ids/title_ids.h"
 #include "data/master/master_loader.h"
 #include "data/master/rows/offers.h"
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
 #include "frame/boot/game_main.h"
+#include "frame/masking/xrypto_dat.h"
 #include "frame/resources/asset_scene_manager.h"
 #include "home/options/device_migration.h"
 
@@ -45,8 +47,8 @@ struct Title : TitleTest {
     Saves().Save();
   }
 
-  /// Another player, whose saves are this device's with that much gold.
-  std::string OpenTransferElsewhere(int gold) {
+  /// Another player, whose saves are this device's with that much gold, less whatever `damage` does to them.
+  std::string OpenTransferElsewhere(int gold, const std::function<void(TextMap&)>& damage = nullptr) {
     Saves().Player()->SetGold(gold);
     Saves().Save();
     const test::Client other(server->Address());
@@ -56,6 +58,7 @@ struct Title : TitleTest {
     UpdateUserDataRequest upload{.Permission = UserDataPermission::Public};
     Await(Ask<PlayFabUploadMigrationDataCommand>());
     for (const auto& [key, record] : Call(GetUserDataRequest{.Keys = keys}).Data) upload.Data[key] = record.Value;
+    if (damage) damage(upload.Data);
     other.Call(upload);
     Saves().Player()->SetGold(0);
     Saves().Save();
@@ -312,6 +315,30 @@ TEST_F(Title, AnInterruptedTransferIsFinishedAtTheNextStart) {
   Play("expect Ribbon/Title Transfer Complete\ntap Buttons/Ok\nuntil TitleMainPanel/Start");
   EXPECT_EQ(Saves().Player()->Gold(), 777);
   EXPECT_EQ(Saves().Player()->PlayerId(), playerId);
+}
+
+/// Saves cut short on their way, or that unpack to more than any save can be, are not taken over.
+TEST_F(Title, ATransferThisDeviceCannotReadLeavesTheAccountOnTheOtherDevice) {
+  PlayToStart();
+  const std::string playerId = Saves().Player()->PlayerId();
+  const std::string boxKey = EnumExtend::GetSaveKey(PlayerData::SaveBinaryKeyType::LocalCollectiveEquipBox);
+  const std::string code = OpenTransferElsewhere(/*gold=*/777, [&](TextMap& saves) {
+    auto bytes = FromJsonText<std::vector<std::uint8_t>>(saves.at(boxKey));
+    const std::string packed = XryptoDat::Dec(std::string(bytes.begin(), bytes.end()));
+    const std::string cut = XryptoDat::Enc(packed.substr(0, packed.size() / 2));
+    saves.at(boxKey) = ToJsonText(std::vector<std::uint8_t>(cut.begin(), cut.end()));
+  });
+  const Routine receive = home::ReceiveDeviceMigration(code, {}, nullptr);
+  RunUntil([&] { return !receive.Step(); });
+  ExpectNotice(TextId::MigrationFailedTitle);
+  Play("tap Buttons/Ok");
+  EXPECT_EQ(Saves().Player()->Gold(), 0);
+  EXPECT_EQ(Saves().Player()->PlayerId(), playerId);
+  EXPECT_TRUE(Saves().ServerManages()->MigratingCode().empty()) << "no start takes the unreadable transfer up again";
+  const test::Client another(server->Address());
+  EXPECT_EQ(another.CodeOf(ExecuteReceiveMigrationParam{{}, code, "", AllValuesOf<PlayerData::SaveBinaryKeyType>()}),
+            200)
+      << "the account was not moved";
 }
 
 TEST_F(Title, ARefusedTransferIsReportedAndNotTriedAgain) {

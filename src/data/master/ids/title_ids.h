@@ -20,6 +20,7 @@ inline constexpr int LoadFailedText = 815001;
 inline constexpr int MigrationFailedTitle = 815002;
 inline constexpr int MigrationFailedText = 815003;
 inline constexpr int MigrationRefusedText = 815004;
+inline constexpr int MigrationUnreadableText = 815005;
 
 // The data folder. The first four are read straight from the built-in texts, because they tell why the game cannot
 // start at all; the damaged saves' dialog comes before any save is loaded, from the built-in texts too.

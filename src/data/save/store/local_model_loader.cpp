@@ -245,10 +245,16 @@ SaveBundle LocalModelLoader::GetStorageMigrationData() const {
   return bundle;
 }
 
+bool LocalModelLoader::IsReadable(const SaveBundle& bundle) {
+  bool isReadable = true;
+  Models kinds;
+  ForEachModel(kinds, [&]<class Model>(const std::shared_ptr<Model>&) { isReadable &= HoldsReadable<Model>(bundle); });
+  return isReadable;
+}
+
 Routine LocalModelLoader::Reload(SaveBundle bundle, Action<bool> onEnd) {
   const auto previousPlayer = Player();
-  bool isReadable = true;
-  ForEachModel(models, [&]<class Model>(const std::shared_ptr<Model>&) { isReadable &= HoldsReadable<Model>(bundle); });
+  const bool isReadable = IsReadable(bundle);
   if (isReadable) {
     ForEachModel(models, [&bundle]<class Model>(std::shared_ptr<Model>& model) {
       model = model->Reload(bundle.at(BundleKey<Model>()));

@@ -87,6 +87,8 @@ class LocalModelLoader {
   SaveBundle GetStorageMigrationData() const;
   /// Takes over another device's models but keeps this one's identity; the caller saves. Unless all ten can be read,
   /// nothing changes and `onEnd` is told false.
+  /// Whether every model of the bundle can be read, which `Reload` needs to take any of them.
+  static bool IsReadable(const SaveBundle& bundle);
   Routine Reload(SaveBundle bundle, Action<bool> onEnd);
 
  private:
