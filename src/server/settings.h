@@ -44,6 +44,9 @@ struct Settings {
   engine::WallClock clock = std::chrono::system_clock::now;
   /// What the deadlines of requests are measured on; called from the server's threads.
   std::function<std::chrono::steady_clock::time_point()> deadlineClock = std::chrono::steady_clock::now;
+  /// Told each time a connection is given a deadline, with the peer's address, on the server's loop: a test that
+  /// holds the deadline clock waits for it before it moves the clock.
+  std::function<void(const std::string& peer)> onDeadline;
 };
 
 }  // namespace server

@@ -277,7 +277,7 @@ class WebServer::Loop::Session final : public Connection, public std::enable_sha
 
   Session(Loop& loop, Stream stream, std::string peer, SteadyTime headDeadline)
       : loop(loop), stream(std::move(stream)), peer(std::move(peer)) {
-    deadline = headDeadline;
+    SetDeadline(headDeadline);
     parser.header_limit(MaxHeadBytes);
     // A length over the limit would fail the head; it is answered once the head is whole. (No limit at all would be
     // none, which this version of the parser takes for less than any length.)
@@ -311,6 +311,11 @@ class WebServer::Loop::Session final : public Connection, public std::enable_sha
   }
 
   SteadyTime Now() const { return loop.settings.deadlineClock(); }
+
+  void SetDeadline(SteadyTime time) {
+    deadline = time;
+    if (loop.settings.onDeadline) loop.settings.onDeadline(peer);
+  }
 
   void ReadHead() {
     http::async_read_header(stream, buffer, parser,
@@ -357,7 +362,7 @@ class WebServer::Loop::Session final : public Connection, public std::enable_sha
     if (length && *length > loop.maxBodyBytes) return Answer(/*isTooLarge=*/true);
     if (parser.is_done()) return Answer(/*isTooLarge=*/false);
     parser.body_limit(loop.maxBodyBytes);
-    deadline = Now() + std::chrono::seconds(loop.settings.bodySeconds);
+    SetDeadline(Now() + std::chrono::seconds(loop.settings.bodySeconds));
     isWaitingOnPeer = true;
     http::async_read(stream, buffer, parser, [self = this->shared_from_this()](const ErrorCode& error, std::size_t) {
       if (error == http::error::body_limit) return self->Answer(/*isTooLarge=*/true);
@@ -378,7 +383,7 @@ class WebServer::Loop::Session final : public Connection, public std::enable_sha
     reply.body() = std::move(given.body);
     reply.keep_alive(false);
     reply.prepare_payload();
-    deadline = Now() + std::chrono::seconds(loop.settings.replySeconds);
+    SetDeadline(Now() + std::chrono::seconds(loop.settings.replySeconds));
     http::async_write(stream, reply, [self = this->shared_from_this()](const ErrorCode& error, std::size_t) {
       if (!error) self->Finish();
     });
@@ -390,11 +395,11 @@ class WebServer::Loop::Session final : public Connection, public std::enable_sha
   void Finish() {
     isWaitingOnPeer = true;
     if constexpr (IsTls) {
-      deadline = Now() + LingerTime;
+      SetDeadline(Now() + LingerTime);
       stream.async_shutdown([self = this->shared_from_this()](const ErrorCode&) { self->Close(); });
     } else {
       if (parser.is_done()) return Close();
-      deadline = Now() + std::chrono::seconds(loop.settings.bodySeconds);
+      SetDeadline(Now() + std::chrono::seconds(loop.settings.bodySeconds));
       Drain();
     }
   }
