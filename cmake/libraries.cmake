@@ -19,6 +19,7 @@ pkg_check_modules(Tls REQUIRED IMPORTED_TARGET GLOBAL openssl)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET GLOBAL sqlite3)
 pkg_check_modules(Duktape REQUIRED IMPORTED_TARGET GLOBAL duktape)
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET GLOBAL librsvg-2.0)
+pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET GLOBAL zlib)
 
 # These two ship no pkg-config file.
 add_library(Navigation INTERFACE)

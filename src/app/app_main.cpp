@@ -6,6 +6,7 @@
 #include "backend/commands/queue/communication_manager.h"
 #include "backend/commands/state/communication_local_storage.h"
 #include "backend/store/purchase_manager.h"
+#include "data/master/ids/text_ids.h"
 #include "data/master/ids/title_ids.h"
 #include "data/master/master_loader.h"
 #include "data/master/rows/sounds.h"
@@ -67,10 +68,25 @@ void OfferRestartAfterFailedLoad() {
 /// Once for a run of failures, since a full disk fails every save until room is made. Before the texts are there,
 /// only stderr hears of it.
 void TellNotSaved() {
+  // Neither the texts nor the dialog, which asks for some, can be had before.
+  if (!MasterLoader::FindText(TextId::NotSavedText)) return;
   const auto notice = UIPopWindow::PopErrorInstance();
-  const std::string text = MasterLoader::GetLocalizedText(TextId::NotSavedText);
-  if (text.empty() || notice->GetNode().IsActiveSelf()) return;
-  notice->StartOneButtonWindow(text, MasterLoader::GetLocalizedText(TextId::NotSavedTitle));
+  if (notice->GetNode().IsActiveSelf()) return;
+  notice->StartOneButtonWindow(MasterLoader::GetLocalizedText(TextId::NotSavedText),
+                               MasterLoader::GetLocalizedText(TextId::NotSavedTitle));
+}
+
+/// Saves that cannot be read are the player's account all the same: the game neither starts afresh over them nor
+/// touches them, and Retry starts again to read them once they are mended. Support opens the inquiry form with the
+/// player's id, when it can be read.
+void TellSavesDamaged() {
+  if (const auto touches = TouchBlockManager::Instance()) touches->ClearMask();
+  const auto notice = UIPopWindow::PopErrorInstance();
+  notice->StartOneButtonWindow(TextId::SavesDamagedText, TextId::SavesDamagedTitle,
+                               [] { GameMain::Instance()->Restart(); });
+  notice->SetButtonText(MasterLoader::GetLocalizedText(TextId::ConnetingErrorRetryButton));
+  notice->HideCloseButton();
+  notice->HideBackupButton();
 }
 
 }  // namespace
@@ -111,6 +127,10 @@ Routine AppMain::StartCommon() {
   co_await StartSound();
   LoadingAnimationManager::Instance()->Initialize();
   TouchBlockManager::Instance()->Initialize();
+  if (LocalModelLoader::Instance().IsDamaged()) {
+    TellSavesDamaged();
+    co_return;
+  }
   if (options.dev) OpenDeveloperTools();
   if (options.scene.empty()) {
     GameSceneManager::Instance()->Boot(GameSceneType::Title);
@@ -128,11 +148,15 @@ void AppMain::StartDeveloperScene() {
 }
 
 void AppMain::ApplyLanguageOption() {
-  // Only once: a restart keeps what the player has chosen since.
-  const auto language = ParseLanguageTag(std::exchange(options.language, {}));
+  const auto& saves = LocalModelLoader::Instance();
+  const auto language = ParseLanguageTag(options.language);
   if (!language) return;
-  const auto settings = LocalModelLoader::Instance().GameSettings();
+  const auto settings = saves.GameSettings();
   settings->ChangeLocalizeMode(*language);
+  // Damaged saves are not written, and hear the option again at each retry. Otherwise only once: a restart keeps
+  // what the player has chosen since.
+  if (saves.IsDamaged()) return;
+  options.language.clear();
   settings->Save();
 }
 

@@ -99,7 +99,9 @@ Service::Service(Settings given)
       content(settings.contentFolder),
       database(DatabaseFile(settings.dataFolder), Schema),
       titles(content.BuiltInTitleData(), settings.dataFolder),
-      newAccounts(settings.newAccountsPerHour) {}
+      newAccounts(settings.newAccountsPerHour) {
+  for (const Database::Sql table : Additions) database.Run(table);
+}
 
 std::string Service::Handle(std::string_view name, std::string_view body, const Caller& caller) {
   const auto operation = std::ranges::find(Operations, name, &Operation::name);

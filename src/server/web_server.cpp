@@ -12,6 +12,8 @@
 #include <mutex>
 #include <thread>
 
+#include "server/networks.h"
+
 namespace server {
 
 namespace asio = boost::asio;
@@ -91,7 +93,6 @@ class WebServer::Loop {
     if (!settings.certificateFile.empty()) MakeTls();
     Listen();
     Accept();
-    Sweep();
     thread = std::thread([this] { Run(); });
   }
 
@@ -194,15 +195,18 @@ class WebServer::Loop {
   template <class Started>
   void Start(const std::shared_ptr<Started>& session) {
     open.push_back(session);
+    if (!isSweeping) AwaitSweep();
     session->Begin();
   }
 
-  /// False when the address, or the server, has its fill of connections.
+  /// False when the address, or the server, has its fill of connections. An IPv6 peer counts by its /64, whose
+  /// addresses are all its own.
   bool TakePlace(const std::string& peer) {
     const std::scoped_lock lock(countMutex);
-    int& mine = perAddress[peer];
+    const std::string network = NetworkOf(peer);
+    int& mine = perAddress[network];
     if (isStopping || total >= settings.maxConnections || mine >= settings.connectionsPerAddress) {
-      if (mine == 0) perAddress.erase(peer);
+      if (mine == 0) perAddress.erase(network);
       return false;
     }
     ++mine;
@@ -213,11 +217,12 @@ class WebServer::Loop {
   void GivePlace(const std::string& peer) {
     const std::scoped_lock lock(countMutex);
     --total;
-    if (--perAddress[peer] <= 0) perAddress.erase(peer);
+    const std::string network = NetworkOf(peer);
+    if (--perAddress[network] <= 0) perAddress.erase(network);
   }
 
-  /// Ends the connections past their deadlines, and once stopping, those that wait on their peers. The loop runs out
-  /// when the last connection has gone.
+  /// Ends the connections past their deadlines, and once stopping, those that wait on their peers. The sweeps stop
+  /// while no connection is open, so an idle server never wakes; once stopping, the loop then runs out.
   void Sweep() {
     const SteadyTime now = settings.deadlineClock();
     std::erase_if(open, [](const std::weak_ptr<Connection>& connection) { return connection.expired(); });
@@ -229,7 +234,12 @@ class WebServer::Loop {
         connection->Cut();
       }
     }
-    if (isStopping && open.empty()) return;
+    isSweeping = false;
+    if (!open.empty()) AwaitSweep();
+  }
+
+  void AwaitSweep() {
+    isSweeping = true;
     sweeper.expires_after(SweepInterval);
     sweeper.async_wait([this](const ErrorCode& error) {
       if (!error) Sweep();
@@ -247,10 +257,12 @@ class WebServer::Loop {
   asio::steady_timer sweeper;
   int port = 0;
   bool isStopping = false;
+  bool isSweeping = false;
   /// Touched only on the loop's thread.
   std::list<std::weak_ptr<Connection>> open;
 
   std::mutex countMutex;
+  /// By `NetworkOf`.
   std::map<std::string, int, std::less<>> perAddress;
   int total = 0;
 
@@ -387,10 +399,12 @@ class WebServer::Loop::Session final : public Connection, public std::enable_sha
     }
   }
 
+  /// Drops no more than a whole body's worth, so that a peer that sends without end cannot keep the loop reading.
   void Drain() {
     stream.async_read_some(asio::buffer(dropped),
-                           [self = this->shared_from_this()](const ErrorCode& error, std::size_t) {
-                             if (error) return self->Close();
+                           [self = this->shared_from_this()](const ErrorCode& error, std::size_t count) {
+                             self->droppedBytes += count;
+                             if (error || self->droppedBytes > self->loop.maxBodyBytes) return self->Close();
                              self->Drain();
                            });
   }
@@ -403,6 +417,7 @@ class WebServer::Loop::Session final : public Connection, public std::enable_sha
   WebRequest request;
   http::response<http::string_body> reply;
   std::array<char, 4096> dropped{};
+  std::size_t droppedBytes = 0;
 };
 
 WebServer::WebServer(const Settings& settings, WebHandlers handlers, std::size_t maxBodyBytes)

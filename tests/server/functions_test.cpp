@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "engine/core/strings.h"
+#include "server/service.h"
+#include "server/storage/schema.h"
 #include "support/test_server.h"
 
 namespace backend {
 namespace {
 
 using namespace std::chrono_literals;
+using engine::ToJsonText;
 using test::Client;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -67,6 +70,53 @@ TEST_F(Functions, ARefusedDrawCostsNothing) {
   EXPECT_EQ(player.Gems(), 1000);
 }
 
+/// A device that missed the reply asks again with the same hash; one of an earlier version sends none.
+TEST_F(Functions, ADrawAskedForAgainAnswersTheFirstAndChargesNothing) {
+  player.TakeWelcomeGift();
+  const ExecuteGachaParam draw{{}, 2, 1, "d1"};
+  const auto first = player.Execute(draw);
+  const auto again = player.Execute(draw);
+  EXPECT_EQ(ToJsonText(again.lottyResult), ToJsonText(first.lottyResult));
+  EXPECT_EQ(again.updatedVirtualCurrency, first.updatedVirtualCurrency);
+  EXPECT_EQ(player.Gems(), 900);
+
+  const Client other(server.Address());
+  other.TakeWelcomeGift();
+  EXPECT_NE(ToJsonText(other.Execute(draw).lottyResult), ToJsonText(first.lottyResult)) << "hashes are the player's";
+  EXPECT_EQ(other.Gems(), 900);
+
+  for (const char* hash : {"d2", "", ""}) player.Execute(ExecuteGachaParam{{}, 2, 1, hash});
+  EXPECT_EQ(player.Gems(), 600);
+  const auto results = std::ranges::count(player.Inventory().Inventory, "GACHA_RESULT", &ItemInstance::ItemClass);
+  EXPECT_EQ(results, 4 * 3);
+
+  EXPECT_EQ(player.CodeOf(ExecuteGachaParam{{}, 2, 1, "no spaces"}), 2020005);
+  EXPECT_EQ(player.CodeOf(ExecuteGachaParam{{}, 2, 1, std::string(65, 'a')}), 2020005);
+  EXPECT_EQ(player.CodeOf(ExecuteGachaParam{{}, 2, 1, std::string(64, 'a')}), 200);
+}
+
+/// Only the latest few answers are kept; a hash older than those draws anew.
+TEST_F(Functions, AnswersAreKeptForTheLatestDrawsOnly) {
+  player.GetRich();
+  for (int i = 0; i < 9; ++i) player.Execute(ExecuteGachaParam{{}, 1, 1, "h" + std::to_string(i)});
+  const int gems = player.Gems();
+  player.Execute(ExecuteGachaParam{{}, 1, 1, "h1"});
+  EXPECT_EQ(player.Gems(), gems);
+  player.Execute(ExecuteGachaParam{{}, 1, 1, "h0"});
+  EXPECT_EQ(player.Gems(), gems - 10);
+}
+
+TEST_F(Functions, AnEarlierDatabaseGainsTheTableOfAnswers) {
+  server.Stop();
+  server::Database(server.settings.dataFolder / server::Service::DatabaseName, server::Schema)
+      .Run("DROP TABLE answers");
+  server.Start();
+  player.TakeWelcomeGift();
+  const ExecuteGachaParam draw{{}, 2, 1, "d1"};
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(player.CodeOf(draw), 200);
+  EXPECT_EQ(player.Gems(), 900);
+}
+
 TEST_F(Functions, AHundredThousandDrawsMatchTheRates) {
   constexpr int Draws = 100000;
   player.TakeWelcomeGift();
@@ -122,6 +172,13 @@ TEST_F(Functions, AGiftGrantsOnceAndOnlyToItsOwner) {
     EXPECT_THAT(reply.updatedHaveCharacters, ElementsAre(HaveCharacter{1, 1, 1}, HaveCharacter{2, 1, 1}));
   }
   EXPECT_EQ(player.CodeOf(ExecuteReceiveGiftMessageParam{{}, server.Give(player.login.PlayFabId, "broken")}), 2018002);
+}
+
+TEST_F(Functions, EachRewardAndEachGiftPaysInItsOwnCurrency) {
+  player.Execute(ExecuteClearMissionParam{{}, {7}});
+  EXPECT_EQ(player.Inventory().VirtualCurrency, (CurrencyMap{{"JM", 0}, {"TK", 1}, {"GP", 7}, {"CT", 8}}));
+  player.Execute(ExecuteReceiveGiftMessageParam{{}, server.Give(player.login.PlayFabId, "currencies")});
+  EXPECT_EQ(player.Inventory().VirtualCurrency, (CurrencyMap{{"JM", 6}, {"TK", 4}, {"GP", 11}, {"CT", 13}}));
 }
 
 TEST_F(Functions, APaymentIsChargedOncePerHash) {

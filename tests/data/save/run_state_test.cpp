@@ -62,6 +62,21 @@ TEST_F(RunState, PortalsGetTheElementsThatTheFloorAsksFor) {
   EXPECT_THAT(allocated, testing::Each(UnorderedElementsAre(Fire, Frozen, Thunder)));
 }
 
+TEST_F(RunState, EachPortalDrawsHowFarItLeadsFromItsOwnListAndStream) {
+  Row<MasterFloor>(10, R"({"easyPortalSkipFloorNumbers": [1, 2, 3, 4, 5, 6, 7], "normalPortalSkipFloorNumbers":
+      [11, 12, 13, 14, 15, 16, 17], "hardPortalSkipFloorNumbers": [21, 22, 23, 24, 25, 26, 27]})");
+  LocalField& run = *Saves().Field();
+  run.ResetRandomSeed();
+  const auto twin = DeepCopy(Saves().Field());
+  for (int i = 0; i < 20; ++i) {
+    run.LotterySkippingFloorCount(10);
+    const int easy = 1 + twin->GetRandomOfLotteryFloorSkipEasy(0, 7);
+    const int normal = 11 + twin->GetRandomOfLotteryFloorSkipNormal(0, 7);
+    const int hard = 21 + twin->GetRandomOfLotteryFloorSkipHard(0, 7);
+    EXPECT_THAT(run.FieldInfo()->SkippingFloorCounts(), ElementsAre(easy, normal, hard)) << i;
+  }
+}
+
 TEST_F(RunState, PortalsLeadToFieldsThatSuitTheElementAndThePass) {
   Row<MasterStage>(1, R"({"floorIds": [10, 11, 12]})");
   Row<MasterFloor>(10, R"({"nextFloorElement": "Frozen", "hardPortalSkipFloorNumbers": [5]})");

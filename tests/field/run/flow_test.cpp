@@ -92,6 +92,38 @@ TEST_F(RunFlow, PortalsSkipFloorsLoopTheStageAndIgnoreASecondRequest) {
   EXPECT_EQ(World::FindAllWithTag("FieldStartPoint").size(), 1u);
 }
 
+TEST_F(RunFlow, EachPortalLeadsToItsOwnElementAndField) {
+  Prepare();
+  test::AddRow<MasterFloor>(FloorId, R"({"nextFloorElement": "AllocateRandom", "fireFieldIds": [9000],
+      "frozenFieldIds": [9001], "thunderFieldIds": [9002], "floorPartyLevelExp": 10,
+      "easyPortalSkipFloorNumbers": [1], "normalPortalSkipFloorNumbers": [1], "hardPortalSkipFloorNumbers": [2]})");
+  test::AddRow<MasterField>(FieldId + 2, R"({"levelId": "Test", "bgId": "Test"})");
+  // Long enough that no portal below starts the next pass, which draws a first floor of its own.
+  test::AddRow<MasterStage>(StageId, R"({"floorIds": [900, 900, 900, 900, 900, 900], "stageBaseLevel": 6})");
+  Enter();
+  WaitUntilLive();
+  using Getter = FloorElement (LocalLogicFieldInfo::*)() const;
+  using FieldGetter = int (LocalLogicFieldInfo::*)() const;
+  const struct {
+    const char* portal;
+    Getter element;
+    FieldGetter field;
+  } cases[] = {
+      {"Easy", &LocalLogicFieldInfo::EasyNextFloorElement, &LocalLogicFieldInfo::EasyNextMasterFieldId},
+      {"Normal", &LocalLogicFieldInfo::NormalNextFloorElement, &LocalLogicFieldInfo::NormalNextMasterFieldId},
+      {"Hard", &LocalLogicFieldInfo::HardNextFloorElement, &LocalLogicFieldInfo::HardNextMasterFieldId},
+      {"Normal", &LocalLogicFieldInfo::NormalNextFloorElement, &LocalLogicFieldInfo::NormalNextMasterFieldId},
+  };
+  for (const auto& c : cases) {
+    const FloorElement element = (Progress().*c.element)();
+    const int field = (Progress().*c.field)();
+    TakePortal(c.portal);
+    WaitUntilLive();
+    EXPECT_EQ(Progress().FloorElement(), element) << c.portal;
+    EXPECT_EQ(Progress().MasterFieldId(), field) << c.portal;
+  }
+}
+
 // Progress and HP come back from the same floor: the one the hero stood on, not the one he left.
 TEST_F(RunFlow, AKilledRunResumesOnTheFloorItStoodOnWithItsLatestHp) {
   Start(Slime());

@@ -87,7 +87,7 @@ TEST_F(RunRewards, AGiftOfTheGodWaitsForTheBossDefeatToBeDismissed) {
   EXPECT_TRUE(Saves().Field()->FieldInfo()->isGodEventCompleted);
 }
 
-TEST_F(RunRewards, LevelUpsAndAngelsDrawByTheNormalWeightsAndTheOtherShrinksByTheSpecial) {
+TEST_F(RunRewards, LevelUpsAndAngelsDrawByTheNormalWeightsAndTheOtherShrinesByTheSpecial) {
   constexpr int Normal = 100001, Special = 100020;
   Prepare();
   test::AddRow<MasterLotterySkillTable>(MasterLoader::RequireHero(HeroId)->masterLotterySkillTableId,
@@ -151,12 +151,16 @@ TEST_F(RunRewards, EnemiesThatDoNotComeLeaveTheWave) {
 
 TEST_F(RunRewards, ASkippedFloorRaisesTheScore) {
   Start(Slime());
-  test::AddRow<MasterGameParameter>(SingleRowId, R"({"FloorScoreNumberRatioOfFloorCompleted": 0.125})");
+  test::AddRow<MasterGameParameter>(SingleRowId, R"({"FloorScoreNumberRatioOfFloorCompleted": 0.125,
+      "BestDamagedScoreOfFloorCompleted": 300})");
   TakePortal("Hard");
   WaitUntilLive();
   WinBattle();
-  // Best time and no damage, each 100 with the skip bonus of 500, on floor 3: ceil(1250 * 3 / 8) + 50, stored tenfold.
-  EXPECT_EQ(Progress().FloorCompleteScore(), 5190);
+  // Best time and no damage, 100 and 300 with the skip bonus of 500 each, on floor 3: ceil(1450 * 3 / 8) + 50, all
+  // stored tenfold.
+  EXPECT_EQ(Progress().FloorTimeScore(), 6000);
+  EXPECT_EQ(Progress().FloorDamagedScore(), 8000);
+  EXPECT_EQ(Progress().FloorCompleteScore(), 5940);
   EXPECT_EQ(Progress().FloorKillScore(), (MasterLoader::LoadEnemy(1)->killScore + 1) * 10);
 }
 

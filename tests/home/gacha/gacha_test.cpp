@@ -1,3 +1,4 @@
+#include "backend/commands/command_test.h"
 #include "backend/commands/function_commands.h"
 #include "backend/commands/inventory_commands.h"
 #include "backend/commands/queue/communication_manager.h"
@@ -35,6 +36,45 @@ TEST_F(Gacha, ADrawIsPaidAndRecordedBeforeItsReveal) {
   EXPECT_EQ(CommunicationLocalStorage::Instance().PaidAmount(), 200);
   EXPECT_EQ(Saves().ServerManages()->ReceiveGachaList().size(), 1u);
   Play("tap-until GachaProduction/Back\ntap GachaProduction/Back\nuntil FooterPanel/Home");
+}
+
+/// The reply of a draw that the back end has charged for comes too late, time and again.
+TEST_F(Gacha, ARetriedDrawIsPaidAndGrantedOnce) {
+  EnterHome();
+  GoTo(HomeScreenType::Gacha);
+  auto& service = platform::PlayFabClientAPI::Settings();
+  backend::Relay relay(service.address);
+  const std::string serverAddress = std::exchange(service.address, relay.Address());
+  const int silenceSeconds = std::exchange(service.silenceSeconds, 1);
+  constexpr int Retries = 3;
+  for (int i = 0; i <= Retries; ++i) relay.Spoil("ExecuteFunction/ExecuteGacha", backend::Fault::Held);
+
+  const auto queue = backend::CommunicationManager::Instance();
+  long draws = 0;
+  const auto Draws = [&] { return draws += std::ranges::count(relay.TakeCalls(), "ExecuteFunction"); };
+  Play("tap Gems\nwait 0.6\ntap Yes\nuntil PopCommonErrorWindow 10");
+  Play("expect Description The result is not known yet.*\nexpect Right Retry\nwait 1\nshot unknown-en.png");
+  for (int i = 1; i <= Retries; ++i) {
+    if (i == Retries) Saves().GameSettings()->ChangeLocalizeMode(data::LocalizeMode::Japanease);
+    Play("tap Right");
+    RunUntil([&] { return Draws() == 1 + i && queue->IsDisplayErrorWindow(); });
+  }
+  Play("expect Description 結果がまだ確認できていません。*\nwait 1\nshot unknown-ja.png");
+  Saves().GameSettings()->ChangeLocalizeMode(data::LocalizeMode::English);
+
+  // The next answer is in time.
+  service.silenceSeconds = silenceSeconds;
+  Play("tap Right\nuntil GachaProduction 30");
+  relay.ReleaseHeld();
+  EXPECT_EQ(Draws(), Retries + 2);
+  EXPECT_EQ(CommunicationLocalStorage::Instance().PaidAmount(), 200);
+  EXPECT_EQ(Saves().ServerManages()->ReceiveGachaList().size(), 1u);
+  Play("tap-until GachaProduction/Back\ntap GachaProduction/Back\nuntil FooterPanel/Home");
+  service.address = serverAddress;
+
+  const auto inventory = platform::PlayFabClientAPI::Call(GetUserInventoryRequest());
+  RunUntil([&] { return inventory.IsFilled(); });
+  EXPECT_EQ(inventory.Value().result.value().VirtualCurrency.at("JM"), 200);
 }
 
 Routine OpenWelcomeGift() {

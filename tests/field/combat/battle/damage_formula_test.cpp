@@ -1,5 +1,7 @@
 #include "field/combat/battle/damage_formula.h"
 
+#include <gmock/gmock.h>
+
 #include <cmath>
 
 #include "engine/core/random.h"
@@ -128,6 +130,31 @@ TEST_F(Damage, AvoidanceAndCriticalsHoldWhenTheDrawIsAtMostTheirOwnersRate) {
       EXPECT_EQ(r.roll(*roller.data), c.holds) << r.what << " at " << c.own << " of a draw of " << draw;
     }
   }
+}
+
+TEST_F(Damage, KnockbackAndEachSlipTakeTheirOwnTerms) {
+  test::AddRow<MasterGameParameter>(SingleRowId, R"({"slipDamageCommon": 0, "slipDamageCommonGrowthCoef": 0})");
+  test::AddRow<MasterMonster>(1, R"({"baseHp": 400, "rawAttackBase": 200, "fireAttackBase": 60, "freezeAttackBase": 30,
+      "thunderAttackBase": 16, "knockbackPower": 600})");
+  test::AddRow<MasterMonster>(2, R"({"baseHp": 5000, "rawResistance": 500, "fireResistance": 750,
+      "freezeResistance": 0, "thunderResistance": 1250, "knockbackResistance": 500})");
+  hit.affectRate = 2000;
+  hit.knockbackRate = 250;
+  EXPECT_FLOAT_EQ(DamageFormula::Knockback(*attacker.data, *defender.data, hit), 0.6f * 0.5f * 0.25f);
+
+  using enum FieldCharacterStatusCondition;
+  const auto resistances = DamageFormula::SlipResistances(*defender.data);
+  EXPECT_THAT(resistances, testing::ElementsAre(testing::Pair(SlipPoison, 0.5f), testing::Pair(SlipFire, 0.75f),
+                                                testing::Pair(SlipFreeze, 0.f), testing::Pair(SlipThunder, 1.25f)))
+      << "in the order they tick";
+
+  FieldCharacterHitParameter param(1, false, 0, Vector3::Forward);
+  DamageFormula::SetSlipDamages(param, SlipPoison | SlipFreeze, *attacker.data, Strike());
+  EXPECT_EQ(param.applyConditions, SlipPoison | SlipFreeze);
+  // 1.25 times each kind's attack: poison goes by the raw attack.
+  EXPECT_EQ(std::tie(param.expectationPoisonDamage, param.expectationFireDamage, param.expectationFreezeDamage,
+                     param.expectationThunderDamage),
+            std::make_tuple(250.f, 75.f, 37.5f, 20.f));
 }
 
 TEST(DropPieces, TheRemainderComesFirstAndABossAddsEmptyOnes) {
