@@ -28,7 +28,8 @@ struct Settings {
   int connectionsPerAddress = 512;
   int maxConnections = 4096;
   /// Whole seconds, however the bytes trickle: from a connection's start to the end of its request's head (a TLS
-  /// handshake included), from there to the end of the body, and for writing the reply from its first byte. The body
+  /// handshake included), from there to the end of the body, and for writing the reply from its first byte, with a
+  /// second more for each 32 KiB of it, the slowest that the game takes a download at. The body
   /// has as long as the game waits for a call, so an upload that the game still waits for is never cut.
   int headSeconds = 10;
   int bodySeconds = 30;

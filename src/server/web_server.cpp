@@ -30,6 +30,9 @@ constexpr std::chrono::milliseconds SweepInterval{50};
 /// After an error in accepting, such as a full table of files, before trying again.
 constexpr std::chrono::milliseconds AcceptPause{100};
 constexpr std::uint32_t MaxHeadBytes = 16 << 10;
+/// A reply has a second more for each of these bytes, the slowest that the game takes a download at: a bundle is
+/// many times what a slow link carries in the reply's seconds alone.
+constexpr std::size_t ReplyBytesPerSecond = 32 << 10;
 /// How long a TLS peer has to answer the end of the session.
 constexpr std::chrono::seconds LingerTime{2};
 
@@ -383,7 +386,8 @@ class WebServer::Loop::Session final : public Connection, public std::enable_sha
     reply.body() = std::move(given.body);
     reply.keep_alive(false);
     reply.prepare_payload();
-    SetDeadline(Now() + std::chrono::seconds(loop.settings.replySeconds));
+    SetDeadline(Now() + std::chrono::seconds(loop.settings.replySeconds) +
+                std::chrono::seconds(reply.body().size() / ReplyBytesPerSecond));
     http::async_write(stream, reply, [self = this->shared_from_this()](const ErrorCode& error, std::size_t) {
       if (!error) self->Finish();
     });

@@ -167,22 +167,25 @@ struct SlowPart {
   bool isReplyLarge = false;
 };
 
+/// Far more than the connection's buffers hold, so that a peer that does not read holds up the reply.
+constexpr std::size_t LargeReplyBytes = 64 << 20;
+
 std::vector<SlowPart> SlowParts(const server::Settings& settings) {
   const std::string login = PostText("LoginWithAndroidDeviceID", LoginBody("slow device"));
   const std::size_t headLength = login.find("\r\n\r\n") + 4;
   return {
       {"the head", login.substr(0, 40), login.substr(40), settings.headSeconds, /*deadlines=*/1},
       {"the body", login.substr(0, headLength + 5), login.substr(headLength + 5), settings.bodySeconds, 2},
-      {"the reply", "GET /content/remote/large.bin HTTP/1.1\r\nHost: here\r\n\r\n", "", settings.replySeconds, 2,
-       /*isReplyLarge=*/true},
+      // A second more for each 32 KiB of it, as long as the game waits for a download of its size.
+      {"the reply", "GET /content/remote/large.bin HTTP/1.1\r\nHost: here\r\n\r\n", "",
+       settings.replySeconds + static_cast<int>(LargeReplyBytes / (32 << 10)), 2, /*isReplyLarge=*/true},
   };
 }
 
 /// Of two slow peers, one ends its part a millisecond before its deadline and is answered; the other is still at it
 /// when the deadline comes, and is cut off.
 TEST_F(HeldClockServer, ASlowPeerIsCutOffByTheDeadlineOfWhatItIsSlowAt) {
-  // Far more than the connection's buffers hold, so that a peer that does not read holds up the reply.
-  engine::ReplaceFile(server.settings.contentFolder / "remote/large.bin", std::string(64 << 20, 'x'));
+  engine::ReplaceFile(server.settings.contentFolder / "remote/large.bin", std::string(LargeReplyBytes, 'x'));
   for (const SlowPart& part : SlowParts(server.settings)) {
     ForgetDeadlines();
     const RawConnection honest("127.0.0.5", server.settings.port);
@@ -199,7 +202,7 @@ TEST_F(HeldClockServer, ASlowPeerIsCutOffByTheDeadlineOfWhatItIsSlowAt) {
     honest.Send(part.rest);
     const std::string reply = honest.ReadToEnd();
     if (part.isReplyLarge) {
-      EXPECT_GT(reply.size(), 64u << 20) << part.what;
+      EXPECT_GT(reply.size(), LargeReplyBytes) << part.what;
     } else {
       EXPECT_TRUE(reply.starts_with(Answered)) << part.what << ": " << reply;
     }
