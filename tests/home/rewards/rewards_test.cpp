@@ -84,6 +84,32 @@ TEST_F(Rewards, AMissionIsClearedFromItsOwnGoalOnByItsOwnCount) {
   }
 }
 
+TEST_F(Rewards, AFloorMissionCountsTheBestFloorOnceOneHasBeenEntered) {
+  EnterHome();
+  constexpr int FirstFloor = 9301, ThirdFloor = 9302;
+  test::AddRow<MasterMission>(FirstFloor, R"({"conditionsType": "Floor", "masterMissionCategoryId": 2,
+      "conditionsNum": 1})");
+  test::AddRow<MasterMission>(ThirdFloor, R"({"conditionsType": "Floor", "masterMissionCategoryId": 2,
+      "conditionsNum": 3})");
+  auto& records = *Saves().Achievement();
+  records.Setup({1});
+  ASSERT_EQ(records.GetMaxFloorInAllHero(), 1);
+  const struct {
+    int mission, floor, entered;
+    bool cleared;
+  } cases[] = {{FirstFloor, 1, 0, false},
+               {FirstFloor, 1, 1, true},
+               {ThirdFloor, 2, 1, false},
+               {ThirdFloor, 3, 1, true},
+               {ThirdFloor, 4, 1, true}};
+  for (const auto& c : cases) {
+    records.UpdateMaxFloor(1, c.floor);
+    records.CountUpFloorEnterCount(c.entered - records.FloorEnterCount());
+    EXPECT_EQ(ExistCheckClearedMission(AllBut(c.mission)), c.cleared)
+        << c.mission << ": floor " << c.floor << ", entered " << c.entered;
+  }
+}
+
 TEST_F(Rewards, AnObtainingMissionIsClearedByItsOwnHeroFromItsRankOnAndByItsOwnPiece) {
   EnterHome();
   constexpr int HeroMission = 9601, PieceMission = 9701, Piece = 9702, OtherPiece = 9703;
