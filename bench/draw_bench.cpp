@@ -28,8 +28,6 @@ void GachaDraws(benchmark::State& state) {
   test::TestServer server;
   server.Stop();
   server.settings.threadCount = PlayerCount;
-  // They stand for players at as many addresses.
-  server.settings.connectionsPerAddress = PlayerCount;
   server.Start();
   std::vector<test::Client> players;
   while (players.size() < PlayerCount) players.emplace_back(server.Address()).GetRich();

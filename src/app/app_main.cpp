@@ -6,6 +6,7 @@
 #include "backend/commands/queue/communication_manager.h"
 #include "backend/commands/state/communication_local_storage.h"
 #include "backend/store/purchase_manager.h"
+#include "data/master/ids/text_ids.h"
 #include "data/master/ids/title_ids.h"
 #include "data/master/master_loader.h"
 #include "data/master/rows/sounds.h"
@@ -73,6 +74,19 @@ void TellNotSaved() {
   notice->StartOneButtonWindow(text, MasterLoader::GetLocalizedText(TextId::NotSavedTitle));
 }
 
+/// Saves that cannot be read are the player's account all the same: the game neither starts afresh over them nor
+/// touches them, and Retry starts again to read them once they are mended. Support opens the inquiry form with the
+/// player's id, when it can be read.
+void TellSavesDamaged() {
+  if (const auto touches = TouchBlockManager::Instance()) touches->ClearMask();
+  const auto notice = UIPopWindow::PopErrorInstance();
+  notice->StartOneButtonWindow(TextId::SavesDamagedText, TextId::SavesDamagedTitle,
+                               [] { GameMain::Instance()->Restart(); });
+  notice->SetButtonText(MasterLoader::GetLocalizedText(TextId::ConnetingErrorRetryButton));
+  notice->HideCloseButton();
+  notice->HideBackupButton();
+}
+
 }  // namespace
 
 Routine AppMain::OnStart() {
@@ -111,6 +125,10 @@ Routine AppMain::StartCommon() {
   co_await StartSound();
   LoadingAnimationManager::Instance()->Initialize();
   TouchBlockManager::Instance()->Initialize();
+  if (LocalModelLoader::Instance().IsDamaged()) {
+    TellSavesDamaged();
+    co_return;
+  }
   if (options.dev) OpenDeveloperTools();
   if (options.scene.empty()) {
     GameSceneManager::Instance()->Boot(GameSceneType::Title);
@@ -128,11 +146,15 @@ void AppMain::StartDeveloperScene() {
 }
 
 void AppMain::ApplyLanguageOption() {
-  // Only once: a restart keeps what the player has chosen since.
-  const auto language = ParseLanguageTag(std::exchange(options.language, {}));
+  const auto& saves = LocalModelLoader::Instance();
+  const auto language = ParseLanguageTag(options.language);
   if (!language) return;
-  const auto settings = LocalModelLoader::Instance().GameSettings();
+  const auto settings = saves.GameSettings();
   settings->ChangeLocalizeMode(*language);
+  // Damaged saves are not written, and hear the option again at each retry. Otherwise only once: a restart keeps
+  // what the player has chosen since.
+  if (saves.IsDamaged()) return;
+  options.language.clear();
   settings->Save();
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/app_main.h"
 #include "app/start_problem.h"
-#include "data/save/store/local_model_loader.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/files.h"
@@ -20,10 +19,6 @@ Game::Game(const Options& options, const Surroundings& surroundings)
               .wallClock = surroundings.wallClock,
               .repeatable = surroundings.repeatable}),
       window({.title = "Three Gates", .size = options.size, .offScreen = surroundings.offScreen}) {
-  if (data::LocalModelLoader::IsIdentityLost(options.dataFolder)) {
-    throw StartProblem(StartProblem::Kind::SavesDamaged,
-                       "no saved copy of the player's file in " + options.dataFolder.string() + " can be read");
-  }
   // A missing font must stop the start, not each text in turn.
   Font::Get(FontWeight::Bold);
   backEnd.Connect();

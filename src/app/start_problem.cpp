@@ -51,7 +51,6 @@ int TextOf(StartProblem::Kind kind) {
     case StartProblem::Kind::FolderInUse: return data::TextId::FolderInUseText;
     case StartProblem::Kind::FolderReadOnly: return data::TextId::FolderReadOnlyText;
     case StartProblem::Kind::DiskFull: return data::TextId::DiskFullText;
-    case StartProblem::Kind::SavesDamaged: return data::TextId::SavesDamagedText;
   }
   return 0;
 }
@@ -62,7 +61,6 @@ std::string_view FallbackOf(StartProblem::Kind kind) {
     case StartProblem::Kind::FolderInUse: return "Three Gates is already running with this data folder.";
     case StartProblem::Kind::FolderReadOnly: return "The data folder cannot be written to.";
     case StartProblem::Kind::DiskFull: return "The disk is full. Your progress is kept.";
-    case StartProblem::Kind::SavesDamaged: return "Your saved data cannot be read. Nothing has been changed.";
   }
   return {};
 }

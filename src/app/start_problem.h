@@ -13,7 +13,7 @@ struct Options;
 /// built-in texts, since nothing of the game is running yet.
 class StartProblem : public std::runtime_error {
  public:
-  enum class Kind { FolderInUse, FolderReadOnly, DiskFull, SavesDamaged };
+  enum class Kind { FolderInUse, FolderReadOnly, DiskFull };
 
   StartProblem(Kind kind, const std::string& detail) : std::runtime_error(detail), kind(kind) {}
   /// Tells a full disk from a folder that cannot be written.

@@ -5,6 +5,7 @@
 #include "backend/contract/server_meta.h"
 #include "server/content/server_content.h"
 #include "server/guess_limiter.h"
+#include "server/new_account_limiter.h"
 #include "server/settings.h"
 #include "server/storage/account.h"
 #include "server/storage/tickets.h"
@@ -17,6 +18,8 @@ struct Caller {
   std::string language;
   /// The server's address as the caller knows it.
   std::string origin;
+  /// The caller's own, as in "127.0.0.1" or "::1".
+  std::string address;
 };
 
 /// What an operation works with. It lives for one transaction, and only one exists at a time.
@@ -26,6 +29,7 @@ struct Call {
   Database& database;
   TitleDataSource& titles;
   GuessLimiter& guesses;
+  NewAccountLimiter& newAccounts;
   const Caller& caller;
   WallTime now;
   /// None only while logging in.

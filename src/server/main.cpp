@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 
@@ -30,6 +31,12 @@ void ServeUntilStopped(const server::Settings& settings) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+  // Each open connection takes a file, and waiting on many costs nothing else.
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
   const server::HttpServer running(settings);
   fmt::print("Listening on {}\n", running.Address());
   std::fflush(stdout);
@@ -51,8 +58,12 @@ int main(int argc, char** argv) {
   options.add_option("--content", settings.contentFolder, "The compiled content, if not beside this program");
   options.add_option("--listen", listen, "HOST:PORT; port 0 takes any free one")->capture_default_str();
   options.add_flag("--dev", settings.isDevelopment, "Sell the test gifts");
-  options.add_option("--per-address", settings.connectionsPerAddress, "Connections served at once from one address")
+  options.add_option("--per-address", settings.connectionsPerAddress, "Connections open at once from one address")
       ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  options
+      .add_option("--new-accounts", settings.newAccountsPerHour, "New accounts that one address may make in an hour")
+      ->check(CLI::NonNegativeNumber)
       ->capture_default_str();
   auto* const certificate = options.add_option("--cert", settings.certificateFile, "Speak TLS with this certificate");
   certificate->needs(

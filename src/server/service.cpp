@@ -98,7 +98,10 @@ Service::Service(Settings given)
     : settings(std::move(given)),
       content(settings.contentFolder),
       database(DatabaseFile(settings.dataFolder), Schema),
-      titles(content.BuiltInTitleData(), settings.dataFolder) {}
+      titles(content.BuiltInTitleData(), settings.dataFolder),
+      newAccounts(settings.newAccountsPerHour) {
+  for (const Database::Sql table : Additions) database.Run(table);
+}
 
 std::string Service::Handle(std::string_view name, std::string_view body, const Caller& caller) {
   const auto operation = std::ranges::find(Operations, name, &Operation::name);
@@ -107,7 +110,7 @@ std::string Service::Handle(std::string_view name, std::string_view body, const 
 
   const std::scoped_lock lock(mutex);
   return database.Transaction([&] {
-    Call call{settings, content, database, titles, guesses, caller, settings.clock()};
+    Call call{settings, content, database, titles, guesses, newAccounts, caller, settings.clock()};
     Admit(call, operation->access);
     return work(call);
   });

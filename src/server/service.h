@@ -31,6 +31,7 @@ class Service {
   Database database;
   TitleDataSource titles;
   GuessLimiter guesses;
+  NewAccountLimiter newAccounts;
 };
 
 }  // namespace server

@@ -20,11 +20,20 @@ struct Settings {
   /// With these two, the server speaks TLS.
   std::filesystem::path certificateFile;
   std::filesystem::path keyFile;
+  /// Workers that answer requests; waiting on connections takes none of them.
   int threadCount = 4;
-  /// Connections that one address may have open at once; those beyond are closed unread.
-  int connectionsPerAddress = 8;
-  /// Whole seconds that reading a request may take, and as many for writing its reply, however the bytes trickle.
-  int requestSeconds = 10;
+  /// Connections that one address may have open at once, and all addresses together; those beyond are closed unread.
+  /// An open connection costs the server no thread, so these only keep one peer from taking every socket.
+  int connectionsPerAddress = 512;
+  int maxConnections = 4096;
+  /// Whole seconds, however the bytes trickle: from a connection's start to the end of its request's head (a TLS
+  /// handshake included), from there to the end of the body, and for writing the reply from its first byte. The body
+  /// has as long as the game waits for a call, so an upload that the game still waits for is never cut.
+  int headSeconds = 10;
+  int bodySeconds = 30;
+  int replySeconds = 10;
+  /// New anonymous accounts that one address may make in an hour; for IPv6, one /64 network, which is one household.
+  int newAccountsPerHour = 10;
 
   /// Without one, every receipt is refused.
   std::string storeKey;

@@ -79,7 +79,7 @@ void FlipAByte(const fs::path& file) {
 
 struct DamagedSaves : test::GameTest {};
 
-TEST_F(DamagedSaves, ADamagedPlayerIsReadFromTheSaveBeforeAndOneThatNoSaveHoldsStopsTheStart) {
+TEST_F(DamagedSaves, ADamagedPlayerIsReadFromTheSaveBeforeAndSavesThatNoneHoldsWholeWaitForRetry) {
   Play("include common/title.play\ntap TitleMainPanel/Start\nuntil-gone TitleMainPanel\nwait 1\n");
   const auto account = data::LocalModelLoader::Instance().Player()->PlayerId();
   ASSERT_FALSE(account.empty());
@@ -91,17 +91,25 @@ TEST_F(DamagedSaves, ADamagedPlayerIsReadFromTheSaveBeforeAndOneThatNoSaveHoldsS
   EXPECT_EQ(data::LocalModelLoader::Instance().Player()->PlayerId(), account) << "a new account was made";
   player.reset();
 
+  std::map<fs::path, std::string> players;
   std::error_code noSaves;
   for (const auto& entry : fs::directory_iterator(dataFolder.Path() / "saves", noSaves)) {
-    if (exists(entry.path() / data::LocalPlayer::FileName)) FlipAByte(entry.path() / data::LocalPlayer::FileName);
+    const auto file = entry.path() / data::LocalPlayer::FileName;
+    if (!exists(file)) continue;
+    players[file] = *engine::ReadFile(file);
+    FlipAByte(file);
   }
-  const Files before = Snapshot(dataFolder.Path());
-  const Options options{.dataFolder = dataFolder.Path(), .language = "ko"};
-  const auto problem = StartAnother(options);
-  ASSERT_TRUE(problem) << "a new account was made";
-  EXPECT_EQ(problem->Which(), StartProblem::Kind::SavesDamaged);
-  EXPECT_THAT(problem->Describe(options), StartsWith("저장 데이터가 손상되어 읽을 수 없습니다."));
-  EXPECT_EQ(Snapshot(dataFolder.Path()), before);
+  ASSERT_FALSE(players.empty());
+  const Files before = Snapshot(dataFolder.Path() / "saves");
+  player.emplace(playtest::PlayerConfig{.game = {.dataFolder = dataFolder.Path(), .language = "ko"}});
+  Play("until PopCommonErrorWindow 60\nexpect Ribbon/Title 저장 데이터 손상\nwait 1\n");
+  EXPECT_FALSE(data::LocalModelLoader::Instance().IsLoaded()) << "a new account was made";
+  Play("tap PopCommonErrorWindow/Window/Frame/Buttons/Center\nwait 2\nuntil PopCommonErrorWindow 60\n");
+  EXPECT_EQ(Snapshot(dataFolder.Path() / "saves"), before);
+
+  for (const auto& [file, bytes] : players) engine::ReplaceFile(file, bytes);
+  Play("tap PopCommonErrorWindow/Window/Frame/Buttons/Center\nuntil TitleMainPanel/Start 60\n");
+  EXPECT_EQ(data::LocalModelLoader::Instance().Player()->PlayerId(), account);
 }
 
 TEST_F(DamagedSaves, NoOtherUserMayReadTheFilesOfTheGameOrOfItsBackEnd) {

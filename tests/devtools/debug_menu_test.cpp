@@ -7,6 +7,7 @@
 #include "data/master/rows/stages.h"
 #include "devtools/debugmenu/debug_log_menu.h"
 #include "devtools/debugmenu/debug_menu.h"
+#include "devtools/debugmenu/debug_scroll_window.h"
 #include "devtools/party/debug_party_preset_list.h"
 #include "devtools/party/debug_party_selector.h"
 #include "devtools/party/debug_party_selector_rows.h"
@@ -15,10 +16,13 @@
 #include "engine/core/stored_settings.h"
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "field/run/events/field_next_floor_controller.h"
 #include "frame/diagnostics/dps_checker.h"
 #include "frame/widgets/game_toast.h"
+#include "frame/widgets/ui_manager.h"
 #include "platform/service/playfab_client_api.h"
+#include "playtest/screen_view.h"
 #include "support/game_test.h"
 #include "support/local_zone.h"
 
@@ -210,6 +214,48 @@ TEST_F(DevTools, TheLogViewerListsNewestFirstAndCopiesATab) {
 
   viewer.OnTabClicked(Error);
   EXPECT_EQ(Device::Clipboard(), viewer.TabText(Error));
+}
+
+TEST_F(DevTools, AScrollWindowShowsItsTextsAndClosesByItsButtonOnlyWhileItShows) {
+  const auto open = [] {
+    const auto widgets = UIManager::Instance();
+    const auto window =
+        widgets->CreateUIWidget<DebugScrollWindow>(DebugScrollWindow::TemplatePath, widgets->DebugContainer());
+    window->GetNode().SetName("DebugScrollWindow");
+    window->Init();
+    return window;
+  };
+  auto window = open();
+  const auto part = [&window](std::string_view path) { return window->GetNode().Find(path); };
+  const auto text = [&part](std::string_view path) { return std::string(part(path)->GetComponent<Text>()->GetText()); };
+  constexpr std::string_view Title = "Frame/Ribbon/Title",
+                             Description = "Frame/Page/Scroll/Viewport/Content/Description";
+
+  window->SetText("line 1\nline 2", "Hits");
+  window->SetText(std::nullopt, "Damage");
+  EXPECT_EQ(text(Title), "Damage");
+  EXPECT_EQ(text(Description), "line 1\nline 2");
+  window->SetText("the rest", std::nullopt);
+  EXPECT_EQ(text(Title), "Damage");
+  EXPECT_EQ(text(Description), "the rest");
+  Play("wait 0.5\nshot debug-scroll-window.png");
+
+  const auto closeAt = playtest::ReachablePoint(*part("Frame/Close"));
+  ASSERT_TRUE(closeAt);
+  window->HideCloseButton();
+  EXPECT_FALSE(part("Frame/Close")->IsActiveSelf());
+  player->Tap(*closeAt);
+  Play("wait 0.5");
+  EXPECT_TRUE(window) << "a hidden button is not there to tap";
+  window->ShowCloseButton();
+  Play("tap DebugScrollWindow/Frame/Close\nuntil-gone DebugScrollWindow 1");
+  EXPECT_FALSE(window);
+
+  window = open();
+  window->CloseWindow();
+  Play("until-gone DebugScrollWindow 1");
+  EXPECT_FALSE(window);
+  EXPECT_EQ(CaughtErrors::Count(), 0);
 }
 
 TEST_F(DevTools, ThePartySelectorShowsAPresetAndComposesAParty) {

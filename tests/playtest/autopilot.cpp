@@ -32,6 +32,9 @@ constexpr int BladeCategoryId = 1;
 constexpr float BladeReach = 1.4f, ShotReach = 6;
 /// The room that the hero keeps between itself and a warning.
 constexpr float Caution = 0.6f;
+/// A newcomer sees a red zone under his feet this long after it reached him, and steps only just out of it; of the
+/// red zones that reach him, he never sees this share, and fights on through the blow.
+constexpr float NewcomerReactionSeconds = 1.0f, NewcomerCaution = 0.1f, NewcomerUnseenShare = 0.5f;
 constexpr int FramesPerDecision = 3;
 
 Ref<FieldManager> FindRun() { return World::FindComponent<FieldManager>(); }
@@ -53,17 +56,24 @@ std::vector<Vector3> PathBetween(Vector3 from, Vector3 goal) {
   return {};
 }
 
-std::optional<Vector3> Dodge(const FieldManager& run, Vector3 hero) {
+AttackShapeList Warnings(const FieldManager& run) {
   AttackShapeList warnings;
   run.EnemyManager()->GetAttackSignShapeDataList(warnings);
-  const auto isSafe = [&warnings](Vector3 place) {
-    return std::ranges::none_of(warnings, [place](const auto& sign) { return sign->IsInArea(place, Caution); });
-  };
-  if (isSafe(hero)) return std::nullopt;
+  return warnings;
+}
+
+bool IsWarned(const AttackShapeList& warnings, Vector3 place, float caution) {
+  return std::ranges::any_of(warnings, [&](const auto& sign) { return sign->IsInArea(place, caution); });
+}
+
+/// The nearest walkable place that no warning reaches within `caution`; none when the hero stands there already.
+std::optional<Vector3> Dodge(const FieldManager& run, Vector3 hero, float caution) {
+  const auto warnings = Warnings(run);
+  if (!IsWarned(warnings, hero, caution)) return std::nullopt;
   for (const float distance : {0.75f, 1.5f, 2.5f, 4.0f}) {
     for (float degrees = 0; degrees < 360; degrees += 30) {
       const Vector3 place = hero + Turned(Vector3::Right, degrees) * distance;
-      if (isSafe(place) && NavMesh::IsWalkable(place, NavAreaMask::Ground)) return place;
+      if (!IsWarned(warnings, place, caution) && NavMesh::IsWalkable(place, NavAreaMask::Ground)) return place;
     }
   }
   return std::nullopt;
@@ -269,6 +279,9 @@ void Autopilot::Act() {
 
   const Vector3 hero = run->PartyManager()->GetPlayerCharacterPosition();
   if (Unwedge(hero)) return;
+  // In a fight a newcomer holds the stick straight at where he means to go, and finds his way round a block only
+  // by bumping into it.
+  if (style == Style::Newcomer && !run->BattleManager()->IsBattleCompleted()) return Steer(*goal - hero);
   const auto path = PathBetween(hero, *goal);
   const auto corner = std::find_if(path.begin(), path.end(), [hero](Vector3 at) { return Distance(hero, at) > 0.15f; });
   Steer((corner == path.end() ? *goal : *corner) - hero);
@@ -291,12 +304,12 @@ bool Autopilot::AnswerScreens() {
   return true;
 }
 
-std::optional<Vector3> Autopilot::ChooseGoal(const FieldManager& run) const {
+std::optional<Vector3> Autopilot::ChooseGoal(const FieldManager& run) {
   const auto battle = run.BattleManager();
   const Vector3 hero = run.PartyManager()->GetPlayerCharacterPosition();
   if (!battle->IsBattleCompleted() && isCareless) return Harm(run, hero);
   if (!battle->IsBattleCompleted()) {
-    if (const auto refuge = Dodge(run, hero)) return refuge;
+    if (const auto refuge = Refuge(run, hero)) return refuge;
     // The pose of a level-up lasts until the next step.
     const bool isPosing =
         run.PartyManager()->PartyControllers().front()->GetState() == FieldCharacterController::State::Appeal;
@@ -305,6 +318,20 @@ std::optional<Vector3> Autopilot::ChooseGoal(const FieldManager& run) const {
   if (battle->ExistsDropItem() || !battle->IsDoorOpened()) return std::nullopt;
   if (const auto shrine = FindShrine(run)) return shrine;
   return FindPortal(portal);
+}
+
+std::optional<Vector3> Autopilot::Refuge(const FieldManager& run, Vector3 hero) {
+  if (style == Style::Deft) return Dodge(run, hero, Caution);
+  if (!IsWarned(Warnings(run), hero, 0)) {
+    threatenedSince.reset();
+    return std::nullopt;
+  }
+  if (!threatenedSince) {
+    threatenedSince = Time::Now();
+    isThreatUnseen = std::uniform_real_distribution<float>(0, 1)(player.Dice()) < NewcomerUnseenShare;
+  }
+  if (isThreatUnseen || Time::Now() - *threatenedSince < NewcomerReactionSeconds) return std::nullopt;
+  return Dodge(run, hero, NewcomerCaution);
 }
 
 bool Autopilot::Unwedge(Vector3 hero) {

@@ -19,10 +19,15 @@ class Autopilot {
   /// A floor that takes longer is taken to be stuck.
   static constexpr float SecondsPerFloor = 300;
 
+  /// How it meets the enemies' red zones. `Deft` steps out of each as soon as it reaches the hero. `Newcomer` plays
+  /// as a stranger on his first climb: straight at the nearest enemy, out of a red zone only once he has stood in it
+  /// a while, and out of some not at all.
+  enum class Style { Deft, Newcomer };
+
   /// `portal` is 0 for Easy to 2 for Hard; where that one is shut it takes the next easier. One that `rises` pays
   /// to go on at each wipe, for as long as the party has the gems or tickets.
-  explicit Autopilot(Player& player, int portal = 0, bool rises = false)
-      : player(player), portal(portal), rises(rises) {}
+  explicit Autopilot(Player& player, int portal = 0, bool rises = false, Style style = Style::Deft)
+      : player(player), portal(portal), rises(rises), style(style) {}
 
   /// Whether a run is on and shows only what it knows to answer, so that it can take over.
   static bool CanTakeOver();
@@ -51,7 +56,9 @@ class Autopilot {
   /// Answers false when the party cannot pay.
   bool Rise();
   /// Where to walk next; none to stand, and so attack.
-  std::optional<engine::Vector3> ChooseGoal(const field::FieldManager& run) const;
+  std::optional<engine::Vector3> ChooseGoal(const field::FieldManager& run);
+  /// Where to step out of the red zones, as the style does; none to stay.
+  std::optional<engine::Vector3> Refuge(const field::FieldManager& run, engine::Vector3 hero);
   /// Steps aside at random when it has been walking on the spot, as between the ally and a crate.
   bool Unwedge(engine::Vector3 hero);
   void Steer(engine::Vector3 direction);
@@ -60,7 +67,11 @@ class Autopilot {
   Player& player;
   int portal;
   bool rises;
+  Style style;
   bool isCareless = false;
+  /// A newcomer's red zone: since when one has lain under the hero, and whether he will ever see it.
+  std::optional<float> threatenedSince;
+  bool isThreatUnseen = false;
   bool isStickHeld = false;
   engine::Vector3 lastPlace;
   int decisionsWithoutProgress = 0;

@@ -83,10 +83,9 @@ Player::Player(PlayerConfig playerConfig)
 }
 
 void Player::Launch() {
-  const auto wallClock = [this] { return WallTime(std::chrono::milliseconds(wallMilliseconds)); };
   Trace::Write("launch", "seed {}", config.seed);
   game.emplace(config.game,
-               app::Surroundings{.offScreen = true, .seed = config.seed, .wallClock = wallClock, .repeatable = true});
+               app::Surroundings{.offScreen = true, .seed = config.seed, .wallClock = Clock(), .repeatable = true});
   Drawing::SetEnabled(config.draws);
   onlineAddress.reset();
 }
@@ -116,6 +115,7 @@ void Player::RunFrame() {
   watchdog.EndFrame();
   if (CaughtErrors::Count() > 0) throw std::runtime_error("caught: " + CaughtErrors::Take().front());
   if (config.watchesSilence) CheckAnswering();
+  for (const auto& check : frameChecks) check();
 }
 
 void Player::CheckAnswering() {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string_view>
+#include <vector>
 
 #include "app/game.h"
 #include "engine/device/input.h"
@@ -55,6 +56,12 @@ class Player {
   /// Cuts the game off from its back end, or connects it again, until the next launch.
   void SetOffline(bool offline);
   const std::filesystem::path& DataFolder() const { return config.game.dataFolder; }
+  /// The wall clock that the game reads, for whatever else the play starts.
+  engine::WallClock Clock() const {
+    return [this] { return engine::WallTime(std::chrono::milliseconds(wallMilliseconds)); };
+  }
+  /// Runs after every frame from now on, until the player is gone; a check fails by throwing.
+  void CheckEachFrame(std::function<void()> check) { frameChecks.push_back(std::move(check)); }
 
   void RunFrame();
   void Wait(float seconds);
@@ -86,6 +93,7 @@ class Player {
   std::atomic<std::int64_t> wallMilliseconds;
   std::optional<app::Game> game;
   FrameWatchdog watchdog;
+  std::vector<std::function<void()>> frameChecks;
   long framesSinceAnswering = 0;
   /// The back end's address while the game is cut off from it.
   std::optional<std::string> onlineAddress;

@@ -141,6 +141,10 @@ const std::vector<Script::Command>& Script::Commands() {
        "waits until a text at or below it is TEXT (#ID: that text's wording; *TEXT, TEXT* or *TEXT*: ends, begins or "
        "has it)",
        &Script::Expect},
+      {"never", "NAME TEXT",
+       "from here to the end of the play, fails at the first frame in which a text at or below NAME is TEXT (as for "
+       "expect)",
+       &Script::Never},
       {"clipboard", "TEXT", "checks that the clipboard holds TEXT, with * as for expect", &Script::ExpectClipboard},
       {"expect-log", "TEXT", "waits until a log message since the start is TEXT, with * as for expect",
        &Script::ExpectLog},
@@ -173,6 +177,9 @@ const std::vector<Script::Command>& Script::Commands() {
        "walks the hero into the enemies and their warnings until the party falls, failing if it stands that long or "
        "leaves the floor",
        &Script::AutoplayFall},
+      {"play-as", "deft|newcomer",
+       "how the autoplay commands after it meet red zones: at once, or as a stranger, late or not at all",
+       &Script::PlayAs},
       {"walk-to", "NAME", "walks the hero round what is in the way to a landmark or gate of the floor",
        &Script::WalkTo},
       {"push-toward", "NAME SECONDS", "holds the stick aimed once at a landmark or gate, as a player would",
@@ -293,6 +300,16 @@ void Script::Expect(Line& line) {
   player.WaitUntil(isShown, Patience, "it does not say so", saw);
 }
 
+void Script::Never(Line& line) {
+  const std::string name(line.Word());
+  const std::string written(line.Rest());
+  player.CheckEachFrame([name, written, wanted = Wanted(written)] {
+    if (!wanted.IsShownAt(name)) return;
+    throw std::runtime_error(
+        fmt::format("{} says {}, which it never may ({})", name, Quoted(VisibleTexts(name)), written));
+  });
+}
+
 void Script::ExpectClipboard(Line& line) {
   const std::string held = Device::Clipboard();
   if (!Wanted(line.Rest()).Matches(held)) throw std::runtime_error("the clipboard holds " + Quoted({held}));
@@ -396,7 +413,13 @@ void Script::Soak(Line& line) {
 
 void Script::Autoplay(Line& line) {
   const int floors = static_cast<int>(line.Number());
-  Autopilot(player, static_cast<int>(line.NumberOr(0))).PlayFloors(floors);
+  Autopilot(player, static_cast<int>(line.NumberOr(0)), /*rises=*/false, pilotStyle).PlayFloors(floors);
+}
+
+void Script::PlayAs(Line& line) {
+  const std::string_view style = line.Word();
+  if (style != "deft" && style != "newcomer") throw std::runtime_error("play as deft or newcomer");
+  pilotStyle = style == "deft" ? Autopilot::Style::Deft : Autopilot::Style::Newcomer;
 }
 
 void Script::WalkTo(Line& line) { Autopilot(player).WalkTo(line.Word()); }
@@ -428,7 +451,7 @@ void Script::PlayUntilShown(Line& line, bool rises) {
     return wanted.IsEmpty() || wanted.IsAnyOf(texts);
   };
   try {
-    Autopilot(player, 0, rises).PlayUntil(isDone, lastFloor);
+    Autopilot(player, 0, rises, pilotStyle).PlayUntil(isDone, lastFloor);
   } catch (const std::runtime_error& error) {
     if (name.empty()) throw;
     constexpr std::size_t Told = 4;
@@ -478,8 +501,9 @@ void Script::TitleData(Line& line) {
 void Script::Gift(Line& line) {
   const std::string& playerId = backend::PlayFabAuthService::Instance().PlayFabId();
   if (playerId.empty()) throw std::runtime_error("no player has logged in yet");
-  server::Service(
-      server::Settings{.dataFolder = player.DataFolder() / "server", .contentFolder = DefaultContentFolder()})
+  server::Service(server::Settings{.dataFolder = player.DataFolder() / "server",
+                                   .contentFolder = DefaultContentFolder(),
+                                   .clock = player.Clock()})
       .GiveGift(playerId, line.Word());
 }
 

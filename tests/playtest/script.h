@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "playtest/autopilot.h"
 #include "playtest/player.h"
 
 namespace playtest {
@@ -44,6 +45,7 @@ class Script {
   void Type(Line& line);
   void PressKey(Line& line);
   void Expect(Line& line);
+  void Never(Line& line);
   void ExpectClipboard(Line& line);
   void ExpectLog(Line& line);
   void Floor(Line& line);
@@ -64,6 +66,7 @@ class Script {
   void ExpectCalm(Line& line);
   void AutoplayRising(Line& line);
   void AutoplayFall(Line& line);
+  void PlayAs(Line& line);
   void Relaunch(Line& line);
   void Kill(Line& line);
   void SkipHours(Line& line);
@@ -78,6 +81,7 @@ class Script {
   Player& player;
   std::filesystem::path shotFolder;
   std::vector<std::string> overflows;
+  Autopilot::Style pilotStyle = Autopilot::Style::Deft;
   /// Every log message since the script began; shared with the log's listener, which may outlive the script.
   std::shared_ptr<std::vector<std::string>> logged = std::make_shared<std::vector<std::string>>();
 };

@@ -24,8 +24,8 @@ class ServerProcess {
   ServerProcess(const std::string& folder, std::string listen) {
     const std::string program = engine::DefaultContentFolder().parent_path() / "threegates-server";
     // The players stand for as many addresses.
-    const char* const arguments[] = {program.c_str(), "--data",       folder.c_str(),  "--content", folder.c_str(),
-                                     "--listen",      listen.c_str(), "--per-address", "32",        nullptr};
+    const char* const arguments[] = {program.c_str(), "--data",       folder.c_str(),   "--content", folder.c_str(),
+                                     "--listen",      listen.c_str(), "--new-accounts", "32",        nullptr};
     int output[2];
     if (pipe(output) != 0) throw std::runtime_error("no pipe");
     posix_spawn_file_actions_t actions;

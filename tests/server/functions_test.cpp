@@ -1,14 +1,18 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
 
 #include "engine/core/strings.h"
+#include "server/service.h"
+#include "server/storage/schema.h"
 #include "support/test_server.h"
 
 namespace backend {
 namespace {
 
 using namespace std::chrono_literals;
+using engine::ToJsonText;
 using test::Client;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -64,6 +68,53 @@ TEST_F(Functions, ARefusedDrawCostsNothing) {
   EXPECT_EQ(player.CodeOf(ExecuteGachaParam{{}, 2, 3}), 2011001);
   EXPECT_EQ(player.CodeOf(ExecuteGachaParam{{}, 3, 1}), 2011002);
   EXPECT_EQ(player.Gems(), 1000);
+}
+
+/// A device that missed the reply asks again with the same hash; one of an earlier version sends none.
+TEST_F(Functions, ADrawAskedForAgainAnswersTheFirstAndChargesNothing) {
+  player.TakeWelcomeGift();
+  const ExecuteGachaParam draw{{}, 2, 1, "d1"};
+  const auto first = player.Execute(draw);
+  const auto again = player.Execute(draw);
+  EXPECT_EQ(ToJsonText(again.lottyResult), ToJsonText(first.lottyResult));
+  EXPECT_EQ(again.updatedVirtualCurrency, first.updatedVirtualCurrency);
+  EXPECT_EQ(player.Gems(), 900);
+
+  const Client other(server.Address());
+  other.TakeWelcomeGift();
+  EXPECT_NE(ToJsonText(other.Execute(draw).lottyResult), ToJsonText(first.lottyResult)) << "hashes are the player's";
+  EXPECT_EQ(other.Gems(), 900);
+
+  for (const char* hash : {"d2", "", ""}) player.Execute(ExecuteGachaParam{{}, 2, 1, hash});
+  EXPECT_EQ(player.Gems(), 600);
+  const auto results = std::ranges::count(player.Inventory().Inventory, "GACHA_RESULT", &ItemInstance::ItemClass);
+  EXPECT_EQ(results, 4 * 3);
+
+  EXPECT_EQ(player.CodeOf(ExecuteGachaParam{{}, 2, 1, "no spaces"}), 2020005);
+  EXPECT_EQ(player.CodeOf(ExecuteGachaParam{{}, 2, 1, std::string(65, 'a')}), 2020005);
+  EXPECT_EQ(player.CodeOf(ExecuteGachaParam{{}, 2, 1, std::string(64, 'a')}), 200);
+}
+
+/// Only the latest few answers are kept; a hash older than those draws anew.
+TEST_F(Functions, AnswersAreKeptForTheLatestDrawsOnly) {
+  player.GetRich();
+  for (int i = 0; i < 9; ++i) player.Execute(ExecuteGachaParam{{}, 1, 1, "h" + std::to_string(i)});
+  const int gems = player.Gems();
+  player.Execute(ExecuteGachaParam{{}, 1, 1, "h1"});
+  EXPECT_EQ(player.Gems(), gems);
+  player.Execute(ExecuteGachaParam{{}, 1, 1, "h0"});
+  EXPECT_EQ(player.Gems(), gems - 10);
+}
+
+TEST_F(Functions, AnEarlierDatabaseGainsTheTableOfAnswers) {
+  server.Stop();
+  server::Database(server.settings.dataFolder / server::Service::DatabaseName, server::Schema)
+      .Run("DROP TABLE answers");
+  server.Start();
+  player.TakeWelcomeGift();
+  const ExecuteGachaParam draw{{}, 2, 1, "d1"};
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(player.CodeOf(draw), 200);
+  EXPECT_EQ(player.Gems(), 900);
 }
 
 TEST_F(Functions, AHundredThousandDrawsMatchTheRates) {
@@ -123,6 +174,13 @@ TEST_F(Functions, AGiftGrantsOnceAndOnlyToItsOwner) {
   EXPECT_EQ(player.CodeOf(ExecuteReceiveGiftMessageParam{{}, server.Give(player.login.PlayFabId, "broken")}), 2018002);
 }
 
+TEST_F(Functions, EachRewardAndEachGiftPaysInItsOwnCurrency) {
+  player.Execute(ExecuteClearMissionParam{{}, {7}});
+  EXPECT_EQ(player.Inventory().VirtualCurrency, (CurrencyMap{{"JM", 0}, {"TK", 1}, {"GP", 7}, {"CT", 8}}));
+  player.Execute(ExecuteReceiveGiftMessageParam{{}, server.Give(player.login.PlayFabId, "currencies")});
+  EXPECT_EQ(player.Inventory().VirtualCurrency, (CurrencyMap{{"JM", 6}, {"TK", 4}, {"GP", 11}, {"CT", 13}}));
+}
+
 TEST_F(Functions, APaymentIsChargedOncePerHash) {
   const ExecuteConsumeCurrencyParam pay{{}, ConsumeCurrencyType::BattleContinueJem, "0abc"};
   EXPECT_EQ(player.CodeOf(pay), 2017000);
@@ -138,6 +196,32 @@ TEST_F(Functions, APaymentIsChargedOncePerHash) {
   EXPECT_EQ(player.CodeOf(release), 2019000);
   EXPECT_EQ(player.CodeOf(ExecuteConsumeCurrencyParam{{}, ConsumeCurrencyType::BattleContinueTicket, "0def"}), 200);
   EXPECT_EQ(player.Inventory().VirtualCurrency, (CurrencyMap{{"JM", 950}, {"TK", 0}, {"GP", 0}, {"CT", 1}}));
+}
+
+TEST_F(Functions, ABalancePaysDownToExactlyNothingAndNoFurther) {
+  player.TakeWelcomeGift();
+  const auto continueWithTicket = [this](int i) {
+    return player.CodeOf(
+        ExecuteConsumeCurrencyParam{{}, ConsumeCurrencyType::BattleContinueTicket, fmt::format("t{}", i)});
+  };
+  const struct {
+    int code, ticketsLeft;
+  } tickets[] = {{200, 1}, {200, 0}, {2017000, 0}};
+  for (int i = 0; const auto& c : tickets) {
+    EXPECT_EQ(continueWithTicket(i++), c.code) << i;
+    EXPECT_EQ(player.Inventory().VirtualCurrency.at("CT"), c.ticketsLeft) << i;
+  }
+  EXPECT_EQ(player.Gems(), 1000) << "tickets pay for a ticket's continue";
+
+  const PurchaseItemRequest chest{"item_01", "chest", 100, "JM"};
+  for (int i = 0; i < 9; ++i) player.Call(chest);
+  const struct {
+    int code, gemsLeft;
+  } gems[] = {{200, 0}, {PlayFabErrorCode::InsufficientFunds, 0}};
+  for (const auto& c : gems) {
+    EXPECT_EQ(player.CodeOf(chest), c.code);
+    EXPECT_EQ(player.Gems(), c.gemsLeft);
+  }
 }
 
 class Transfer : public Functions {

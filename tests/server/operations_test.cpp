@@ -2,6 +2,7 @@
 
 #include "engine/core/files.h"
 #include "protocol/store_receipt.h"
+#include "server/service.h"
 #include "support/test_server.h"
 
 namespace backend {
@@ -179,6 +180,68 @@ TEST_F(Operations, ItemsAreBoughtAtTheirPriceAndOpenedOnceByTheirOwner) {
   server.settings.isDevelopment = true;
   Restart();
   EXPECT_EQ(player.CodeOf(testGift), 200);
+}
+
+/// A household never makes so many accounts in an hour. An address that has made its fill is refused more until the
+/// oldest is an hour old, while returning players log in as ever; IPv6 addresses count by their /64.
+class NewAccounts : public testing::Test {
+ protected:
+  static constexpr int Refused = Code::APIClientRequestRateLimitExceeded;
+
+  explicit NewAccounts() { server.Stop(); }
+
+  /// The code of a device's login, as the service answers it.
+  int Login(server::Service& service, std::string_view device, const char* address, bool create = true) {
+    const LoginWithAndroidDeviceIDRequest request{
+        .TitleId = ProductionTitleId, .AndroidDeviceId = std::string(device), .CreateAccount = create};
+    try {
+      service.Handle(request.Operation, ToWireText(request), {.address = address});
+      return 200;
+    } catch (const server::Refusal& refusal) {
+      return refusal.Code();
+    }
+  }
+
+  test::TestServer server;
+};
+
+TEST_F(NewAccounts, AnAddressMakesNoMoreThanItsLimitInAnHour) {
+  server.settings.newAccountsPerHour = 3;
+  server::Service service(server.settings);
+  const auto login = [&](std::string_view device, const char* address, bool create = true) {
+    return Login(service, device, address, create);
+  };
+  const struct {
+    const char* what;
+    const char* device;
+    const char* address;
+    int code;
+  } cases[] = {
+      {"two under the limit", "a1", "203.0.113.5", 200},
+      {"one under", "a2", "203.0.113.5", 200},
+      {"the limit", "a3", "203.0.113.5", 200},
+      {"one over", "a4", "203.0.113.5", Refused},
+      {"another address", "b1", "203.0.113.6", 200},
+      {"a /64", "c1", "2001:db8:1:2::1", 200},
+      {"the same /64", "c2", "2001:db8:1:2::2", 200},
+      {"the same /64 again", "c3", "2001:db8:1:2:ffff::3", 200},
+      {"over in the same /64", "c4", "2001:db8:1:2:ffff:ffff:ffff:ffff", Refused},
+      {"the next /64", "d1", "2001:db8:1:3::1", 200},
+  };
+  for (const auto& c : cases) EXPECT_EQ(login(c.device, c.address), c.code) << c.what;
+  EXPECT_EQ(login("a1", "203.0.113.5", /*create=*/false), 200) << "a returning player";
+  EXPECT_EQ(login("a4", "203.0.113.5", /*create=*/false), Code::AccountNotFound) << "the refused one was not made";
+
+  server.Advance(1h - 1s);
+  EXPECT_EQ(login("a5", "203.0.113.5"), Refused) << "a second before the oldest is an hour old";
+  server.Advance(1s);
+  EXPECT_EQ(login("a5", "203.0.113.5"), 200) << "an hour after the oldest";
+}
+
+TEST_F(NewAccounts, NoneAreMadeUnderALimitOfNone) {
+  server.settings.newAccountsPerHour = 0;
+  server::Service service(server.settings);
+  EXPECT_EQ(Login(service, "first", "203.0.113.7"), Refused);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ constexpr std::string_view Items = R"({"items": [
   {"itemId": "hero", "itemClass": "GIFT", "isTestOnly": true, "virtualCurrencyPrices": {"JM": 0},
    "customData": {"MasterRewardId1": "2", "MasterRewardId2": "3"}},
   {"itemId": "broken", "itemClass": "GIFT", "customData": {"PaidJem": "many"}},
+  {"itemId": "currencies", "itemClass": "GIFT",
+   "customData": {"PaidJem": "6", "GachaTicket": "3", "GachaPoint": "4", "ContinueTicket": "5"}},
   {"itemId": "chest", "itemClass": "CONTAINER", "virtualCurrencyPrices": {"JM": 100}, "contents": {"TK": 4}},
   {"itemId": "gems", "itemClass": "PRODUCT", "realCurrencyPrices": {"JPY": 12000}, "contents": {"JM": 120}}
 ]})";
@@ -33,12 +35,14 @@ constexpr std::string_view Tables = R"([
   ["Reward", "1", {"rewardType": "Jem", "rewardNum": 30}], ["Reward", "2", {"rewardType": "Chara", "rewardId": 2}],
   ["Reward", "3", {"rewardType": "Money", "rewardNum": 99}], ["Reward", "4", {"rewardType": "GachaTicket", "rewardNum": 1}],
   ["Reward", "5", {"rewardType": "Jem", "rewardNum": 1000000000}], ["Reward", "6", {"rewardType": "Jem", "rewardNum": 2147483647}],
+  ["Reward", "7", {"rewardType": "GachaPoint", "rewardNum": 7}], ["Reward", "8", {"rewardType": "ContinueTicket", "rewardNum": 8}],
   ["LoginBonus", "1", {"day": 1, "rewardMasterIds": [1]}], ["LoginBonus", "2", {"day": 1, "rewardMasterIds": [3]}],
   ["LoginBonus", "3", {"day": 2, "rewardMasterIds": [4]}],
   ["Mission", "1", {"rewardMasterIds": [1, 3]}],
   ["Mission", "2", {"conditionsType": "LoginDay", "conditionsNum": 1, "rewardMasterIds": [2]}],
   ["Mission", "3", {"conditionsType": "CharaGet", "conditionsTargetId": 2, "conditionsTargetRank": 1}],
   ["Mission", "5", {"rewardMasterIds": [5]}], ["Mission", "6", {"rewardMasterIds": [6]}],
+  ["Mission", "7", {"rewardMasterIds": [4, 7, 8]}],
   ["Gacha", "1", {"paidConsumeCost": 10, "exeCount": 1}],
   ["GachaTable", "10", {"gachaId": 1, "prizeType": "Item", "prizeId": 500, "weight": 1}],
   ["Gacha", "2", {"paidConsumeCost": 100, "ticketConsumeCost": 1, "exeCount": 3}],
@@ -67,6 +71,8 @@ void WriteServerContent(const std::filesystem::path& folder) {
 
 TestServer::TestServer() : now(std::chrono::sys_days(std::chrono::year(2030) / 1 / 1) + std::chrono::hours(23)) {
   settings = {.dataFolder = folder.Path() / "data", .contentFolder = folder.Path(), .storeKey = StoreKey};
+  // The tests make many players from one address.
+  settings.newAccountsPerHour = 1000;
   settings.clock = [this] { return now.load(); };
   WriteServerContent(folder.Path());
   Start();

@@ -48,6 +48,38 @@ TEST(Models, AMirroredPartRidesOnTheTwinJoint) {
             std::ssize(vertices));
 }
 
+TEST(Models, FacesInsideAnotherClosedPartOfTheirJointAreLeftOut) {
+  const auto trianglesOf = [](const std::string& children) {
+    const auto model = Compile(R"({"joints": {"Head": {}}, "children": [)" + children + "]}");
+    int count = 0;
+    for (const auto& section : model->sections) count += section.fine->TriangleCount();
+    return count;
+  };
+  const std::string ball = R"({"sphere": 1})", glass = R"({"sphere": 1, "surface": "Glass"})",
+                    ring = R"({"torus": [2, 1]})", slab = R"({"slab": [2, 2, 2]})";
+  const struct {
+    const char* what;
+    std::string outer, inner;
+    float leastKept, mostKept;  // shares of its own triangles, solid and outline, that stay
+  } cases[] = {
+      {"deep inside, on the same joint", ball, R"({"sphere": 0.5, "at": [0.2, 0, 0]})", 0, 0},
+      // Half of its triangles are its outline's.
+      {"just under the skin, where only its outline could show", ball, R"({"sphere": 0.5, "at": [0.45, 0, 0]})", 0.01f,
+       0.49f},
+      {"on another joint", ball, R"({"sphere": 0.5, "at": [0.2, 0, 0], "on": "Head"})", 1, 1},
+      {"through the skin", ball, R"({"sphere": 0.5, "at": [0.9, 0, 0]})", 0.25f, 0.99f},
+      {"inside glass, which hides nothing", glass, R"({"sphere": 0.5, "at": [0.2, 0, 0]})", 1, 1},
+      {"in a ring's hole, which it does not fill", ring, R"({"sphere": 0.3})", 1, 1},
+      {"inside a block open below", slab, R"({"sphere": 0.3, "at": [0, 1, 0]})", 1, 1},
+  };
+  for (const auto& c : cases) {
+    const int outer = trianglesOf(c.outer), inner = trianglesOf(c.inner), both = trianglesOf(c.outer + ", " + c.inner);
+    const float kept = static_cast<float>(both - outer) / static_cast<float>(inner);
+    EXPECT_GE(kept, c.leastKept) << c.what;
+    EXPECT_LE(kept, c.mostKept) << c.what;
+  }
+}
+
 TEST(Models, MistakesAreNamed) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"children": [{"spere": 1}]})", "spere"},

@@ -3,6 +3,7 @@
 // The commands of the server functions, but for those of the account transfer.
 
 #include "backend/commands/queue/function_command.h"
+#include "backend/contract/common.h"
 
 namespace backend {
 
@@ -10,12 +11,14 @@ struct PlayFabExecuteGachaResponse : BaseResponse {
   std::optional<ExecuteGachaReturn> gachaReturn;
 };
 
-/// The cost type is a `MasterGachaConsumeType` as a number.
+/// The cost type is a `MasterGachaConsumeType` as a number. One draw, however often it is retried.
 class PlayFabExecuteGachaCommand : public FunctionCommand<ExecuteGachaParam, PlayFabExecuteGachaResponse,
                                                           &PlayFabExecuteGachaResponse::gachaReturn> {
  public:
   PlayFabExecuteGachaCommand(int gachaId, int costType, EndCallback inEndCallback)
-      : FunctionCommand({{}, gachaId, costType}, std::move(inEndCallback)) {}
+      : FunctionCommand({{}, gachaId, costType, Common::GenerateUuid()}, std::move(inEndCallback)) {}
+
+  bool IsPayment() const override { return true; }
 
  private:
   void SetCommunicationLocalStorage(const Response& response) override;
@@ -77,6 +80,8 @@ class PlayFabExecuteConsumeCurrencyCommand
       : FunctionCommand({{}, inConsumeCurrencyType}, std::move(inEndCallback)) {
     requestParam.hash = CreateHash();
   }
+
+  bool IsPayment() const override { return true; }
 
  private:
   std::string CreateHash() const;

@@ -17,6 +17,8 @@ using engine::Json;
 constexpr IsInt AnyId{1, std::numeric_limits<int>::max()};
 constexpr IsList OneOrMore{1, 100};
 constexpr int MaxTextLength = 255;
+/// Room for a GUID in any of its spellings.
+constexpr int MaxRequestIdLength = 64;
 
 MemberRules MigrationCodeRules() { return {"migrationCode", IsString(1, 16, "^[0-9A-Za-z]*$"), IsDefined()}; }
 MemberRules RetryPassCodeRules() { return {"retryPassCode", IsString(0, 36, "^[0-9a-zA-Z-_]*$")}; }
@@ -80,7 +82,11 @@ void ParamBase::SetArgument(const Json& arg) {
 }
 
 RuleList ExecuteGachaParam::Rules() {
-  static const MemberRules rules[] = {{"gachaId", AnyId, IsDefined()}, {"consumeType", IsInt{1, 3}, IsDefined()}};
+  static const MemberRules rules[] = {
+      {"gachaId", AnyId, IsDefined()},
+      {"consumeType", IsInt{1, 3}, IsDefined()},
+      {"hash", IsString(0, MaxRequestIdLength, "^[0-9a-zA-Z-_]*$")},
+  };
   return rules;
 }
 
@@ -88,6 +94,7 @@ void ExecuteGachaParam::SetArgument(const Json& arg) {
   ParamBase::SetArgument(arg);
   gachaId = Int(arg, "gachaId");
   consumeType = Int(arg, "consumeType");
+  hash = OptionalText(arg, "hash").value_or("");
 }
 
 RuleList ExecuteClearMissionParam::Rules() {

@@ -19,7 +19,10 @@ struct ExecuteGachaParam : ParamBase {
   int gachaId = 0;
   /// A `MasterGachaConsumeType` as a number.
   int consumeType = 0;
-  FIELDS_WITH(ParamBase, gachaId, consumeType)
+  /// Names the draw, so that sending it again answers the first draw and charges nothing. Empty, as from earlier
+  /// versions of the game, for a new draw each time.
+  std::string hash;
+  FIELDS_WITH(ParamBase, gachaId, consumeType, hash)
 
   static RuleList Rules();
   void SetArgument(const engine::Json& arg);

@@ -216,6 +216,7 @@ void ActionViewerMain::CollectEquipment(std::vector<DebugCollectiveEquipsInfo>& 
       continue;
     }
     const auto piece = equipBox->AddCollectiveEquip(entry.MasterCollectiveEquipId, entry.Level);
+    if (!piece) return;
     boxIds.push_back(piece->EquipBoxId());
     pieces.push_back(piece);
   }

@@ -96,8 +96,8 @@ class Transfer {
 
   void Finish(CURLcode result) {
     if (result != CURLE_OK) Trace::Write("reply", "{} failed", Path());
-    if (result == CURLE_WRITE_ERROR) return onDone({.error = refusal});
-    if (result != CURLE_OK) return onDone({.error = curl_easy_strerror(result)});
+    if (result == CURLE_WRITE_ERROR) return onDone({.error = refusal, .isSent = IsSent()});
+    if (result != CURLE_OK) return onDone({.error = curl_easy_strerror(result), .isSent = IsSent()});
     long status = 0, redirections = 0;
     const char* url = nullptr;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
@@ -107,7 +107,16 @@ class Transfer {
     onDone({.status = static_cast<int>(status),
             .body = std::move(received),
             .url = url ? url : request.url,
-            .isRedirected = redirections > 0});
+            .isRedirected = redirections > 0,
+            .isSent = true});
+  }
+
+  bool IsSent() const {
+    long headerBytes = 0;
+    curl_off_t bodyBytes = 0;
+    curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &headerBytes);
+    curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &bodyBytes);
+    return headerBytes > 0 && bodyBytes >= static_cast<curl_off_t>(request.isPost ? request.body.size() : 0);
   }
 
   /// A held reply: the outcome of the request, carried out when it was sent, and the frame that it waits for.

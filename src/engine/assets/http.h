@@ -46,6 +46,8 @@ struct HttpResponse {
   /// Where the reply came from, after the redirections that a GET follows.
   std::string url;
   bool isRedirected = false;
+  /// Whether the whole request went out, so that the other side may have acted on it even when no whole reply came.
+  bool isSent = false;
 
   bool IsOk() const { return status >= 200 && status < 300; }
 };

@@ -26,7 +26,8 @@ std::optional<LocalizeMode> ParseLanguageTag(std::string_view tag) {
 
 LocalizeMode CurrentLanguage() {
   const auto& saves = data::LocalModelLoader::Instance();
-  return saves.IsLoaded() ? saves.GameSettings()->LocalizeMode() : LocalizeMode::Japanease;
+  // Damaged saves that are not loaded still tell the player's language.
+  return saves.Has<data::LocalGameSettings>() ? saves.GameSettings()->LocalizeMode() : LocalizeMode::Japanease;
 }
 
 }  // namespace frame

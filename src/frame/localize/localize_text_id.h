@@ -15,6 +15,11 @@ class LocalizeTextId : public Component {
   /// Applies from the next `SetText` on.
   void RegisterReplaceFunction(ReplaceFunction function) { replaceFunc = std::move(function); }
   void SetText();
+  /// Shows another row from now on.
+  void SetTextId(int textId) {
+    displayTextId = textId;
+    SetText();
+  }
 
  private:
   void WhenCreated() override;

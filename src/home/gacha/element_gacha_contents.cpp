@@ -74,12 +74,16 @@ void ElementGachaContents::SetGachaButtons() {
 
   const auto gacha = MasterLoader::RequireGacha(gachaId);
   std::vector<Ref<Node>> shown;
-  if (gacha->ticketConsumeCost > 0 && HomeGachaPanel::GetHaveCurrency(Ticket) > 0) {
+  const bool takesTickets = gacha->ticketConsumeCost > 0 && HomeGachaPanel::GetHaveCurrency(Ticket) > 0;
+  if (takesTickets) {
     shown.emplace_back(ShowCostButton(CostType::Ticket, Ticket));
   } else if (gacha->paidConsumeCost > 0) {
     shown.emplace_back(ShowCostButton(CostType::Jem, Jem));
   }
   if (gacha->moneyConsumeCost > 0) shown.emplace_back(ShowCostButton(CostType::Point, Point));
+  const bool gemsWait = takesTickets && gacha->paidConsumeCost > 0;
+  if (ticketsFirstNote) ticketsFirstNote->SetActive(gemsWait);
+  if (pointsNote) pointsNote->SetActive(!gemsWait && gacha->moneyConsumeCost > 0);
 
   if (shown.size() == 1) SetLocalX(*shown[0], 0);
   if (shown.size() == 2) {

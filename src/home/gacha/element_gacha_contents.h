@@ -52,8 +52,10 @@ class ElementGachaContents final : public UIControlBase {
   Ref<Button> emissionRateButton, arrowButtonRight, arrowButtonLeft;
   Color characterTextColor{1, 0.92f, 0.016f, 1};
   float slideProductionDuration = 1.25f;
+  /// Lines under the buttons: why the gem button gave way to tickets, and where gacha points come from.
+  OptionalRef<Node> ticketsFirstNote, pointsNote;
   FIELDS(gachaImageTransform, gachaButtons, emissionRateButton, arrowButtonRight, arrowButtonLeft, characterTextColor,
-         slideProductionDuration)
+         slideProductionDuration, ticketsFirstNote, pointsNote)
 
   std::vector<std::shared_ptr<Sprite>> gachaImageSprites;
   HomeGachaPanel::DrawAction gachaStartFunc;

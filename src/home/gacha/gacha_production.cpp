@@ -11,7 +11,9 @@
 #include "data/master/master_loader.h"
 #include "data/master/rows/equipment.h"
 #include "data/master/rows/game_parameter.h"
+#include "engine/core/strings.h"
 #include "frame/localize/atlas_manager.h"
+#include "frame/localize/localize_text_id.h"
 #include "home/details/detail_equip_status_panel.h"
 #include "home/details/detail_hero_panel.h"
 #include "home/details/detail_skill_item_panel.h"
@@ -167,6 +169,7 @@ void GachaProduction::LoopSetUp(std::size_t loopCount) {
   if (loopCount >= gachaProductionPrizes.size()) return;
 
   selectProductionPrize = gachaProductionPrizes[loopCount];
+  ShowProgress(loopCount);
   const auto row = MasterLoader::FindGachaTable(selectProductionPrize.gachaTableId);
   if (row && IsHero(*row) && MasterLoader::FindHero(row->prizeId)) return SetUpHero(row->prizeId);
   SetUpItem(row && !IsHero(*row) ? row->prizeId : 0);
@@ -181,6 +184,7 @@ void GachaProduction::SetUpItem(int itemId) {
   productionPattern = isEquipment ? ProductionPattern::EquipGet : ProductionPattern::ItemGet;
   if (!isEquipment) return;
 
+  if (statusEquipParamRare) statusEquipParamRare->SetSprite(RaritySprite(selectProductionPrize.beforeRarity));
   statusEquipParamHp->SetText(std::to_string(MasterLoader::GetCollectiveEquipMaxHpByLevel(itemId, 1)));
   statusEquipParamPower->SetText(std::to_string(MasterLoader::GetCollectiveEquipAllAttackByLevel(itemId, 1)));
   const int skillId = piece->masterSkillId;
@@ -220,7 +224,19 @@ void GachaProduction::ShowHeroIcon(int rarity) {
   createItemIconObject = ReplaceIcon(lottyItemIconTransform, HeroIconId(heroId, rarity), CharaIconSize);
 }
 
+void GachaProduction::ShowProgress(std::size_t shown) {
+  if (!progressText || !IsMultiGacha()) return;
+  const auto localized = progressText->GetComponent<LocalizeTextId>();
+  if (!localized) return;
+  localized->RegisterReplaceFunction([shown, count = gachaProductionPrizes.size()](const std::string& text) {
+    return ReplaceAll(ReplaceAll(text, "<1>", std::to_string(shown + 1)), "<2>", std::to_string(count));
+  });
+  localized->SetText();
+  progressText->GetNode().SetActive(true);
+}
+
 void GachaProduction::HideObject() {
+  if (progressText) progressText->GetNode().SetActive(false);
   for (const auto& part :
        {lottyItemIconTransform, magicCircle, resultFrame, getEffectCopper, getEffectSilverGold, getEffectRainbow,
         statusPointFrame, statusCharaParamFrame, statusFirstCharaParamFrame, statusEquipParamFrame, whiteFlashTransform,

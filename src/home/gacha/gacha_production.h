@@ -88,6 +88,7 @@ class GachaProduction final : public UIControlBase {
   void SetUpHero(int heroId);
   void ShowHeroIcon(int rarity);
   void HideObject();
+  void ShowProgress(std::size_t shown);
 
   void Advance();
   void EnterStart();
@@ -117,6 +118,10 @@ class GachaProduction final : public UIControlBase {
   Ref<Button> bgButton, postingSnsButton, skipButton, backButton;
   Ref<Node> getEffectCopper, getEffectSilverGold, getEffectRainbow;
   std::shared_ptr<Template> fireworks, gachaResultIconPrefab;
+  /// A piece's rarity, in the stars of a hero's.
+  OptionalRef<Image> statusEquipParamRare;
+  /// In a draw of several, which prize this is of how many: "<1>" and "<2>".
+  OptionalRef<Text> progressText;
   FIELDS(lottyItemIconTransform, exchangePointIconTransform, magicCircle, resultFrame, resultNameText, textImageGet,
          textImageRarityUp, textImageRarityMax, newIcon, statusPointFrame, statusCharaParamFrame,
          statusFirstCharaParamFrame, statusEquipParamFrame, statusParamBeforeRare, statusParamAfterRare,
@@ -124,7 +129,7 @@ class GachaProduction final : public UIControlBase {
          statusEquipParamHp, statusEquipParamPower, statusEquipSkillDescription, statusFirstCharaParamHp,
          statusFirstCharaParamPower, statusEquipSkillIcon, whiteFlashTransform, scrollContents, whiteFlashCvsGroup,
          jewelButton, ticketButton, pointButton, bgButton, postingSnsButton, skipButton, backButton, getEffectCopper,
-         getEffectSilverGold, getEffectRainbow, fireworks, gachaResultIconPrefab)
+         getEffectSilverGold, getEffectRainbow, fireworks, gachaResultIconPrefab, statusEquipParamRare, progressText)
 
   ProductionPattern productionPattern = ProductionPattern::ItemGet;
   ProductionState productionState = ProductionState::Start;

@@ -41,8 +41,9 @@ Prize DescribeItem(const GachaResultHitItem& hit) {
           .isNew = item && LocalModelLoader::Instance().Achievement()->GetCountEquipmentHistory(hit.prizeId) == 0};
 }
 
-/// Each prize is judged before it is granted and after those before it, so only the first of two copies is new.
-std::vector<Prize> Receive(const std::vector<GachaResult>& results, int gachaPoint) {
+}  // namespace
+
+std::vector<Prize> GachaScreen::Receive(const std::vector<GachaResult>& results, int gachaPoint) {
   auto& saves = LocalModelLoader::Instance();
   std::vector<Prize> prizes;
   for (const GachaResult& result : results) {
@@ -67,6 +68,8 @@ std::vector<Prize> Receive(const std::vector<GachaResult>& results, int gachaPoi
   }
   return prizes;
 }
+
+namespace {
 
 void Report(int gachaId, int tableId) {
   using enum MasterGachaConsumeType;

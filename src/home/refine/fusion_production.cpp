@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/master/ids/mission_ids.h"
 #include "data/master/master_loader.h"
 #include "data/master/rows/equipment.h"
 #include "data/master/rows/skills.h"
@@ -66,6 +67,11 @@ void FusionProduction::SetUp() {
   };
   showStats(baseEquipMasterData->GetMasterId(), *statusParamBeforeHp, *statusParamBeforePower);
   showStats(nextEquipMasterData->GetMasterId(), *statusParamAfterHp, *statusParamAfterPower);
+  const auto showRarity = [](const OptionalRef<Text>& label, int rarity) {
+    if (label) label->SetText(MasterLoader::GetLocalizedText(TextId::RarityFormat, {std::to_string(rarity)}));
+  };
+  showRarity(statusParamBeforeRare, baseEquipMasterData->rarity);
+  showRarity(statusParamAfterRare, nextEquipMasterData->rarity);
 
   const auto skill = MasterLoader::LoadSkill(baseEquipMasterData->masterSkillId);
   statusParamSkillDescription->SetText(MasterLoader::GetLocalizedText(skill ? skill->skillDescriptionMasterTextId : 0));

@@ -66,7 +66,9 @@ class FusionProduction : public UIControlBase {
   FIELDS(lottyItemIconTransform, statusParamFrame, statusParamHpArrow, statusParamPowerArrow, statusParamSkillIconRect,
          getEffectCopper, resultFrame, statusRootFrame, whiteFlashCvsGroup, resultNameText, statusParamBeforeHp,
          statusParamAfterHp, statusParamBeforePower, statusParamAfterPower, statusParamSkillDescription, bgButton,
-         backButton, fireworks)
+         backButton, fireworks, statusParamBeforeRare, statusParamAfterRare)
+  /// The piece's rarity before and after, as stars with a number.
+  OptionalRef<Text> statusParamBeforeRare, statusParamAfterRare;
 
   /// Seconds since it was made.
   float stateExeTime = 0;

@@ -33,14 +33,15 @@ void Discard(const std::string& boxId) {
 }
 
 /// The new piece keeps the base's level and its place in the party.
+/// The base leaves first, so that a full box has room for the result.
 void ReplaceWithNextRarity(const OwnedPiece& base) {
   const int resultId = base.row->nextRarityCollectiveEquipId;
+  const int slot = Saves().Party()->FindEquipSlotIndex(base.record->EquipBoxId());
+  Discard(base.record->EquipBoxId());
+
   const auto result = Saves().CollectiveEquipBox()->AddCollectiveEquip(resultId, base.Level());
   Saves().Achievement()->AddEquipmentAcquisitionHistory(resultId, 1);
   UIIconPool::Instance()->Pool(MasterLoader::RequireCollectiveEquip(resultId)->masterIconId, 1);
-
-  const int slot = Saves().Party()->FindEquipSlotIndex(base.record->EquipBoxId());
-  Discard(base.record->EquipBoxId());
   if (slot >= 0) Saves().Party()->EquipCollectiveEquip(slot, result->EquipBoxId());
 }
 

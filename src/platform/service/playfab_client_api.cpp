@@ -11,13 +11,18 @@ namespace {
 
 using namespace protocol;
 
+/// Told as the service tells a function that ran out of time, whose outcome is as open.
+constexpr int UnansweredCode = PlayFabErrorCode::CloudScriptAzureFunctionsExecutionTimeLimitExceeded;
+
 engine::PerBoot<ServiceSettings> settings;
 engine::PerBoot<LoginResult> credentials;
 
-/// Whatever is not one of the service's own refusals, such as a proxy's page, counts as the service being away.
+/// Whatever is not one of the service's own refusals, such as a proxy's page, counts as the service being away. A
+/// request that went out whole and had no whole reply may have been carried out, which only asking again can tell.
 PlayFabError ErrorOf(const engine::HttpResponse& response) {
   const auto error = engine::TryFromJsonText<PlayFabError>(response.body);
   if (error && error->Error >= PlayFabErrorCode::InvalidParams) return *error;
+  if (response.status == 0 && response.isSent) return {UnansweredCode, response.error};
   return {PlayFabErrorCode::ServiceUnavailable,
           response.status == 0 ? response.error : fmt::format("HTTP status {}", response.status)};
 }

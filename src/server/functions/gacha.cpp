@@ -53,9 +53,8 @@ GachaResult Win(FunctionCall& call, const MasterGachaTable& prize) {
   return {item.ItemInstanceId, hit, updated};
 }
 
-}  // namespace
-
-ExecuteGachaReturn Execute(FunctionCall& call, const ExecuteGachaParam& param) {
+/// Charges once and draws.
+ExecuteGachaReturn Draw(FunctionCall& call, const ExecuteGachaParam& param) {
   const std::string report = "gacha " + std::to_string(param.gachaId);
   const auto gacha = call.content.Tables().Get<MasterGacha>(param.gachaId);
   if (!gacha || gacha->exeCount <= 0) throw ErrorInvalidMasterDataId(report);
@@ -72,6 +71,16 @@ ExecuteGachaReturn Execute(FunctionCall& call, const ExecuteGachaParam& param) {
     results.push_back(Win(call, *call.content.Require<MasterGachaTable>(prizeId)));
   }
   return call.Success<ExecuteGachaReturn>(std::move(results), HeroesOf(call.player));
+}
+
+}  // namespace
+
+ExecuteGachaReturn Execute(FunctionCall& call, const ExecuteGachaParam& param) {
+  if (param.hash.empty()) return Draw(call, param);
+  if (const auto first = call.player.FirstAnswer(param.hash)) return FromJsonText<ExecuteGachaReturn>(*first);
+  ExecuteGachaReturn reply = Draw(call, param);
+  call.player.NoteAnswer(param.hash, ToJsonText(reply));
+  return reply;
 }
 
 }  // namespace server

@@ -8,7 +8,8 @@ namespace server {
 namespace {
 
 constexpr std::size_t MaxIdLength = 128;
-/// The box of equipment, by far the largest save, takes 307 bytes a piece; the other nine, some 37 kB together.
+/// The box of equipment, by far the largest save, takes some 35 bytes a piece once packed, and holds at most 9,999.
+/// An earlier version's unpacked box took 307 bytes a piece.
 constexpr std::int64_t MaxSaveBytes = 2 << 20;
 constexpr std::int64_t MaxSaveBytesPerPlayer = 4 << 20;
 constexpr const char* PlayerEntityType = "player";
@@ -19,6 +20,10 @@ void RequireId(const std::string& id, std::string_view name) {
 }
 
 Account CreatePlayer(const Call& call, std::string_view deviceId) {
+  if (!call.newAccounts.MayCreate(call.caller.address, call.now)) {
+    throw Refusal(PlayFabErrorCode::APIClientRequestRateLimitExceeded, "too many new accounts from this address");
+  }
+  call.newAccounts.CountCreated(call.caller.address, call.now);
   Account player = Account::Create(call.database, deviceId);
   for (const auto& hero : call.content.Tables().Rows<data::MasterHero>()) {
     if (hero->isInitialUnlock) GrantHero(call.content, player, hero->GetMasterId());

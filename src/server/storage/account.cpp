@@ -11,6 +11,8 @@ namespace server {
 namespace {
 
 constexpr std::size_t PlayerIdBytes = 8;
+/// A device retries only its latest paid call, and sends none other meanwhile.
+constexpr int KeptAnswers = 8;
 
 TextMap ToMap(std::vector<std::tuple<std::string, std::string>> rows) {
   TextMap map;
@@ -82,6 +84,19 @@ bool Account::Debit(std::string_view currency, int amount) {
 
 bool Account::NotePayment(std::string_view hash) {
   return database.Run("INSERT OR IGNORE INTO payments VALUES (?, ?)", id, Sha256Hex(hash)) > 0;
+}
+
+std::optional<std::string> Account::FirstAnswer(std::string_view requestId) const {
+  return database.Find<std::string>("SELECT answer FROM answers WHERE player = ? AND hash = ?", id,
+                                    Sha256Hex(requestId));
+}
+
+void Account::NoteAnswer(std::string_view requestId, std::string_view answer) {
+  database.Run("INSERT INTO answers (player, hash, answer) VALUES (?, ?, ?)", id, Sha256Hex(requestId), answer);
+  database.Run(
+      "DELETE FROM answers WHERE player = ? AND rowid NOT IN "
+      "(SELECT rowid FROM answers WHERE player = ? ORDER BY rowid DESC LIMIT ?)",
+      id, id, std::int64_t{KeptAnswers});
 }
 
 bool Account::NoteOrder(std::string_view orderId) {

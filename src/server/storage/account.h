@@ -29,6 +29,10 @@ class Account {
   [[nodiscard]] bool Debit(std::string_view currency, int amount);
   /// False when that payment was noted before.
   [[nodiscard]] bool NotePayment(std::string_view hash);
+  /// What a paid call of that id first answered, when it is one of the latest.
+  std::optional<std::string> FirstAnswer(std::string_view requestId) const;
+  /// Keeps the answer to a paid call, and forgets all but the latest few, which is as far back as a device retries.
+  void NoteAnswer(std::string_view requestId, std::string_view answer);
   /// False when that order was noted before, for any player.
   [[nodiscard]] bool NoteOrder(std::string_view orderId);
 

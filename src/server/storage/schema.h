@@ -84,4 +84,15 @@ CREATE TABLE claims (
 ) WITHOUT ROWID;
 )";
 
+/// Tables that came after the first databases were made. Each opening makes those that a database lacks.
+inline constexpr Database::Sql Additions[] = {
+    // The first answer to each of a player's latest paid calls, by a hash of the id that the caller gave it.
+    R"(CREATE TABLE IF NOT EXISTS answers (
+  player TEXT NOT NULL REFERENCES players,
+  hash TEXT NOT NULL,
+  answer TEXT NOT NULL,
+  UNIQUE (player, hash)
+))",
+};
+
 }  // namespace server

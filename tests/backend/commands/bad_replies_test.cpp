@@ -122,11 +122,12 @@ const Call Calls[] = {
     {"UpdateUserData", [](BadReplies&) { return Made<PlayFabUploadMigrationDataCommand>(); }},
     {"GetUserData",
      [](BadReplies& t) { return Made<PlayFabExecuteReceiveMigrationCommand>(t.transferCode, std::string()); }},
-    // A repeated draw is a new draw, but each one that was paid for leaves its prize for the next start.
+    // A retried draw is the same draw: paid once, with one prize.
     {"ExecuteFunction/ExecuteGacha", [](BadReplies&) { return Made<PlayFabExecuteGachaCommand>(1, 1); }, KeepGems,
      [](BadReplies& t) {
        const long prizes = std::ranges::count(t.Inventory().Inventory, "GACHA_RESULT", &ItemInstance::ItemClass);
-       EXPECT_EQ(t.startGems - t.Gems(), 10 * (prizes - t.startPrizes));
+       EXPECT_EQ(t.startGems - t.Gems(), 10);
+       EXPECT_EQ(prizes - t.startPrizes, 1);
        t.startPrizes = prizes;
      }},
     {"ExecuteFunction/ExecuteLoginBonus", [](BadReplies&) { return Made<PlayFabExecuteLoginBonusCommand>(); }},
@@ -230,7 +231,7 @@ TEST_F(BadReplies, AReplyThatDoesNotComeWholeInTimeEndsInTheSameWindow) {
     queue->Send(command);
     for (int frame = 0; frame < 10 && !queue->IsDisplayErrorWindow(); ++frame) RunFrames(1, /*realSeconds=*/5);
     ASSERT_TRUE(queue->IsDisplayErrorWindow());
-    EXPECT_EQ(command->GetErrorCode(), PlayFabErrorCode::ServiceUnavailable);
+    EXPECT_EQ(command->GetErrorCode(), PlayFabErrorCode::CloudScriptAzureFunctionsExecutionTimeLimitExceeded);
     queue->RetryCommand();
     ASSERT_TRUE(RunUntil([this] { return !queue->IsExecuting() || queue->IsDisplayErrorWindow(); }));
     EXPECT_FALSE(queue->IsDisplayErrorWindow());

@@ -57,6 +57,7 @@ struct Relay::State {
       case Fault::Scrambled: std::ranges::reverse(reply.body); break;
       case Fault::Delayed: Sleep(std::chrono::seconds(3)); break;
       case Fault::Stalled: Sleep(StallTime); break;
+      case Fault::Held: Hold(); break;
       case Fault::CutBeforeServer:
       case Fault::CutAfterServer:
       case Fault::Dripped: break;
@@ -83,10 +84,18 @@ struct Relay::State {
     closing.wait_for(lock, time, [this] { return isClosing; });
   }
 
+  void Hold() {
+    std::unique_lock lock(mutex);
+    const int release = releases;
+    closing.wait(lock, [&] { return isClosing || releases != release; });
+  }
+
   std::string serverAddress;
   std::mutex mutex;
   std::condition_variable closing;
   bool isClosing = false;
+  /// How often the held replies have been let go.
+  int releases = 0;
   test::Drip drip;
   std::vector<std::string> calls;
   std::map<std::string, std::deque<Plan>> plans;
@@ -129,6 +138,14 @@ void Relay::Replace(const std::string& operation, test::RawReply reply) {
 void Relay::Spoil(const std::string& operation, Fault fault) {
   const std::scoped_lock lock(state->mutex);
   state->plans[operation].push_back({.fault = fault});
+}
+
+void Relay::ReleaseHeld() {
+  {
+    const std::scoped_lock lock(state->mutex);
+    ++state->releases;
+  }
+  state->closing.notify_all();
 }
 
 void Relay::Fail(const std::string& operation, int code) { Replace(operation, {400, ToWireText(PlayFabError{code})}); }

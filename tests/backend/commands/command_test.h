@@ -26,6 +26,8 @@ enum class Fault {
   Stalled,
   /// The reply comes a byte a second.
   Dripped,
+  /// The server acts, and its reply waits until the relay lets the held replies go.
+  Held,
 };
 
 /// Stands between the game and the real server, to note the calls and to spoil chosen replies.
@@ -47,6 +49,8 @@ class Relay {
   void Pass(const std::string& operation) { Replace(operation, {}); }
   /// The same with a fault of the way. `operation` may also be "ExecuteFunction/" and a function's name.
   void Spoil(const std::string& operation, Fault fault);
+  /// Lets the replies go that are held now.
+  void ReleaseHeld();
 
  private:
   struct State;

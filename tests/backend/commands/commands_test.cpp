@@ -134,6 +134,29 @@ TEST_F(Commands, TheSavesReachAnotherPlayerByteForByte) {
   EXPECT_TRUE(Await(Ask<PlayFabExecuteDoneMigrationCommand>(mirror.MigrationCode(), "")).IsSuccess());
 }
 
+/// Each piece of a different row and level, as a long life of runs would leave them.
+TEST_F(Commands, TheFullestBoxMovesToAnotherDevice) {
+  const auto box = saves.CollectiveEquipBox();
+  for (int i = 0; i <= LocalCollectiveEquipBox::MaxCount; ++i) box->AddCollectiveEquip(21101 + i % 61, 1 + i % 7);
+  ASSERT_EQ(std::ssize(box->CollectiveEquipList()), LocalCollectiveEquipBox::MaxCount);
+  ASSERT_TRUE(saves.Save());
+  const SaveBundle files = saves.GetStorageMigrationData();
+  PlayFabUploadMigrationDataCommand upload(nullptr);
+  ASSERT_EQ(Attempt(upload), 200);
+  const std::string code = Await(Ask<PlayFabExecuteSendMigrationCommand>()).sendMigrationReturn.value().migrationCode;
+
+  saves.Player()->SetPlayerGuid("");
+  LogIn();
+  const auto received = Await(Ask<PlayFabExecuteReceiveMigrationCommand>(code, ""));
+  ASSERT_EQ(received.migrationSaveData, files);
+  const Pending<bool> taken;
+  for (const Routine reload = saves.Reload(received.migrationSaveData, taken); reload.Step();) {
+  }
+  ASSERT_TRUE(taken.Value());
+  EXPECT_EQ(std::ssize(saves.CollectiveEquipBox()->CollectiveEquipList()), LocalCollectiveEquipBox::MaxCount);
+  EXPECT_TRUE(Await(Ask<PlayFabExecuteDoneMigrationCommand>(code, "")).IsSuccess());
+}
+
 TEST_F(Commands, AReceiveKeepsAFailedReadsCodeAndRefusesIncompleteSaves) {
   const test::Client source(server.Address());
   PlayFabExecuteReceiveMigrationCommand receive(source.OpenTransfer(), "", nullptr);

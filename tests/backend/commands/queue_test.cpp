@@ -88,27 +88,41 @@ TEST_F(Queue, TheCallbackSeesTheOldMirrorAndIsDroppedAfterASuccess) {
   EXPECT_EQ(mirror.PaidAmount(), 30);
 }
 
+TEST(RetryType, FollowsTheFirstOfSevenDigitsAndRetriesOnlyTheServicesPassingCodes) {
+  using enum RetryType;
+  const std::pair<int, RetryType> cases[] = {
+      {999999, ForceExit},  {1000000, RetryEnable}, {1999999, RetryEnable}, {2000000, NoneRetry}, {2999999, NoneRetry},
+      {3000000, ForceExit}, {1123, RetryEnable},    {1127, RetryEnable},    {1131, RetryEnable},  {1133, RetryEnable},
+      {1199, RetryEnable},  {1214, RetryEnable},    {1287, RetryEnable},    {1342, RetryEnable},  {1470, RetryEnable},
+      {1341, ForceExit},    {1074, ForceExit},      {1001, ForceExit},
+  };
+  for (const auto& [code, type] : cases) EXPECT_EQ(CommunicationManager::GetRetryType(code), type) << code;
+}
+
 TEST(ConnectErrorNotice, FollowsTheCode) {
   using enum RetryType;
   const struct {
     int code;
+    bool isPayment;
     RetryType type;
     int message, title, exit, page;
     bool isReported;
   } cases[] = {
-      {1123, RetryEnable, 1800530, 1800440, 1800460, 0, false},
-      {1470, RetryEnable, 1800472, 1800440, 1800460, 0, true},
-      {1191, ForceExit, 1800470, 1800031, 1800501, 1800521, false},
-      {1074, ForceExit, 1800430, 1800440, 1800460, 0, true},
-      {1999999, RetryEnable, 1800430, 1800440, 1800460, 0, true},
-      {2017000, NoneRetry, 1800473, 1800031, 1800460, 0, false},
-      {3020003, ForceExit, 1800480, 1800031, 1800500, 1800510, false},
+      {1123, false, RetryEnable, 1800530, 1800440, 1800460, 0, false},
+      {1123, true, RetryEnable, 1800530, 1800440, 1800460, 0, false},
+      {1470, false, RetryEnable, 1800472, 1800440, 1800460, 0, true},
+      {1470, true, RetryEnable, 1800474, 1800440, 1800460, 0, true},
+      {1191, false, ForceExit, 1800470, 1800031, 1800501, 1800521, false},
+      {1074, false, ForceExit, 1800430, 1800440, 1800460, 0, true},
+      {1999999, false, RetryEnable, 1800430, 1800440, 1800460, 0, true},
+      {2017000, true, NoneRetry, 1800473, 1800031, 1800460, 0, false},
+      {3020003, false, ForceExit, 1800480, 1800031, 1800500, 1800510, false},
   };
   for (const auto& c : cases) {
-    const auto n = ConnectErrorNotice::For(c.code);
+    const auto n = ConnectErrorNotice::For(c.code, c.isPayment);
     EXPECT_EQ(std::tie(n.retryType, n.messageTextId, n.titleTextId, n.exitTextId, n.pageTextId, n.isReported),
               std::tie(c.type, c.message, c.title, c.exit, c.page, c.isReported))
-        << c.code;
+        << c.code << (c.isPayment ? " paid" : "");
   }
 }
 

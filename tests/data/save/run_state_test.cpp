@@ -62,6 +62,21 @@ TEST_F(RunState, PortalsGetTheElementsThatTheFloorAsksFor) {
   EXPECT_THAT(allocated, testing::Each(UnorderedElementsAre(Fire, Frozen, Thunder)));
 }
 
+TEST_F(RunState, EachPortalDrawsHowFarItLeadsFromItsOwnListAndStream) {
+  Row<MasterFloor>(10, R"({"easyPortalSkipFloorNumbers": [1, 2, 3, 4, 5, 6, 7], "normalPortalSkipFloorNumbers":
+      [11, 12, 13, 14, 15, 16, 17], "hardPortalSkipFloorNumbers": [21, 22, 23, 24, 25, 26, 27]})");
+  LocalField& run = *Saves().Field();
+  run.ResetRandomSeed();
+  const auto twin = DeepCopy(Saves().Field());
+  for (int i = 0; i < 20; ++i) {
+    run.LotterySkippingFloorCount(10);
+    const int easy = 1 + twin->GetRandomOfLotteryFloorSkipEasy(0, 7);
+    const int normal = 11 + twin->GetRandomOfLotteryFloorSkipNormal(0, 7);
+    const int hard = 21 + twin->GetRandomOfLotteryFloorSkipHard(0, 7);
+    EXPECT_THAT(run.FieldInfo()->SkippingFloorCounts(), ElementsAre(easy, normal, hard)) << i;
+  }
+}
+
 TEST_F(RunState, PortalsLeadToFieldsThatSuitTheElementAndThePass) {
   Row<MasterStage>(1, R"({"floorIds": [10, 11, 12]})");
   Row<MasterFloor>(10, R"({"nextFloorElement": "Frozen", "hardPortalSkipFloorNumbers": [5]})");
@@ -117,7 +132,15 @@ TEST_F(RunState, FloorNumbersRunOnThroughEveryPass) {
   Row<MasterStage>(1, R"({"floorIds": [1, 2, 3, 4, 5]})");
   const struct {
     int stage, loop, prevIndex, index, prevNumber, number;
-  } cases[] = {{0, 0, -1, -1, 0, 0}, {1, 0, 1, 3, 2, 4}, {1, 1, 4, 0, 5, 6}, {1, 2, 0, 2, 11, 13}, {9, 1, 0, 2, 1, 3}};
+  } cases[] = {{0, 0, -1, -1, 0, 0},
+               {1, 0, 1, 3, 2, 4},
+               {1, 1, 4, 0, 5, 6},
+               {1, 2, 0, 2, 11, 13},
+               {9, 1, 0, 2, 1, 3},
+               // A gate that skips a whole pass lands on the index it left, and one either side of it.
+               {1, 1, 2, 2, 3, 8},
+               {1, 1, 3, 2, 4, 8},
+               {1, 1, 1, 2, 7, 8}};
   for (const auto& c : cases) {
     LocalFieldInfo info;
     info.stageLoopCount = c.loop;

@@ -7,10 +7,13 @@
 #include <thread>
 
 #include "data/save/save_test.h"
+#include "data/save/store/save_generations.h"
 #include "engine/core/crypto.h"
 #include "engine/core/files.h"
+#include "engine/core/strings.h"
 #include "frame/masking/xrypto_dat.h"
 #include "support/own_disk.h"
+#include "support/temp_folder.h"
 
 namespace data {
 namespace {
@@ -99,14 +102,15 @@ TEST_F(SaveStore, WritesNothingUntilAskedAndThenKeepsEverything) {
   EXPECT_EQ(Everything(), played);
 }
 
-TEST_F(SaveStore, FilesAreWhatTheOpensslCommandDecrypts) {
+/// An earlier version wrote the same without gzip, which still reads.
+TEST_F(SaveStore, FilesAreWhatTheOpensslAndGzipCommandsUnpack) {
   Saves().ServerManages()->AddReadMessageInstanceId("abc");
   Saves().ServerManages()->SetTotalLoginCount(3);
   ASSERT_TRUE(Saves().Save());
   const auto decrypted = [this](std::string_view fileName) {
     const auto plain = dataFolder.Path() / "plain";
     const auto command =
-        fmt::format("openssl enc -d -aes-128-cbc -K {} -iv {} -in '{}' -out '{}'", ToHex(XryptoDat::XKey),
+        fmt::format("openssl enc -d -aes-128-cbc -K {} -iv {} -in '{}' | gzip -dc > '{}'", ToHex(XryptoDat::XKey),
                     ToHex(XryptoDat::XIv), Saves().PathOf(fileName).string(), plain.string());
     EXPECT_EQ(std::system(command.c_str()), 0);
     return ReadFile(plain);
@@ -119,6 +123,9 @@ TEST_F(SaveStore, FilesAreWhatTheOpensslCommandDecrypts) {
                         R"("receiveGachaList":[],"totalLoginCount":{},"lastLoginTime":{},"migratingCode":"",)"
                         R"("migrateRetryPassCode":"","giftClaimList":[]}})",
                         XryptoMem::Mask(3), XryptoMem::Seed));
+  const auto earlier = LocalServerManages::LoadBytes(XryptoDat::Enc(decrypted("pZwv9hAXAiY4GUWz.bin").value()));
+  ASSERT_TRUE(earlier);
+  EXPECT_EQ(earlier->TotalLoginCount(), 3);
 }
 
 TEST_F(SaveStore, ADamagedFileFallsBackToThePreviousSaveWhole) {
@@ -137,22 +144,216 @@ TEST_F(SaveStore, ADamagedFileFallsBackToThePreviousSaveWhole) {
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("is damaged"));
 }
 
-TEST_F(SaveStore, APlayerFileThatNoSaveCanReadMakesNoNewAccount) {
+/// What a kill, a power cut or a faulty disk may leave of a generation.
+struct Spoiling {
+  const char* what;
+  void (*spoil)(const std::filesystem::path& generation);
+};
+
+/// Keeps only the manifest's lines of those files.
+void KeepManifestLinesOf(const std::filesystem::path& generation, std::initializer_list<std::string_view> kept) {
+  const auto manifest = generation / SaveGenerations::ManifestName;
+  const std::string text = *ReadFile(manifest);
+  std::string lines;
+  for (const auto line : Split(text, '\n')) {
+    for (const auto name : kept) {
+      if (line.ends_with(fmt::format("  {}", name))) lines += fmt::format("{}\n", line);
+    }
+  }
+  ReplaceFile(manifest, lines);
+}
+
+constexpr Spoiling Spoilings[] = {
+    {"an empty manifest",
+     [](const std::filesystem::path& generation) { ReplaceFile(generation / SaveGenerations::ManifestName, ""); }},
+    {"a manifest without the line of the back end's records",
+     [](const std::filesystem::path& generation) {
+       KeepManifestLinesOf(generation,
+                           {LocalPlayer::FileName, LocalHeroBox::FileName, LocalCollectiveEquipBox::FileName,
+                            LocalItemBox::FileName, LocalParty::FileName, LocalField::FileName,
+                            LocalComebackField::FileName, LocalAchievement::FileName, LocalGameSettings::FileName});
+     }},
+    {"a manifest with only the player's line",
+     [](const std::filesystem::path& generation) { KeepManifestLinesOf(generation, {LocalPlayer::FileName}); }},
+    {"every file at 0 bytes",
+     [](const std::filesystem::path& generation) {
+       for (const auto& file : std::filesystem::directory_iterator(generation)) ReplaceFile(file.path(), "");
+     }},
+    {"the files at 0 bytes, the manifest whole",
+     [](const std::filesystem::path& generation) {
+       for (const auto& file : std::filesystem::directory_iterator(generation)) {
+         if (file.path().filename() != SaveGenerations::ManifestName) ReplaceFile(file.path(), "");
+       }
+     }},
+    {"a file a byte short whose new hash is in its manifest",
+     [](const std::filesystem::path& generation) {
+       const auto file = generation / LocalItemBox::FileName;
+       std::string bytes = *ReadFile(file);
+       bytes.pop_back();
+       ReplaceFile(file, bytes);
+       const auto manifest = generation / SaveGenerations::ManifestName;
+       const std::string text = *ReadFile(manifest);
+       std::string lines;
+       for (const auto line : Split(text, '\n')) {
+         const bool isHash = line.ends_with(LocalItemBox::FileName) && !line.starts_with("#");
+         if (!line.empty())
+           lines += fmt::format("{}\n", isHash ? Sha256Hex(bytes) + std::string(line.substr(64)) : std::string(line));
+       }
+       ReplaceFile(manifest, lines);
+     }},
+};
+
+/// Every file under the data folder with its bytes.
+std::map<std::string, std::string> FilesUnder(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files[relative(entry.path(), folder).string()] = *ReadFile(entry.path());
+  }
+  return files;
+}
+
+TEST_F(SaveStore, ANewestGenerationThatIsNotWholeGivesWayToTheOneBeforeWithAllItHeld) {
+  testing::internal::CaptureStderr();
+  for (const auto& c : Spoilings) {
+    Play(7);
+    ASSERT_TRUE(Saves().Save());
+    const std::string whole = Everything();
+    const auto wholeFolder = Saves().PathOf(LocalPlayer::FileName).parent_path();
+    Play(8);
+    ASSERT_TRUE(Saves().Save());
+    const auto newest = Saves().PathOf(LocalPlayer::FileName).parent_path();
+    c.spoil(newest);
+
+    ReadFilesAgain();
+    EXPECT_EQ(Everything(), whole) << c.what;
+    EXPECT_EQ(Saves().PathOf(LocalPlayer::FileName).parent_path(), wholeFolder) << c.what;
+    EXPECT_TRUE(std::filesystem::exists(newest.string() + ".damaged1"))
+        << c.what << ": the damaged one is not kept aside";
+
+    // The saves after it keep the whole one until a newer whole one is on the disk.
+    Play(9);
+    ASSERT_TRUE(Saves().Save()) << c.what;
+    EXPECT_GT(std::stoi(Saves().PathOf(LocalPlayer::FileName).parent_path().filename().string()),
+              std::stoi(newest.filename().string()))
+        << c.what << ": a new number at or below the damaged one's";
+    EXPECT_TRUE(exists(wholeFolder / LocalPlayer::FileName)) << c.what;
+    const std::string played = Everything();
+    ReadFilesAgain();
+    EXPECT_EQ(Everything(), played) << c.what;
+  }
+  testing::internal::GetCapturedStderr();
+}
+
+TEST_F(SaveStore, SavesOfWhichNoGenerationIsWholeAreNeverTakenForANewPlayersAndAreLeftAsTheyAre) {
+  testing::internal::CaptureStderr();
+  for (const auto& c : Spoilings) {
+    Saves().Unload();
+    std::filesystem::remove_all(dataFolder.Path() / "saves");
+    ReadFilesAgain();
+    Play(7);
+    ASSERT_TRUE(Saves().Save());
+    ASSERT_TRUE(Saves().Save());
+    for (const auto& generation : std::filesystem::directory_iterator(dataFolder.Path() / "saves")) {
+      c.spoil(generation.path());
+    }
+    const auto before = FilesUnder(dataFolder.Path());
+
+    ReadFilesAgain();
+    EXPECT_TRUE(Saves().IsDamaged()) << c.what;
+    EXPECT_FALSE(Saves().IsLoaded()) << c.what;
+    EXPECT_FALSE(Saves().Save()) << c.what;
+    EXPECT_FALSE(Saves().Player()->Save()) << c.what;
+    EXPECT_FALSE(Saves().GameSettings()->SaveCheckpoint()) << c.what;
+    Saves().Unload();
+    EXPECT_FALSE(Saves().SaveFile(LocalPlayer::FileName, "bytes")) << c.what << ", before a start";
+    EXPECT_EQ(FilesUnder(dataFolder.Path()), before) << c.what;
+  }
+  testing::internal::GetCapturedStderr();
+}
+
+TEST(SaveGenerationManifest, NamesEveryFileWithItsSizeAndHash) {
+  const test::TempFolder folder;
+  const SaveGenerations disk(folder.Path(), {"a.bin", "b.bin"});
+  const SaveGenerations::Files files = {{"a.bin", "alpha"}, {"b.bin", "beta"}};
+  const int number = disk.Write(files, 0, SaveGenerations::Sync::Each, 0);
+  const auto manifest = disk.PathOf(number, SaveGenerations::ManifestName);
+  const std::string written = *ReadFile(manifest);
+  const std::string hashA = Sha256Hex("alpha"), hashB = Sha256Hex("beta");
+  ASSERT_EQ(written, fmt::format("# 5 bytes  a.bin\n{}  a.bin\n# 4 bytes  b.bin\n{}  b.bin\n", hashA, hashB));
+
+  const struct {
+    const char* what;
+    std::string manifest;
+    std::vector<std::string> damaged;
+  } cases[] = {
+      {"as written", written, {}},
+      {"without sizes, as the first manifests were", fmt::format("{}  a.bin\n{}  b.bin\n", hashA, hashB), {}},
+      {"a size one byte short",
+       fmt::format("# 4 bytes  a.bin\n{}  a.bin\n# 4 bytes  b.bin\n{}  b.bin\n", hashA, hashB),
+       {"a.bin"}},
+      {"a size one byte long",
+       fmt::format("# 6 bytes  a.bin\n{}  a.bin\n# 4 bytes  b.bin\n{}  b.bin\n", hashA, hashB),
+       {"a.bin"}},
+      {"sizes of only some files",
+       fmt::format("# 5 bytes  a.bin\n{}  a.bin\n{}  b.bin\n", hashA, hashB),
+       {"manifest.sha256"}},
+      {"a file's lines missing", fmt::format("# 5 bytes  a.bin\n{}  a.bin\n", hashA), {"b.bin"}},
+      {"empty", "", {"a.bin", "b.bin"}},
+      {"a wrong hash",
+       fmt::format("# 5 bytes  a.bin\n{}  a.bin\n# 4 bytes  b.bin\n{}  b.bin\n", hashB, hashB),
+       {"a.bin"}},
+      {"not a manifest", "alpha beta\n", {"manifest.sha256"}},
+  };
+  for (const auto& c : cases) {
+    ReplaceFile(manifest, c.manifest);
+    const auto generations = disk.Read();
+    ASSERT_EQ(generations.size(), 1u) << c.what;
+    EXPECT_EQ(generations[0].damaged, c.damaged) << c.what;
+    EXPECT_EQ(generations[0].IsWhole(), c.damaged.empty()) << c.what;
+  }
+}
+
+TEST_F(SaveStore, AGenerationOfTheFirstManifestsWithoutSizesStillLoads) {
   Play(7);
   ASSERT_TRUE(Saves().Save());
-  ASSERT_TRUE(Saves().Save());
-  testing::internal::CaptureStderr();
-  const auto current = Saves().PathOf(LocalPlayer::FileName);
-  FlipAByte(current);
-  EXPECT_FALSE(LocalModelLoader::IsIdentityLost(dataFolder.Path())) << "the save before is whole";
-  Saves().Unload();
-  for (const auto& generation : std::filesystem::directory_iterator(dataFolder.Path() / "saves")) {
-    if (generation.path() != current.parent_path()) FlipAByte(generation.path() / LocalPlayer::FileName);
+  const std::string saved = Everything();
+  const auto manifest = Saves().PathOf(SaveGenerations::ManifestName);
+  const std::string text = *ReadFile(manifest);
+  std::string hashes;
+  for (const auto line : Split(text, '\n')) {
+    if (!line.empty() && !line.starts_with("#")) hashes += fmt::format("{}\n", line);
   }
-  EXPECT_TRUE(LocalModelLoader::IsIdentityLost(dataFolder.Path()));
-  EXPECT_THROW(Saves().Load().Step(), std::runtime_error);
-  EXPECT_FALSE(Saves().Save()) << "nothing is written over it";
+  ASSERT_EQ(Split(hashes, '\n').size(), 11u);
+  ReplaceFile(manifest, hashes);
+  ReadFilesAgain();
+  EXPECT_FALSE(Saves().IsDamaged());
+  EXPECT_EQ(Everything(), saved);
+  EXPECT_EQ(Saves().PathOf(SaveGenerations::ManifestName), manifest) << "it was taken for a damaged one";
+}
+
+// Before a start has set the damaged one aside, as when the title saves a file before loading.
+TEST_F(SaveStore, ASaveWhileANewerDamagedGenerationIsOnTheDiskComesAfterItAndKeepsIt) {
+  Play(7);
+  ASSERT_TRUE(Saves().Save());
+  Play(8);
+  ASSERT_TRUE(Saves().Save());
+  const auto newest = Saves().PathOf(LocalPlayer::FileName).parent_path();
+  FlipAByte(newest / LocalHeroBox::FileName);
+  const auto damaged = FilesUnder(newest);
+  Saves().GameSettings()->ChangeLocalizeMode(LocalizeMode::English);
+  const auto settings = Saves().GameSettings()->ToBytes();
+  Saves().Unload();
+
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(Saves().SaveFile(LocalGameSettings::FileName, settings));
   testing::internal::GetCapturedStderr();
+  const auto written = Saves().PathOf(LocalPlayer::FileName).parent_path();
+  EXPECT_GT(std::stoi(written.filename().string()), std::stoi(newest.filename().string()));
+  EXPECT_EQ(FilesUnder(newest.string() + ".damaged1"), damaged);
+
+  ReadFilesAgain();
+  EXPECT_EQ(Saves().Player()->Gold(), 7) << "the other files come from the whole one";
+  EXPECT_EQ(Saves().GameSettings()->ToBytes(), settings);
 }
 
 TEST_F(SaveStore, AFolderOfTheOlderLayoutIsReadAndReplacedByTheSecondSave) {

@@ -1,6 +1,7 @@
 #include "engine/render/model_renderer.h"
 #include "field/run/field_ui_controller.h"
 #include "field/run/run_test.h"
+#include "field/run/worldui/field_character_ui_hp_gauge.h"
 #include "frame/resources/asset_scene_manager.h"
 
 namespace field {
@@ -91,6 +92,38 @@ TEST_F(RunFlow, PortalsSkipFloorsLoopTheStageAndIgnoreASecondRequest) {
   EXPECT_EQ(World::FindAllWithTag("FieldStartPoint").size(), 1u);
 }
 
+TEST_F(RunFlow, EachPortalLeadsToItsOwnElementAndField) {
+  Prepare();
+  test::AddRow<MasterFloor>(FloorId, R"({"nextFloorElement": "AllocateRandom", "fireFieldIds": [9000],
+      "frozenFieldIds": [9001], "thunderFieldIds": [9002], "floorPartyLevelExp": 10,
+      "easyPortalSkipFloorNumbers": [1], "normalPortalSkipFloorNumbers": [1], "hardPortalSkipFloorNumbers": [2]})");
+  test::AddRow<MasterField>(FieldId + 2, R"({"levelId": "Test", "bgId": "Test"})");
+  // Long enough that no portal below starts the next pass, which draws a first floor of its own.
+  test::AddRow<MasterStage>(StageId, R"({"floorIds": [900, 900, 900, 900, 900, 900], "stageBaseLevel": 6})");
+  Enter();
+  WaitUntilLive();
+  using Getter = FloorElement (LocalLogicFieldInfo::*)() const;
+  using FieldGetter = int (LocalLogicFieldInfo::*)() const;
+  const struct {
+    const char* portal;
+    Getter element;
+    FieldGetter field;
+  } cases[] = {
+      {"Easy", &LocalLogicFieldInfo::EasyNextFloorElement, &LocalLogicFieldInfo::EasyNextMasterFieldId},
+      {"Normal", &LocalLogicFieldInfo::NormalNextFloorElement, &LocalLogicFieldInfo::NormalNextMasterFieldId},
+      {"Hard", &LocalLogicFieldInfo::HardNextFloorElement, &LocalLogicFieldInfo::HardNextMasterFieldId},
+      {"Normal", &LocalLogicFieldInfo::NormalNextFloorElement, &LocalLogicFieldInfo::NormalNextMasterFieldId},
+  };
+  for (const auto& c : cases) {
+    const FloorElement element = (Progress().*c.element)();
+    const int field = (Progress().*c.field)();
+    TakePortal(c.portal);
+    WaitUntilLive();
+    EXPECT_EQ(Progress().FloorElement(), element) << c.portal;
+    EXPECT_EQ(Progress().MasterFieldId(), field) << c.portal;
+  }
+}
+
 // Progress and HP come back from the same floor: the one the hero stood on, not the one he left.
 TEST_F(RunFlow, AKilledRunResumesOnTheFloorItStoodOnWithItsLatestHp) {
   Start(Slime());
@@ -119,7 +152,7 @@ TEST_F(RunFlow, AWipeSurvivesAKillAndAContinueRevivesBoth) {
   Start(Slime());
   run->SaveCurrentFieldData();
   for (const auto& member : run->PartyManager()->PartyControllers()) Hurt(*member, 1'000'000);
-  Play("until FieldContinueWindow");
+  Play("until FieldContinueWindow\nexpect FieldContinueWindow/Frame/Ribbon/Title Your Party Has Fallen");
 
   Kill();
   Enter();
@@ -193,5 +226,48 @@ TEST_P(RunEnd, CreditsPendingLootOnlyForAWonFloor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WonAndSettled, RunEnd, testing::Combine(testing::Bool(), testing::Bool()));
+
+// What the party shows of an ally: her model, the ring under her and her gauge, with the HP it reads.
+struct AllySight {
+  bool model = false, ring = false, gauge = false;
+  std::string hp;
+  bool operator==(const AllySight&) const = default;
+};
+
+TEST_F(RunFlow, AFallenAllyIsSeenToFallAndStaysDownUntilAContinue) {
+  Start(Slime());
+  auto& ally = *run->PartyManager()->PartyControllers().at(1);
+  const auto sight = [this] {
+    AllySight seen;
+    seen.model = run->PartyManager()->AllyCharacter()->GetNode().Find("Wren")->IsActiveInHierarchy();
+    seen.ring = !playtest::FindVisible("AllyMarker").empty();
+    for (const auto& gauge : World::FindComponents<FieldAllyUIHpGauge>()) {
+      if (!gauge->GetNode().IsActiveInHierarchy()) continue;
+      seen.gauge = true;
+      seen.hp = playtest::VisibleTexts(gauge->GetNode().Path()).at(0);
+    }
+    return seen;
+  };
+  ASSERT_EQ(sight(), (AllySight{true, true, true, "2400"}));
+
+  Hurt(ally, 1'000'000);
+  RunSeconds(0.5f);
+  EXPECT_EQ(sight(), (AllySight{true, false, true, "0"})) << "she falls where she stood, her gauge empty";
+  RunSeconds(2);
+  EXPECT_EQ(sight(), AllySight{}) << "and is gone once she has fallen";
+
+  WinBattle();
+  TakePortal("Easy");
+  WaitUntilLive();
+  RunSeconds(1);
+  EXPECT_EQ(sight(), AllySight{}) << "she stays down on the next floor";
+
+  Hurt(HeroController(), 1'000'000);
+  Play("until FieldContinueWindow");
+  run->UIController()->OnContinueBattle();
+  Play("until-gone FieldContinueWindow");
+  RunSeconds(0.5f);
+  EXPECT_EQ(sight(), (AllySight{true, true, true, "2400"})) << "a continue brings her back";
+}
 
 }  // namespace field

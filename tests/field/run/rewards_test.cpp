@@ -87,6 +87,42 @@ TEST_F(RunRewards, AGiftOfTheGodWaitsForTheBossDefeatToBeDismissed) {
   EXPECT_TRUE(Saves().Field()->FieldInfo()->isGodEventCompleted);
 }
 
+TEST_F(RunRewards, LevelUpsAndAngelsDrawByTheNormalWeightsAndTheOtherShrinksByTheSpecial) {
+  constexpr int Normal = 100001, Special = 100020;
+  Prepare();
+  test::AddRow<MasterLotterySkillTable>(MasterLoader::RequireHero(HeroId)->masterLotterySkillTableId,
+                                        fmt::format(R"({{"masterSkillIds": [{}, {}], "limitDuplicateCounts": [9, 9],
+      "normalLotteryWeights": [1, 0], "specialLotteryWeights": [0, 1],
+      "normalLotteryAdditionalWeights": [0, 0], "specialLotteryAdditionalWeights": [0, 0]}})",
+                                                    Normal, Special));
+  Enter();
+  WaitUntilLive();
+  const int level = MasterLoader::LoadGameParameter()->amountOfPartyExpPerPartyLevel;
+  const struct {
+    const char* offer;
+    std::function<void()> open;
+    std::size_t reels;
+    int skill;
+  } cases[] = {
+      {"level-up",
+       [&] {
+         run->ApplyDropExp(level);
+         run->ApplyExp(level);
+       },
+       3, Normal},
+      {"angel", [&] { run->Angel(); }, 3, Normal},
+      {"god", [&] { run->God(); }, 2, Special},
+      {"devil", [&] { run->Devil(); }, 2, Special},
+      {"camp", [&] { run->Camp(); }, 1, Special},
+  };
+  for (const auto& c : cases) {
+    c.open();
+    Choose(0, c.reels);
+    ASSERT_FALSE(Party().GetEquipmentMasterSkillId().empty()) << c.offer;
+    EXPECT_EQ(Party().GetEquipmentMasterSkillId().back(), c.skill) << c.offer;
+  }
+}
+
 TEST_F(RunRewards, TheDevilTakesMaximumHpUnlessRefused) {
   Start();
   Hero().SetHp(100);
@@ -115,12 +151,16 @@ TEST_F(RunRewards, EnemiesThatDoNotComeLeaveTheWave) {
 
 TEST_F(RunRewards, ASkippedFloorRaisesTheScore) {
   Start(Slime());
-  test::AddRow<MasterGameParameter>(SingleRowId, R"({"FloorScoreNumberRatioOfFloorCompleted": 0.125})");
+  test::AddRow<MasterGameParameter>(SingleRowId, R"({"FloorScoreNumberRatioOfFloorCompleted": 0.125,
+      "BestDamagedScoreOfFloorCompleted": 300})");
   TakePortal("Hard");
   WaitUntilLive();
   WinBattle();
-  // Best time and no damage, each 100 with the skip bonus of 500, on floor 3: ceil(1250 * 3 / 8) + 50, stored tenfold.
-  EXPECT_EQ(Progress().FloorCompleteScore(), 5190);
+  // Best time and no damage, 100 and 300 with the skip bonus of 500 each, on floor 3: ceil(1450 * 3 / 8) + 50, all
+  // stored tenfold.
+  EXPECT_EQ(Progress().FloorTimeScore(), 6000);
+  EXPECT_EQ(Progress().FloorDamagedScore(), 8000);
+  EXPECT_EQ(Progress().FloorCompleteScore(), 5940);
   EXPECT_EQ(Progress().FloorKillScore(), (MasterLoader::LoadEnemy(1)->killScore + 1) * 10);
 }
 

@@ -1,3 +1,4 @@
+#include "backend/commands/command_test.h"
 #include "backend/commands/function_commands.h"
 #include "backend/commands/inventory_commands.h"
 #include "backend/commands/queue/communication_manager.h"
@@ -7,6 +8,7 @@
 #include "home/gacha/gacha_screen.h"
 #include "home/gacha/pop_window_gacha_probability.h"
 #include "home/home_test.h"
+#include "support/rows.h"
 #include "ui/dialogs/ui_pop_window.h"
 
 namespace test {
@@ -34,6 +36,45 @@ TEST_F(Gacha, ADrawIsPaidAndRecordedBeforeItsReveal) {
   EXPECT_EQ(CommunicationLocalStorage::Instance().PaidAmount(), 200);
   EXPECT_EQ(Saves().ServerManages()->ReceiveGachaList().size(), 1u);
   Play("tap-until GachaProduction/Back\ntap GachaProduction/Back\nuntil FooterPanel/Home");
+}
+
+/// The reply of a draw that the back end has charged for comes too late, time and again.
+TEST_F(Gacha, ARetriedDrawIsPaidAndGrantedOnce) {
+  EnterHome();
+  GoTo(HomeScreenType::Gacha);
+  auto& service = platform::PlayFabClientAPI::Settings();
+  backend::Relay relay(service.address);
+  const std::string serverAddress = std::exchange(service.address, relay.Address());
+  const int silenceSeconds = std::exchange(service.silenceSeconds, 1);
+  constexpr int Retries = 3;
+  for (int i = 0; i <= Retries; ++i) relay.Spoil("ExecuteFunction/ExecuteGacha", backend::Fault::Held);
+
+  const auto queue = backend::CommunicationManager::Instance();
+  long draws = 0;
+  const auto Draws = [&] { return draws += std::ranges::count(relay.TakeCalls(), "ExecuteFunction"); };
+  Play("tap Gems\nwait 0.6\ntap Yes\nuntil PopCommonErrorWindow 10");
+  Play("expect Description The result is not known yet.*\nexpect Right Retry\nwait 1\nshot unknown-en.png");
+  for (int i = 1; i <= Retries; ++i) {
+    if (i == Retries) Saves().GameSettings()->ChangeLocalizeMode(data::LocalizeMode::Japanease);
+    Play("tap Right");
+    RunUntil([&] { return Draws() == 1 + i && queue->IsDisplayErrorWindow(); });
+  }
+  Play("expect Description 結果がまだ確認できていません。*\nwait 1\nshot unknown-ja.png");
+  Saves().GameSettings()->ChangeLocalizeMode(data::LocalizeMode::English);
+
+  // The next answer is in time.
+  service.silenceSeconds = silenceSeconds;
+  Play("tap Right\nuntil GachaProduction 30");
+  relay.ReleaseHeld();
+  EXPECT_EQ(Draws(), Retries + 2);
+  EXPECT_EQ(CommunicationLocalStorage::Instance().PaidAmount(), 200);
+  EXPECT_EQ(Saves().ServerManages()->ReceiveGachaList().size(), 1u);
+  Play("tap-until GachaProduction/Back\ntap GachaProduction/Back\nuntil FooterPanel/Home");
+  service.address = serverAddress;
+
+  const auto inventory = platform::PlayFabClientAPI::Call(GetUserInventoryRequest());
+  RunUntil([&] { return inventory.IsFilled(); });
+  EXPECT_EQ(inventory.Value().result.value().VirtualCurrency.at("JM"), 200);
 }
 
 Routine OpenWelcomeGift() {
@@ -71,6 +112,58 @@ TEST_F(Gacha, EachKindOfPrizeHasItsStatusAndSkipEndsOnTheGrid) {
       "until RiseStatus/Attack/After 20\nwait 0.2\nshot rise.png\nuntil HeroStatus 20\nuntil EquipStatus 20\nwait "
       "1\nshot piece.png\n"
       "tap Skip\nuntil Grid\nwait 1\nshot grid.png\nhold Grid/GachaResultIcon/Prize/UIIcon 1\nuntil DetailHeroPanel");
+}
+
+TEST_F(Gacha, EachHeroOfADrawRisesFromTheLastAndItsPointsRunOnFromTheHeroBefore) {
+  EnterHome();
+  const auto hero = [](int afterRarity, int exchangePoint) {
+    return GachaResult{.gachaResultHitItem = {.prizeType = 1}, .gachaResultUpdated = {afterRarity, exchangePoint}};
+  };
+  const std::vector<GachaResult> results = {
+      hero(7, 20), {.gachaResultHitItem = {.prizeType = 2}}, hero(7, 30), hero(3, 0), hero(2, 0), hero(1, 0),
+      hero(7, 5),
+  };
+  const struct {
+    int beforeRarity, afterRarity;
+    bool rarityMax, isNew;
+    int beforePoint, afterPoint;
+  } expected[] = {
+      {6, 7, true, false, 100, 120},  {0, 0, false, false, 0, 0},     {6, 7, true, false, 120, 150},
+      {2, 3, false, false, 150, 150}, {1, 2, false, false, 150, 150}, {1, 1, false, true, 150, 150},
+      {6, 7, true, false, 150, 155},
+  };
+  const auto prizes = GachaScreen::Receive(results, /*gachaPoint=*/100);
+  ASSERT_EQ(prizes.size(), std::size(expected));
+  for (std::size_t i = 0; i < prizes.size(); ++i) {
+    const auto& p = prizes[i];
+    const auto& e = expected[i];
+    EXPECT_EQ(std::tie(p.beforeRarity, p.afterRarity, p.rarityMax, p.isNew, p.beforeGachaPoint, p.afterGachaPoint),
+              std::tie(e.beforeRarity, e.afterRarity, e.rarityMax, e.isNew, e.beforePoint, e.afterPoint))
+        << "prize " << i;
+  }
+}
+
+TEST_F(Gacha, EachWayOfPayingNeedsAtLeastItsOwnPriceOfItsOwnCurrency) {
+  using enum MasterGachaConsumeType;
+  constexpr int GachaId = 77;
+  test::AddRow<MasterGacha>(GachaId, R"({"paidConsumeCost": 30, "ticketConsumeCost": 2, "moneyConsumeCost": 500})");
+  auto& mirror = CommunicationLocalStorage::Instance();
+  const struct {
+    MasterGachaConsumeType way;
+    int gems, tickets, points;
+    bool canDraw;
+  } cases[] = {
+      {Jem, 30, 0, 0, true},    {Jem, 29, 99, 9999, false},   {Jem, 31, 0, 0, true},
+      {Ticket, 0, 2, 0, true},  {Ticket, 99, 1, 9999, false}, {Ticket, 0, 3, 0, true},
+      {Point, 0, 0, 500, true}, {Point, 99, 99, 499, false},  {Point, 0, 0, 501, true},
+  };
+  for (const auto& c : cases) {
+    mirror.SetPaidAmount(c.gems);
+    mirror.SetGachaTicket(c.tickets);
+    mirror.SetGachaPoint(c.points);
+    EXPECT_EQ(HomeGachaPanel::CheckGachaCost(GachaId, c.way), c.canDraw)
+        << static_cast<int>(c.way) << ": " << c.gems << " gems, " << c.tickets << " tickets, " << c.points << " points";
+  }
 }
 
 TEST_F(Gacha, TheRatesWindowIsNoTallerThanItsPrizesNeed) {

@@ -62,6 +62,15 @@ TEST_F(Refining, AFusionOfAWornBaseKeepsItsLevelAndSlot) {
   EXPECT_EQ(Saves().Party()->FindEquipSlotIndex(result->EquipBoxId()), 1);
 }
 
+TEST_F(Refining, AFusionInAFullBoxGivesItsResult) {
+  for (int i = 0; i < LocalCollectiveEquipBox::MaxCount; ++i) Box().AddCollectiveEquip(Cap + 1, 1);
+  ASSERT_TRUE(Home().GetScreen<FusionScreen>().ExecuteFusion(first, {second}));
+  EXPECT_EQ(std::ssize(Box().CollectiveEquipList()), LocalCollectiveEquipBox::MaxCount - 1);
+  const auto result = Box().CollectiveEquipList().back();
+  EXPECT_EQ(result->MasterCollectiveEquipId(), Cap + 1);
+  EXPECT_EQ(result->Level(), 3);
+}
+
 TEST_F(Refining, ASalePaysForTheChosenPieceOnly) {
   Saves().Player()->SetGold(0);
   Play("tap SaleTab\nwait 0.6\ntap Content/UIIcon\nwait 0.6\ntap Sell\nwait 1\ntap Buttons/Yes\nwait 1");

@@ -1,9 +1,14 @@
 #include "backend/commands/queue/communication_manager.h"
+#include "backend/commands/state/communication_local_storage.h"
 #include "data/master/rows/offers.h"
+#include "data/save/save_test.h"
+#include "engine/core/files.h"
 #include "home/home_test.h"
+#include "home/rewards/gifts/gift_claims.h"
 #include "home/rewards/gifts/message_box_screen.h"
 #include "home/rewards/missions/mission_screen.h"
 #include "home/rewards/reward_grants.h"
+#include "support/own_disk.h"
 #include "support/rows.h"
 
 namespace home {
@@ -40,6 +45,42 @@ TEST_F(Rewards, AMissionPaysOnceAndOnlyWhenTheBackEndAgrees) {
   EXPECT_EQ(Saves().Player()->Gold(), paid);
 }
 
+TEST_F(Rewards, AMissionIsClearedFromItsOwnGoalOnByItsOwnCount) {
+  EnterHome();
+  constexpr int PowerUps = 9401, Fusions = 9501, Logins = 9801;
+  test::AddRow<MasterMission>(PowerUps, R"({"conditionsType": "PowerUpCount", "masterMissionCategoryId": 2,
+      "conditionsNum": 3})");
+  test::AddRow<MasterMission>(Fusions, R"({"conditionsType": "FusionCount", "masterMissionCategoryId": 2,
+      "conditionsNum": 5})");
+  test::AddRow<MasterMission>(Logins, R"({"conditionsType": "LoginDay", "masterMissionCategoryId": 4,
+      "conditionsNum": 3})");
+  const auto allBut = [](int open) {
+    std::vector<int> claimed;
+    for (const int category : MasterLoader::GetMissionCategoryIdList()) {
+      for (const int id : MasterLoader::GetMissionIdsByCategoryId(category)) {
+        if (id != open) claimed.push_back(id);
+      }
+    }
+    return claimed;
+  };
+  auto& records = *Saves().Achievement();
+  const struct {
+    int mission, powerUps, fusions, logins;
+    bool cleared;
+  } cases[] = {
+      {PowerUps, 3, 0, 0, true}, {PowerUps, 2, 99, 99, false}, {PowerUps, 4, 0, 0, true},
+      {Fusions, 0, 5, 0, true},  {Fusions, 99, 4, 99, false},  {Fusions, 0, 6, 0, true},
+      {Logins, 0, 0, 3, true},   {Logins, 99, 99, 2, false},   {Logins, 0, 0, 4, true},
+  };
+  for (const auto& c : cases) {
+    records.CountUpEquipmentPowerUpCount(c.powerUps - records.EquipmentPowerUpCount());
+    records.CountUpEquipmentFusionCount(c.fusions - records.EquipmentFusionCount());
+    CommunicationLocalStorage::Instance().SetTotalLoginCount(c.logins);
+    EXPECT_EQ(ExistCheckClearedMission(allBut(c.mission)), c.cleared)
+        << c.mission << ": " << c.powerUps << " power-ups, " << c.fusions << " fusions, " << c.logins << " logins";
+  }
+}
+
 TEST_F(Rewards, SkippingTheOpeningOfTheMissionsFreesTheButtons) {
   EnterHome();
   Home().GoNextScreen(HomeScreenType::Mission);
@@ -70,6 +111,37 @@ TEST_F(Rewards, ARewardOfAPieceOrHeroWithoutARowGrantsNothing) {
   EXPECT_FALSE(GrantRewardByMasterRewardId(987656));
   EXPECT_EQ(pieces(), piecesBefore);
   EXPECT_EQ(heroes(), heroesBefore);
+}
+
+using GiftSaves = data::SaveTest;
+
+// The back end answers a claim that it has already granted as it did the first time, so that a device that was
+// killed before it could save the goods gets them at its next start.
+TEST_F(GiftSaves, AGiftWhoseGrantCouldNotBeSavedIsGrantedOnceAfterALaterSaveOfOneFile) {
+  test::OwnDisk disk(2);
+  if (!disk.WhyNotMounted().empty()) GTEST_SKIP() << disk.WhyNotMounted();
+  engine::SetDataFolder(disk.Path());
+  ReadFilesAgain();
+  constexpr int GoldReward = 987657;
+  test::AddRow<MasterReward>(GoldReward, R"({"rewardType": "Money", "rewardNum": 100})");
+  // As the gift box notes a claim before it sends it.
+  ASSERT_TRUE(Saves().ServerManages()->AddGiftClaim("gift", {GoldReward}));
+  ASSERT_TRUE(Saves().Save());
+  const int gold = Saves().Player()->Gold();
+
+  testing::internal::CaptureStderr();
+  disk.SetReadOnly(true);
+  GrantGiftClaim("gift");
+  disk.SetReadOnly(false);
+  EXPECT_EQ(Saves().Player()->Gold(), gold + 100);
+  // As the title saves the player's file alone.
+  ASSERT_TRUE(Saves().Player()->Save());
+  testing::internal::GetCapturedStderr();
+
+  ReadFilesAgain();
+  // The next start settles each claim that it finds noted, and the back end repeats its answer.
+  for (const auto& claim : Saves().ServerManages()->GiftClaimList()) GrantGiftClaim(claim->itemInstanceId.Get());
+  EXPECT_EQ(Saves().Player()->Gold(), gold + 100);
 }
 
 }  // namespace

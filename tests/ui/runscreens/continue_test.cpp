@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "backend/commands/function_commands.h"
 #include "backend/commands/inventory_commands.h"
 #include "backend/commands/queue/communication_manager.h"
@@ -105,10 +107,45 @@ TEST_F(Continue, BothButtonsAreDeadOnceItIsGranted) {
   }
 }
 
+// The first climb, from the title, is the hero's alone: the ally joins at home, in the party formation.
+TEST_F(Continue, SaysWhetherAPartyOrAHeroAloneHasFallen) {
+  const auto ally = LocalModelLoader::Instance().Field()->FieldParty()->ally;
+  for (const auto& [allyId, title] : {std::pair{0, "You Have Fallen"}, {3, "Your Party Has Fallen"}}) {
+    ally->masterAllyId = allyId;
+    Open();
+    Play(fmt::format("expect FieldContinueWindow/Frame/Ribbon/Title {}", title));
+    window->ButtonEventClear();
+    UIManager::Instance()->DestroyUIWidget(window);
+    RunFrames(2);
+  }
+}
+
+TEST_F(Continue, AShortPlayerIsToldWhatIsMissingAndNeverABalanceBelowZero) {
+  const struct {
+    int gems;
+    const char* after;
+    const char* shortage;
+  } cases[] = {{0, nullptr, "Need 50 more"}, {49, nullptr, "Need 1 more"}, {50, "0", nullptr}, {51, "1", nullptr}};
+  for (const auto& c : cases) {
+    mirror.SetPaidAmount(c.gems);
+    Open();
+    RunSeconds(1);
+    EXPECT_EQ(TextOf("Gems/Held/Before"), std::to_string(c.gems)) << c.gems;
+    EXPECT_EQ(Shows("Gems/Held/After"), c.after != nullptr) << c.gems;
+    EXPECT_EQ(Shows("Gems/Held/Arrow"), c.after != nullptr) << c.gems;
+    if (c.after) EXPECT_EQ(TextOf("Gems/Held/After"), c.after) << c.gems;
+    EXPECT_EQ(Shows("Gems/Held/Short"), c.shortage != nullptr) << c.gems;
+    if (c.shortage) EXPECT_EQ(TextOf("Gems/Held/Short"), c.shortage) << c.gems;
+    window->ButtonEventClear();
+    UIManager::Instance()->DestroyUIWidget(window);
+    RunFrames(2);
+  }
+}
+
 TEST_F(Continue, APlayerShortOfGemsIsOfferedTheShopAndMayStillGoHome) {
   mirror.SetPaidAmount(49);
   Open();
-  Play("expect Gems/Held/After -1\n tap Continue\n tap FieldGoShopWindow/Frame/Back\n until-gone FieldGoShopWindow");
+  Play("tap Continue\n tap FieldGoShopWindow/Frame/Back\n until-gone FieldGoShopWindow");
   Play("tap Continue\n wait 1\n tap FieldGoShopWindow/Frame/Shop\n tap HomeShopPanel/Heading/Back");
   Play("until-gone FieldGoShopWindow");
   Play("tap GoHome\n tap Yes");

@@ -14,6 +14,9 @@ constexpr float SmallestOutlined = 0.25f;
 /// Scenery is seen from above, so its distant view goes without the faces whose normals point lower than this.
 constexpr float LowestSceneryNormal = -0.45f;
 constexpr Color Ink{0.13f, 0.07f, 0.2f};
+/// How deep in another closed part a face must lie to be left out: a solid's just within, and an outline's deeper
+/// than the farthest that a shell is pushed out where a character is drawn 20 pixels to the unit or larger.
+constexpr float HiddenSolidDepth = 1e-4f, HiddenShellDepth = 0.065f;
 
 using Corner = std::array<long, 3>;
 
@@ -45,14 +48,16 @@ struct PaintedFace {
 };
 
 struct MeshData {
-  /// Shares a corner between the faces that meet there smoothly.
-  void Add(const std::vector<PaintedFace>& faces, float crease) {
+  /// Shares a corner between the faces that meet there smoothly. The normals are those of all the faces, shown or not.
+  void Add(const std::vector<PaintedFace>& faces, float crease, const std::vector<bool>& hidden = {}) {
     std::map<Corner, std::vector<Vector3>> normalsAt;
     for (const PaintedFace& face : faces) {
       for (const MeshVertex& corner : face.corners) normalsAt[CornerAt(corner.position)].push_back(face.areaNormal);
     }
     std::map<std::pair<Corner, Corner>, std::uint32_t> shared;
-    for (const PaintedFace& face : faces) {
+    for (std::size_t f = 0; f < faces.size(); ++f) {
+      if (f < hidden.size() && hidden[f]) continue;
+      const PaintedFace& face = faces[f];
       std::vector<std::uint32_t> loop;
       for (MeshVertex vertex : face.corners) {
         const Corner corner = CornerAt(vertex.position);
@@ -97,6 +102,35 @@ std::vector<PaintedFace> OutlineShell(std::vector<PaintedFace> faces) {
   return faces;
 }
 
+/// The planes of a closed solid, outward, or none when its faces leave it open. What lies inside all of them lies
+/// inside the solid, whether or not it is convex.
+std::optional<std::vector<std::pair<Vector3, float>>> PlanesOfClosed(const std::vector<PaintedFace>& faces) {
+  std::map<std::pair<Corner, Corner>, int> edges;
+  std::vector<std::pair<Vector3, float>> planes;
+  for (const PaintedFace& face : faces) {
+    for (std::size_t i = 0; i < face.corners.size(); ++i) {
+      const Corner from = CornerAt(face.corners[i].position);
+      const Corner to = CornerAt(face.corners[(i + 1) % face.corners.size()].position);
+      ++edges[std::minmax(from, to)];
+    }
+    const float length = face.areaNormal.Length();
+    if (length < 1e-12f) return std::nullopt;
+    const Vector3 normal = face.areaNormal / length;
+    planes.emplace_back(normal, Dot(normal, face.corners.front().position));
+  }
+  // Closed: each edge is between two faces.
+  if (std::ranges::any_of(edges, [](const auto& edge) { return edge.second != 2; })) return std::nullopt;
+  return planes;
+}
+
+/// Whether every corner lies deeper than `depth` inside every plane.
+bool IsWithin(const PaintedFace& face, const std::vector<std::pair<Vector3, float>>& planes, float depth) {
+  return std::ranges::all_of(face.corners, [&](const MeshVertex& corner) {
+    return std::ranges::all_of(
+        planes, [&](const auto& plane) { return Dot(plane.first, corner.position) - plane.second < -depth; });
+  });
+}
+
 float Extent(const std::vector<PaintedFace>& faces) {
   float extent = 0;
   for (const PaintedFace& face : faces) {
@@ -116,6 +150,7 @@ class Mesher {
 
   void Run(const Part& root) {
     AddPart(root, {});
+    LayOut();
     for (auto& [surface, details] : layers) {
       model.sections.push_back({surface, details[Detail::Fine].Take(), details[Detail::Coarse].Take()});
     }
@@ -127,6 +162,16 @@ class Mesher {
     Matrix toJoint;
     Finish finish;
     bool isOdd = false;
+  };
+
+  /// The faces of one copy of a part at one detail, before they join their layer.
+  struct Piece {
+    Surface surface;
+    Detail detail;
+    std::uint8_t joint;
+    float crease;
+    bool isOutlined;
+    std::vector<PaintedFace> faces;
   };
 
   /// Outlines come last, when most of them is already hidden.
@@ -201,12 +246,39 @@ class Mesher {
       }
       if (faces.empty()) continue;
 
-      Layer& layer = layers[surface][detail];
-      layer.solid.Add(faces, finish.flat.value_or(false) || part.shape.slab ? FlatCrease : SmoothCrease);
       const bool showsOutline = detail == Detail::Fine || Extent(faces) >= SmallestOutlined;
-      if (surface == Surface::Toon && finish.outline.value_or(true) && showsOutline) {
-        layer.outline.Add(OutlineShell(faces), NoCrease);
+      pieces.push_back({surface, detail, JointOf(copy),
+                        finish.flat.value_or(false) || part.shape.slab ? FlatCrease : SmoothCrease,
+                        surface == Surface::Toon && finish.outline.value_or(true) && showsOutline, std::move(faces)});
+    }
+  }
+
+  /// Adds each piece to its layer, without the faces that lie inside an opaque and closed piece on the same joint,
+  /// which no view can show; an outline's faces only when they lie deep enough that pushing them out leaves
+  /// them inside.
+  void LayOut() {
+    std::vector<std::optional<std::vector<std::pair<Vector3, float>>>> solids;
+    for (const Piece& piece : pieces) {
+      const bool isOpaque = piece.surface == Surface::Toon || piece.surface == Surface::Scenery;
+      solids.push_back(isOpaque ? PlanesOfClosed(piece.faces) : std::nullopt);
+    }
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+      const Piece& piece = pieces[p];
+      std::vector<bool> hiddenSolid(piece.faces.size()), hiddenShell(piece.faces.size());
+      if (piece.surface != Surface::Shadow) {
+        for (std::size_t o = 0; o < pieces.size(); ++o) {
+          const Piece& other = pieces[o];
+          if (o == p || !solids[o] || other.joint != piece.joint || other.detail != piece.detail) continue;
+          for (std::size_t f = 0; f < piece.faces.size(); ++f) {
+            if (!hiddenSolid[f]) hiddenSolid[f] = IsWithin(piece.faces[f], *solids[o], HiddenSolidDepth);
+            if (hiddenSolid[f] && !hiddenShell[f])
+              hiddenShell[f] = IsWithin(piece.faces[f], *solids[o], HiddenShellDepth);
+          }
+        }
       }
+      Layer& layer = layers[piece.surface][piece.detail];
+      layer.solid.Add(piece.faces, piece.crease, hiddenSolid);
+      if (piece.isOutlined) layer.outline.Add(OutlineShell(piece.faces), NoCrease, hiddenShell);
     }
   }
 
@@ -260,6 +332,7 @@ class Mesher {
 
   Model& model;
   std::vector<Matrix> restPose;
+  std::vector<Piece> pieces;
   std::map<Surface, std::map<Detail, Layer>> layers;
   std::mt19937 chance;
 };

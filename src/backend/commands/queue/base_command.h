@@ -47,6 +47,8 @@ class ICommand : public Tracked {
   virtual void InvokeErrorCallback(const std::string& message, int code) = 0;
   /// Readies it for another attempt.
   virtual void Reset() = 0;
+  /// Whether it spends the player's currency. Every attempt names the same payment, which the back end charges once.
+  virtual bool IsPayment() const { return false; }
 };
 
 /// What all commands do alike, whatever their response: log in if need be, run `OnSend`, and report one code.

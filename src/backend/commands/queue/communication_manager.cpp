@@ -149,7 +149,7 @@ void CommunicationManager::CancelExecuting() {
 }
 
 void CommunicationManager::ShowConnectErrorWindow(int errCode) {
-  const auto notice = ConnectErrorNotice::For(errCode);
+  const auto notice = ConnectErrorNotice::For(errCode, executingCommand && executingCommand->IsPayment());
   OpenErrorDialog(notice);
   if (notice.isReported) AnalyticsSender::SendServer(AnalyticsSender::InputServerErrorCode{errCode});
 }

@@ -22,6 +22,7 @@ struct Wording {
 };
 
 constexpr Wording Unknown = {0, ConnetingErrorText, ConnetingErrorTitle};
+constexpr Wording UnansweredPayment = {TimedOut, PaymentOutcomeOpenText, ConnetingErrorTitle};
 constexpr Wording Known[] = {
     {PlayFabErrorCode::ServiceUnavailable, ServiceUnavailableText, ConnetingErrorTitle},
     {PlayFabErrorCode::NotAuthorizedByTitle, MaintenanceText, WindowTitleInformation, MaintenanceButton, OfficialHpUrl},
@@ -37,10 +38,10 @@ constexpr Wording Known[] = {
 
 }  // namespace
 
-ConnectErrorNotice ConnectErrorNotice::For(int errorCode) {
+ConnectErrorNotice ConnectErrorNotice::For(int errorCode, bool isPayment) {
   const auto known = std::ranges::find(Known, errorCode, &Wording::code);
   const bool isKnown = known != std::end(Known);
-  const Wording& wording = isKnown ? *known : Unknown;
+  const Wording& wording = isPayment && errorCode == TimedOut ? UnansweredPayment : isKnown ? *known : Unknown;
   return {
       .errorCode = errorCode,
       .retryType = CommunicationManager::GetRetryType(errorCode),

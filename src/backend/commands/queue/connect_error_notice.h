@@ -6,7 +6,8 @@ namespace backend {
 
 /// What the player is told when a command fails with a code.
 struct ConnectErrorNotice {
-  static ConnectErrorNotice For(int errorCode);
+  /// A payment that had no answer in time is told that its outcome is still open.
+  static ConnectErrorNotice For(int errorCode, bool isPayment = false);
 
   /// The code stands in place of the text's marker.
   std::string Message() const;

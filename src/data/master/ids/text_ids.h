@@ -127,6 +127,7 @@ inline constexpr int MaintenanceText = 1800470;
 inline constexpr int FondNewMasterDataText = 1800471;
 inline constexpr int ServerTimeOutText = 1800472;
 inline constexpr int NotEnoughMoneyText = 1800473;
+inline constexpr int PaymentOutcomeOpenText = 1800474;
 inline constexpr int InvalidAppVersion = 1800480;
 inline constexpr int AppStoreButton = 1800500;
 inline constexpr int MaintenanceButton = 1800501;

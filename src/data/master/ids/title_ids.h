@@ -21,8 +21,8 @@ inline constexpr int MigrationFailedTitle = 815002;
 inline constexpr int MigrationFailedText = 815003;
 inline constexpr int MigrationRefusedText = 815004;
 
-// The data folder. The first four and the last are read straight from the built-in texts, because they tell why the
-// game cannot start at all.
+// The data folder. The first four are read straight from the built-in texts, because they tell why the game cannot
+// start at all; the damaged saves' dialog comes before any save is loaded, from the built-in texts too.
 inline constexpr int StartFailedTitle = 815030;
 inline constexpr int FolderInUseText = 815031;
 inline constexpr int FolderReadOnlyText = 815032;
@@ -30,5 +30,6 @@ inline constexpr int DiskFullText = 815033;
 inline constexpr int NotSavedTitle = 815034;
 inline constexpr int NotSavedText = 815035;
 inline constexpr int SavesDamagedText = 815036;
+inline constexpr int SavesDamagedTitle = 815037;
 
 }  // namespace data::TextId

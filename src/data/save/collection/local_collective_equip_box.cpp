@@ -17,6 +17,7 @@ bool LocalCollectiveEquipBox::TryRemoveCollectiveEquip(std::string_view equipBox
 
 std::shared_ptr<LocalCollectiveEquip> LocalCollectiveEquipBox::AddCollectiveEquip(int masterCollectiveEquipId,
                                                                                   int level) {
+  if (IsFull()) return nullptr;
   return collectiveEquipList.emplace_back(
       std::make_shared<LocalCollectiveEquip>(NewEquipBoxId(), masterCollectiveEquipId, level));
 }

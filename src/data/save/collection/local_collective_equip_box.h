@@ -35,6 +35,9 @@ class LocalCollectiveEquipBox : public LocalModel<LocalCollectiveEquipBox> {
  public:
   static constexpr std::string_view Name = "LocalCollectiveEquipBox";
   static constexpr std::string_view FileName = "oJssoByFXkDjFH7E.bin";
+  /// The most pieces that the box holds. Only a run's finds can bring it far past the holding limit of the game
+  /// parameters, at which home warns; this keeps the box to what the back end stores and a transfer carries.
+  static constexpr int MaxCount = 9999;
 
   const Records<LocalCollectiveEquip>& CollectiveEquipList() const { return collectiveEquipList; }
   Records<LocalCollectiveEquip>& CollectiveEquipList() { return collectiveEquipList; }
@@ -42,9 +45,11 @@ class LocalCollectiveEquipBox : public LocalModel<LocalCollectiveEquipBox> {
   /// Null for a piece that is not owned.
   std::shared_ptr<LocalCollectiveEquip> TryGetCollectiveEquip(std::string_view equipBoxId) const;
   bool TryRemoveCollectiveEquip(std::string_view equipBoxId);
+  bool IsFull() const { return std::ssize(collectiveEquipList) >= MaxCount; }
+  /// Null when the box is full.
   std::shared_ptr<LocalCollectiveEquip> AddCollectiveEquip(int masterCollectiveEquipId, int level);
 
-  /// Adds a piece for each count of the stacks that are equipment.
+  /// Adds a piece for each count of the stacks that are equipment, as long as the box has room.
   void AddFieldItemList(const Records<LocalFieldItem>& items);
   void AddFieldItemList(const Records<LocalLogicFieldItem>& items);
 

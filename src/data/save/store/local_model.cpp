@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/save/models.h"
+#include "engine/core/compression.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -10,6 +11,12 @@
 
 namespace data {
 namespace {
+
+/// Far more than the largest box unpacks to, and little enough that a hostile transfer cannot exhaust a phone.
+constexpr std::size_t MaxModelBytes = 64 << 20;
+
+/// Files of earlier versions hold the plain text, which never begins as a packed one does.
+std::string Unpacked(std::string text) { return IsGzip(text) ? Gunzip(text, MaxModelBytes) : text; }
 
 /// JSON may put null where a record belongs, which the rules never expect.
 template <class T>
@@ -38,7 +45,7 @@ std::shared_ptr<Model> LocalModel<Model>::Load(const std::filesystem::path& data
 
 template <class Model>
 std::shared_ptr<Model> LocalModel<Model>::LoadBytes(std::string_view bytes) {
-  const std::string text = XryptoDat::Dec(bytes);
+  const std::string text = Unpacked(XryptoDat::Dec(bytes));
   if (Trim(text).empty()) return nullptr;
   auto model = FromJsonText<std::shared_ptr<Model>>(text);
   if (model) RequireEveryRecord(*model);
@@ -62,7 +69,7 @@ bool LocalModel<Model>::SaveCheckpoint() const {
 
 template <class Model>
 std::string LocalModel<Model>::ToBytes() const {
-  return XryptoDat::Enc(ToJsonText(static_cast<const Model&>(*this)));
+  return XryptoDat::Enc(Gzip(ToJsonText(static_cast<const Model&>(*this))));
 }
 
 template <class Model>

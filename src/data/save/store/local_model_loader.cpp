@@ -81,12 +81,14 @@ SaveGenerations Disk(const fs::path& dataFolder) { return {dataFolder, FileNames
 }  // namespace
 
 struct LocalModelLoader::OnDisk {
+  /// Those of the generation read; when none can be read whole, the newest readable copy of each, only to be shown.
   Models models;
   Files files;
   int generation = 0;
   /// Newer generations that could not be read whole.
   std::vector<int> damaged;
-  bool isIdentityLost = false;
+  /// Saves are on the disk, but no generation can be read whole.
+  bool isDamaged = false;
 };
 
 LocalModelLoader& LocalModelLoader::Instance() { return *instance; }
@@ -98,7 +100,7 @@ LocalModelLoader::OnDisk LocalModelLoader::ReadDisk(const fs::path& dataFolder) 
   const auto generations = Disk(dataFolder).Read();
   OnDisk disk;
   for (const auto& generation : generations) {
-    bool isWhole = generation.damaged.empty();
+    bool isWhole = generation.IsWhole();
     ForEachModel(disk.models, [&]<class Model>(std::shared_ptr<Model>& model) {
       auto read = isWhole ? ReadModel<Model>(generation.files) : std::nullopt;
       isWhole = read.has_value();
@@ -111,31 +113,24 @@ LocalModelLoader::OnDisk LocalModelLoader::ReadDisk(const fs::path& dataFolder) 
       disk.generation = generation.number;
       return disk;
     }
-    Log::Alert(
-        fmt::format("The saved generation {} cannot be read whole, and an older one is tried", generation.number));
+    Log::Alert(fmt::format("The saved generation {} cannot be read whole ({}), and an older one is tried",
+                           generation.number, fmt::join(generation.damaged, ", ")));
     disk.damaged.push_back(generation.number);
   }
 
-  // No generation can be read whole: each model comes from the newest one that holds it readable.
-  disk = {};
-  disk.generation = generations.empty() ? 0 : generations.front().number;
+  // A new player, or saves that no generation holds whole, which are never taken for a new player's.
+  disk = {.isDamaged = !generations.empty()};
   ForEachModel(disk.models, [&]<class Model>(std::shared_ptr<Model>& model) {
-    bool wasSaved = false;
     for (const auto& generation : generations) {
-      wasSaved = wasSaved || std::ranges::find(generation.damaged, Model::FileName) != generation.damaged.end();
-      const auto file = generation.files.find(Model::FileName);
-      if (file == generation.files.end()) continue;
-      wasSaved = true;
-      if (auto read = ReadModel<Model>(generation.files)) {
-        model = std::move(*read);
-        disk.files.insert(*file);
-        return;
+      for (const Files* files : {&generation.files, &generation.unchecked}) {
+        if (!files->contains(Model::FileName)) continue;
+        if (auto read = ReadModel<Model>(*files)) {
+          model = std::move(*read);
+          return;
+        }
       }
     }
     model = Fresh<Model>();
-    if (!wasSaved) return;
-    if constexpr (std::is_same_v<Model, LocalPlayer>) disk.isIdentityLost = true;
-    Log::Alert(fmt::format("No saved copy of {} can be read, and it starts afresh", Model::Name));
   });
   return disk;
 }
@@ -144,17 +139,23 @@ LocalModelLoader::Models LocalModelLoader::ReadModels(const fs::path& dataFolder
   return ReadDisk(dataFolder).models;
 }
 
-bool LocalModelLoader::IsIdentityLost(const fs::path& dataFolder) { return ReadDisk(dataFolder).isIdentityLost; }
-
 Routine LocalModelLoader::Load() {
   if (isLoaded) co_return;
   OnDisk disk = ReadDisk(DataFolder());
-  if (disk.isIdentityLost) throw std::runtime_error("no saved copy of the player's file can be read");
-  for (const int number : disk.damaged) Disk(DataFolder()).SetAside(number);
   models = std::move(disk.models);
+  isKnown = true;
+  if (disk.isDamaged) {
+    Log::Alert(
+        fmt::format("No saved generation in {} can be read whole: the game does not start, and every file is "
+                    "kept as it is",
+                    (DataFolder() / SaveGenerations::FolderName).string()));
+    isDamaged = true;
+    co_return;
+  }
+  for (const int number : disk.damaged) Disk(DataFolder()).SetAside(number);
   saved = std::move(disk.files);
   generation = synced = disk.generation;
-  isLoaded = isKnown = true;
+  isLoaded = true;
 }
 
 void LocalModelLoader::KnowDisk() const {
@@ -162,44 +163,63 @@ void LocalModelLoader::KnowDisk() const {
   OnDisk disk = ReadDisk(DataFolder());
   saved = std::move(disk.files);
   generation = synced = disk.generation;
+  isDamaged = disk.isDamaged;
   isKnown = true;
 }
 
 bool LocalModelLoader::Commit(Files files, bool isSynced) const {
   using Sync = SaveGenerations::Sync;
+  if (isDamaged) {
+    Log::Alert("Progress was not saved: the saves on the disk are damaged, and are kept as they are");
+    return false;
+  }
   try {
     generation = Disk(DataFolder()).Write(files, generation, isSynced ? Sync::Each : Sync::None, synced);
     if (isSynced) synced = generation;
     saved = std::move(files);
+    isBehind = false;
     return true;
   } catch (const std::runtime_error& problem) {
     Log::Alert(fmt::format("Progress was not saved: {}", problem.what()));
+    isBehind = true;
     OnSaveFailed()();
     return false;
   }
 }
 
-bool LocalModelLoader::Save() const {
-  if (!isLoaded) return false;
+LocalModelLoader::Files LocalModelLoader::AllFiles() const {
   Files files;
   ForEachModel(models, [&files]<class Model>(const std::shared_ptr<Model>& model) {
     files[std::string(Model::FileName)] = model->ToBytes();
   });
-  return Commit(std::move(files), /*isSynced=*/true);
+  return files;
+}
+
+bool LocalModelLoader::Save() const {
+  if (!isLoaded) return false;
+  return Commit(AllFiles(), /*isSynced=*/true);
+}
+
+LocalModelLoader::Files LocalModelLoader::FilesWith(std::string_view fileName, std::string bytes) const {
+  KnowDisk();
+  // A failed save may have held changes of several files that belong together, such as a gift's goods and the note
+  // that it was received: one of them alone must not reach the disk.
+  Files files = isBehind && isLoaded ? AllFiles() : saved;
+  files[std::string(fileName)] = std::move(bytes);
+  // Every generation holds all ten: one that was never saved is as a missing file would read, fresh.
+  Models fresh;
+  ForEachModel(fresh, [&files]<class Model>(std::shared_ptr<Model>&) {
+    if (!files.contains(Model::FileName)) files.emplace(Model::FileName, Fresh<Model>()->ToBytes());
+  });
+  return files;
 }
 
 bool LocalModelLoader::SaveFile(std::string_view fileName, std::string bytes) const {
-  KnowDisk();
-  Files files = saved;
-  files[std::string(fileName)] = std::move(bytes);
-  return Commit(std::move(files), /*isSynced=*/true);
+  return Commit(FilesWith(fileName, std::move(bytes)), /*isSynced=*/true);
 }
 
 bool LocalModelLoader::SaveCheckpoint(std::string_view fileName, std::string bytes) const {
-  KnowDisk();
-  Files files = saved;
-  files[std::string(fileName)] = std::move(bytes);
-  return Commit(std::move(files), /*isSynced=*/false);
+  return Commit(FilesWith(fileName, std::move(bytes)), /*isSynced=*/false);
 }
 
 fs::path LocalModelLoader::PathOf(std::string_view fileName) const {
@@ -211,7 +231,7 @@ void LocalModelLoader::Unload() {
   models = {};
   saved = {};
   generation = synced = 0;
-  isLoaded = isKnown = false;
+  isLoaded = isKnown = isDamaged = isBehind = false;
 }
 
 SaveBundle LocalModelLoader::GetStorageMigrationData() const {

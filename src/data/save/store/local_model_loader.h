@@ -35,10 +35,6 @@ class LocalModelLoader {
   /// Raised after a save failed, which leaves the previous generation as the current one.
   static Event<>& OnSaveFailed();
 
-  /// True when the data folder once saved a player but no generation holds a readable copy of that file. The game
-  /// then refuses to start rather than make a new account in its place.
-  static bool IsIdentityLost(const std::filesystem::path& dataFolder);
-
   std::shared_ptr<LocalPlayer> Player() const { return Get<LocalPlayer>(); }
   std::shared_ptr<LocalHeroBox> HeroBox() const { return Get<LocalHeroBox>(); }
   std::shared_ptr<LocalCollectiveEquipBox> CollectiveEquipBox() const { return Get<LocalCollectiveEquipBox>(); }
@@ -64,9 +60,11 @@ class LocalModelLoader {
   }
 
   /// Reads the ten files in its first step, unless they have been read already: those of the newest generation that
-  /// can be read whole. Only when none can, each model comes from the newest generation that holds it readable, or
-  /// starts afresh (told on stderr); a player's file that no generation can read throws instead (see `IsIdentityLost`).
+  /// can be read whole, setting the newer ones aside. Without saves each model starts afresh. When there are saves
+  /// but none can be read whole, nothing is loaded and `IsDamaged` answers true: the models then hold the newest
+  /// readable copy of each file (the player's id, the language) only to tell the player, and nothing is saved.
   Routine Load();
+  bool IsDamaged() const { return isDamaged; }
 
   /// Writes the ten models as a new generation and switches to it. True only once every file and folder of it is
   /// synced to disk: what it holds then survives a kill or a power cut. False on any failure (a full or read-only
@@ -75,7 +73,7 @@ class LocalModelLoader {
   /// False too while not loaded, without writing.
   bool Save() const;
   /// Saves one model's file the same way and with the same answer; the new generation holds the other nine files as
-  /// last saved, not as they are in memory.
+  /// last saved, not as they are in memory, unless the last save failed: then it holds all ten as they are in memory.
   bool SaveFile(std::string_view fileName, std::string bytes) const;
   /// The same, switched in whole but not synced, for checkpoints written many times a second: a power cut may take
   /// the files back to an earlier save, which is kept until a synced one replaces it, but never leaves a mix.
@@ -112,7 +110,11 @@ class LocalModelLoader {
 
   static OnDisk ReadDisk(const std::filesystem::path& dataFolder);
   static Models ReadModels(const std::filesystem::path& dataFolder);
-  bool Commit(std::map<std::string, std::string, std::less<>> files, bool isSynced) const;
+  using Files = std::map<std::string, std::string, std::less<>>;
+  Files AllFiles() const;
+  /// The files of a save of that one.
+  Files FilesWith(std::string_view fileName, std::string bytes) const;
+  bool Commit(Files files, bool isSynced) const;
   /// Learns the current generation without loading the models, for a save or a path asked for before `Load`.
   void KnowDisk() const;
 
@@ -123,7 +125,11 @@ class LocalModelLoader {
   mutable int generation = 0;
   /// The newest generation known to be on the disk, which no unsynced save removes.
   mutable int synced = 0;
-  mutable std::map<std::string, std::string, std::less<>> saved;
+  mutable Files saved;
+  /// No generation on the disk can be read whole, and none may be written over them.
+  mutable bool isDamaged = false;
+  /// The last save failed, so that what is in memory has changes that are not on the disk.
+  mutable bool isBehind = false;
 };
 
 }  // namespace data

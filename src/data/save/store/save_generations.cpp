@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/crypto.h"
@@ -18,24 +21,68 @@ namespace fs = std::filesystem;
 using namespace engine;
 
 constexpr std::string_view DraftEnding = ".draft";
+constexpr std::string_view AsideEnding = ".damaged";
+constexpr std::size_t HashLength = 64;
+constexpr std::string_view Gap = "  ";
+constexpr std::string_view SizeOpening = "# ";
+constexpr std::string_view SizeEnding = " bytes";
 
-/// One line per file, as `sha256sum` writes them, so that `sha256sum -c` checks a generation by hand.
+struct Entry {
+  std::string hash;
+  std::optional<std::size_t> size;
+};
+
+/// Two lines per file: its size, as a comment, and its hash as `sha256sum` writes it, so that `sha256sum -c` still
+/// checks a generation by hand.
 std::string ManifestOf(const SaveGenerations::Files& files) {
   std::string manifest;
-  for (const auto& [name, bytes] : files) manifest += fmt::format("{}  {}\n", Sha256Hex(bytes), name);
+  for (const auto& [name, bytes] : files) {
+    manifest += fmt::format("{}{}{}{}{}\n{}{}{}\n", SizeOpening, bytes.size(), SizeEnding, Gap, name, Sha256Hex(bytes),
+                            Gap, name);
+  }
   return manifest;
 }
 
-/// Hashes by file name; none when the manifest is not one.
-std::optional<std::map<std::string, std::string>> ParseManifest(std::string_view manifest) {
-  std::map<std::string, std::string> hashes;
+/// Entries by file name; none when the manifest is not one. The manifests of the first generations have no sizes;
+/// one that gives any gives them all.
+std::optional<std::map<std::string, Entry, std::less<>>> ParseManifest(std::string_view manifest) {
+  std::map<std::string, Entry, std::less<>> entries;
+  std::map<std::string, std::size_t, std::less<>> sizes;
   for (const auto line : Split(manifest, '\n')) {
     if (line.empty()) continue;
-    const auto gap = line.find("  ");
-    if (gap != 64 || line.size() == gap + 2) return std::nullopt;
-    hashes.emplace(std::string(line.substr(gap + 2)), std::string(line.substr(0, gap)));
+    const auto gap = line.find(Gap);
+    if (gap == line.npos || line.size() == gap + Gap.size()) return std::nullopt;
+    const auto head = line.substr(0, gap);
+    std::string name(line.substr(gap + Gap.size()));
+    if (head.starts_with(SizeOpening) && head.ends_with(SizeEnding)) {
+      const auto size =
+          ParseInt64(head.substr(SizeOpening.size(), head.size() - SizeOpening.size() - SizeEnding.size()));
+      if (!size || *size < 0 || !sizes.emplace(std::move(name), static_cast<std::size_t>(*size)).second) {
+        return std::nullopt;
+      }
+    } else if (head.size() == HashLength &&
+               std::ranges::all_of(head, [](unsigned char c) { return std::isxdigit(c) != 0; })) {
+      if (!entries.emplace(std::move(name), Entry{.hash = std::string(head)}).second) return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
   }
-  return hashes;
+  if (!sizes.empty()) {
+    if (sizes.size() != entries.size()) return std::nullopt;
+    for (auto& [name, entry] : entries) {
+      const auto size = sizes.find(name);
+      if (size == sizes.end()) return std::nullopt;
+      entry.size = size->second;
+    }
+  }
+  return entries;
+}
+
+/// The number that a name in "saves/" begins with: "12", "12.draft" and "12.damaged1" all hold 12.
+std::optional<int> LeadingNumber(const std::string& name) {
+  const auto digits = std::ranges::find_if_not(name, [](char c) { return c >= '0' && c <= '9'; }) - name.begin();
+  if (digits == 0) return std::nullopt;
+  return ParseInt(std::string_view(name).substr(0, static_cast<std::size_t>(digits)));
 }
 
 }  // namespace
@@ -60,25 +107,41 @@ std::vector<int> SaveGenerations::Numbers() const {
   return numbers;
 }
 
-std::vector<SaveGenerations::Generation> SaveGenerations::Read() const {
-  std::vector<Generation> generations;
-  for (const int number : Numbers()) {
-    Generation& generation = generations.emplace_back(Generation{.number = number});
-    const auto manifest = ReadFile(PathOf(number, ManifestName));
-    const auto hashes = manifest ? ParseManifest(*manifest) : std::nullopt;
-    if (!hashes) {
-      generation.damaged.emplace_back(ManifestName);
-      continue;
-    }
-    for (const auto& [name, hash] : *hashes) {
-      auto bytes = ReadFile(PathOf(number, name));
-      if (bytes && Sha256Hex(*bytes) == hash) {
-        generation.files.emplace(name, std::move(*bytes));
-      } else {
-        generation.damaged.push_back(name);
-      }
+int SaveGenerations::NextNumber(int current) const {
+  int newest = current;
+  std::error_code missing;
+  for (const auto& entry : fs::directory_iterator(Folder(), missing)) {
+    if (const auto number = LeadingNumber(entry.path().filename().string())) newest = std::max(newest, *number);
+  }
+  return newest + 1;
+}
+
+SaveGenerations::Generation SaveGenerations::ReadGeneration(int number) const {
+  Generation generation{.number = number};
+  const auto manifest = ReadFile(PathOf(number, ManifestName));
+  const auto entries = manifest ? ParseManifest(*manifest) : std::nullopt;
+  if (!entries) generation.damaged.emplace_back(ManifestName);
+  for (const auto& name : fileNames) {
+    if (entries && !entries->contains(name)) generation.damaged.push_back(name);
+  }
+  for (const auto& [name, entry] : entries ? *entries : decltype(entries)::value_type{}) {
+    auto bytes = ReadFile(PathOf(number, name));
+    if (bytes && (!entry.size || bytes->size() == *entry.size) && Sha256Hex(*bytes) == entry.hash) {
+      generation.files.emplace(name, std::move(*bytes));
+    } else {
+      generation.damaged.push_back(name);
     }
   }
+  for (const auto& name : fileNames) {
+    if (generation.files.contains(name)) continue;
+    if (auto bytes = ReadFile(PathOf(number, name))) generation.unchecked.emplace(name, std::move(*bytes));
+  }
+  return generation;
+}
+
+std::vector<SaveGenerations::Generation> SaveGenerations::Read() const {
+  std::vector<Generation> generations;
+  for (const int number : Numbers()) generations.push_back(ReadGeneration(number));
 
   Generation loose;
   for (const auto& name : fileNames) {
@@ -89,8 +152,7 @@ std::vector<SaveGenerations::Generation> SaveGenerations::Read() const {
 }
 
 int SaveGenerations::Write(const Files& files, int current, Sync sync, int synced) const {
-  const auto numbers = Numbers();
-  const int number = std::max(current, numbers.empty() ? 0 : numbers.front()) + 1;
+  const int number = NextNumber(current);
   const fs::path draft = Folder() / fmt::format("{}{}", number, DraftEnding);
   std::error_code ignored;
   try {
@@ -108,15 +170,27 @@ int SaveGenerations::Write(const Files& files, int current, Sync sync, int synce
     fs::remove_all(draft, ignored);
     throw;
   }
-  if (sync == Sync::Each) SyncFolder(Folder());
-  RemoveAllBut({number, current, sync == Sync::Each ? number : synced});
+  if (sync == Sync::None) {
+    RemoveAllBut({number, current, synced}, current);
+    return number;
+  }
+  SyncFolder(Folder());
+  if (const auto written = ReadGeneration(number); !written.IsWhole() || written.files != files) {
+    throw std::system_error(EIO, std::generic_category(), FolderOf(number).string() + " does not read back whole");
+  }
+  RemoveAllBut({number, current}, current);
   return number;
 }
 
-void SaveGenerations::RemoveAllBut(std::initializer_list<int> kept) const {
+void SaveGenerations::RemoveAllBut(std::initializer_list<int> kept, int current) const {
   std::error_code ignored;
   for (const int number : Numbers()) {
-    if (std::ranges::find(kept, number) == kept.end()) fs::remove_all(FolderOf(number), ignored);
+    if (std::ranges::find(kept, number) != kept.end()) continue;
+    if (number > current) {
+      SetAside(number);
+    } else {
+      fs::remove_all(FolderOf(number), ignored);
+    }
   }
   for (const auto& entry : fs::directory_iterator(Folder(), ignored)) {
     if (entry.path().filename().string().ends_with(DraftEnding)) fs::remove_all(entry.path(), ignored);
@@ -131,7 +205,7 @@ void SaveGenerations::SetAside(int number) const {
   std::error_code error;
   fs::path aside;
   for (int copy = 1; aside.empty() || exists(aside, error); ++copy) {
-    aside = fmt::format("{}.damaged{}", FolderOf(number).string(), copy);
+    aside = fmt::format("{}{}{}", FolderOf(number).string(), AsideEnding, copy);
   }
   rename(FolderOf(number), aside, error);
   Log::Alert(fmt::format("The saved generation {} is damaged. {}", FolderOf(number).string(),

@@ -11,10 +11,11 @@
 namespace data {
 
 /// The save files on disk. Each save is a generation: a numbered folder under "saves/" in the data folder that holds
-/// the files and a manifest of their hashes. A generation is written whole beside the current one, each file and the
-/// folder synced, and switched in by renaming its folder, so that a kill, a full disk or a power cut leaves either the
-/// old generation or the new, never a mix. The generation before stays as the fallback for a damaged file. The files
-/// of the older layout, loose in the data folder, are read as generation 0. Used by the save models' loader.
+/// the files and a manifest of their sizes and hashes. A generation is written whole beside the current one, each file
+/// and the folder synced, switched in by renaming its folder and read back, so that a kill, a full disk or a power cut
+/// leaves either the old generation or the new, never a mix. The generation before stays as the fallback for a damaged
+/// file. The files of the older layout, loose in the data folder, are read as generation 0. Used by the save models'
+/// loader.
 class SaveGenerations {
  public:
   /// Bytes by file name.
@@ -24,14 +25,20 @@ class SaveGenerations {
     int number = 0;
     /// The files that match the manifest.
     Files files;
-    /// The files, or "manifest", that are missing or do not match it.
+    /// The files that the manifest does not name or that do not match it, or "manifest" when there is none.
     std::vector<std::string> damaged;
+    /// What is there of the damaged files, to be shown and never saved again.
+    Files unchecked;
+
+    /// Every one of the files is there as the manifest names it. Generation 0, which has no manifest, holds only the
+    /// files that it holds.
+    bool IsWhole() const { return damaged.empty(); }
   };
 
   static constexpr std::string_view FolderName = "saves";
   static constexpr std::string_view ManifestName = "manifest.sha256";
 
-  /// `fileNames` are those that generation 0 may hold.
+  /// `fileNames` are those that every generation holds, and that generation 0 may hold.
   SaveGenerations(std::filesystem::path dataFolder, std::vector<std::string> fileNames);
 
   /// Every generation that was switched in, newest first.
@@ -40,9 +47,11 @@ class SaveGenerations {
   /// generation fails its manifest and the one before is read).
   enum class Sync { Each, None };
 
-  /// Writes the files as a generation after `current` and switches to it, then removes the others but `current` and
-  /// `synced`, the newest that was synced. Answers the new generation's number. Throws `std::system_error` and leaves
-  /// `current` as it was when it cannot.
+  /// Writes the files as a generation numbered after every one on the disk and switches to it. A synced one is read
+  /// back before anything older goes: then the others but `current` are removed. An unsynced one removes the others
+  /// but `current` and `synced`, the newest that was synced. Either way a generation newer than `current` that is
+  /// not kept, one that could not be read, is set aside instead. Answers the new generation's number. Throws
+  /// `std::system_error` and leaves `current` as it was when it cannot.
   int Write(const Files& files, int current, Sync sync, int synced) const;
   /// Moves a numbered generation that cannot be read out of the way, keeping it for whoever may rescue it.
   void SetAside(int number) const;
@@ -53,8 +62,12 @@ class SaveGenerations {
  private:
   std::filesystem::path Folder() const { return dataFolder / FolderName; }
   std::filesystem::path FolderOf(int number) const;
+  /// The generations that were switched in, newest first.
   std::vector<int> Numbers() const;
-  void RemoveAllBut(std::initializer_list<int> kept) const;
+  /// After every number in "saves/": of generations, drafts and those set aside.
+  int NextNumber(int current) const;
+  Generation ReadGeneration(int number) const;
+  void RemoveAllBut(std::initializer_list<int> kept, int current) const;
 
   std::filesystem::path dataFolder;
   std::vector<std::string> fileNames;

@@ -12,6 +12,13 @@ int ShareOf(int score, float share) { return static_cast<int>(std::floor(share *
 
 }  // namespace
 
+void FieldBattleScore::Init() {
+  isStartingBattle = false;
+  timeScore = damagedScore = 0;
+  battleTime = 0;
+  initialHp = 1;
+}
+
 void FieldBattleScore::AddDamage(int damage) {
   constexpr std::int64_t Most = std::numeric_limits<int>::max();
   damageValue = static_cast<int>(std::min(std::int64_t{damageValue} + damage, Most));

@@ -3,11 +3,13 @@
 namespace field {
 
 /// What one floor's battle earns for speed and for staying unhurt. The battle manager feeds it, and the run has it
-/// calculate once the battle is over. A battle that never started scores nothing.
+/// calculate once the battle is over. A battle that never started scores nothing. The hero's damage is counted over
+/// every battle since the battle manager was made, so a floor's damaged score also pays for the earlier floors of the
+/// same field scene.
 class FieldBattleScore {
  public:
-  /// Forgets the last battle.
-  void Init() { *this = {}; }
+  /// Forgets the last battle's time and scores, but not the damage taken.
+  void Init();
   void StartBattle() { isStartingBattle = true; }
   void SetInitialHp(int hp) { initialHp = static_cast<float>(hp); }
   void AddTime(float delta) { battleTime += delta; }
@@ -15,7 +17,8 @@ class FieldBattleScore {
 
   /// Falls linearly from `bestScore` at the best time to 0 at the worst, by whole seconds.
   void CalculateTimeScore(int bestTimeSec, int worstTimeSec, int bestScore, int skipBonus);
-  /// `bestScore` times the share of the hero's starting HP that attacks did not take.
+  /// `bestScore` times the share of the hero's HP at the start of this battle that attacks since the scene began did
+  /// not take.
   void CalculateDamagedScore(int bestScore, int skipBonus);
 
   int TimeScore() const { return timeScore; }

@@ -34,10 +34,17 @@ void FieldCharacterUIHpGauge::Init(Ref<Node> followObject, int hp, int max) {
 void FieldCharacterUIHpGauge::Show() {
   GetNode().SetActive(true);
   GetNode().SetLocalScale(Vector3::One);
+  Changed();
+}
+
+void FieldCharacterUIHpGauge::Hide() {
+  GetNode().SetLocalScale(Vector3::Zero);
+  Changed();
 }
 
 void FieldCharacterUIHpGauge::ShowHp(int hp, int max) {
   hpGaugeSlider->SetValue(max > 0 ? Clamp01(static_cast<float>(hp) / static_cast<float>(max)) : 0);
+  Changed();
 }
 
 void FieldCharacterUIHpGauge::SetTransparency(float alpha) {
@@ -54,6 +61,7 @@ Rect FieldCharacterUIHpGauge::Area() const {
 void FieldCharacterUIHpGauge::PlaceOver(Vector3 worldPos) {
   SetTransformPosition(convertPositionFunc(worldPos + Vector3::Forward * offsetPosZ));
   GetRect().SetAnchoredPosition(GetRect().AnchoredPosition() + Vector2{0, offsetPosV});
+  Changed();
 }
 
 Rect FieldPartyUIHpGauge::Area() const {

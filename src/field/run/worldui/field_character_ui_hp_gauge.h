@@ -25,7 +25,7 @@ class FieldCharacterUIHpGauge : public FieldObjectUIFollower {
   void Init(Ref<Node> followObject, int hp, int max);
   void Show();
   /// Its node stays active.
-  void Hide() { GetNode().SetLocalScale(Vector3::Zero); }
+  void Hide();
 
   virtual FieldCharacterUIHpGaugeType GetHpType() const = 0;
   /// Whether it can be seen.

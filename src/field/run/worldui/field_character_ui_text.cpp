@@ -1,10 +1,7 @@
 #include "field/run/worldui/field_character_ui_text.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <utility>
-#include <vector>
 
 #include "data/master/ids/text_ids.h"
 #include "data/master/master_loader.h"
@@ -20,8 +17,6 @@ namespace {
 constexpr Vector3 OffScreen{10000, 10000, 0};
 constexpr float SimpleFontSize = 15;
 constexpr float SmallestShrinkFactor = 0.0001f;
-/// Layout units between texts that stand clear of each other.
-constexpr float TextGap = 2;
 
 Color ScrollColorOf(const FieldCharacterUITextInfo& info) {
   using Colors = FieldCharacterUIText;
@@ -33,17 +28,6 @@ Color ScrollColorOf(const FieldCharacterUITextInfo& info) {
   if (info.IsSlipThunder()) return Colors::ThunderSlipColor;
   return Colors::PoisonSlipColor;
 }
-
-/// The moves that put `box` just above, below, right or left of `other`.
-std::array<Vector2, 4> MovesBeside(const Rect& box, const Rect& other) {
-  return {{{0, other.Max().y + TextGap - box.y},
-           {0, other.y - TextGap - box.Max().y},
-           {other.Max().x + TextGap - box.x, 0},
-           {other.x - TextGap - box.Max().x, 0}}};
-}
-
-/// How many of the places beside the others a number tries, shortest first.
-constexpr std::size_t MostMovesTried = 64;
 
 /// Asked again while the table gives only blanks, as before its texts are loaded.
 const std::string& Word(std::string& kept, int textId) {
@@ -113,7 +97,13 @@ void FieldCharacterUIText::Scroll() {
 }
 
 void FieldCharacterUIText::Shrink() {
-  GetNode().SetLocalScale(GetNode().LocalScale() * Lerp(SmallestShrinkFactor, 1.0f, playDuration / ShowDuration));
+  const Vector3 scale = GetNode().LocalScale() * Lerp(SmallestShrinkFactor, 1.0f, playDuration / ShowDuration);
+  // Shrunk past reading, a number ends: the rest of its time would leave only a speck beside the next numbers.
+  if (scale.x < LeastReadableScale) {
+    playDuration = 0;
+    return;
+  }
+  GetNode().SetLocalScale(scale);
 }
 
 Rect FieldCharacterUIText::Area() const {
@@ -147,63 +137,17 @@ void FieldCharacterUIText::KeepClearOf(const Rect& area) {
   rect.SetAnchoredPosition({goesLeft ? left : right, at.y});
 }
 
-void FieldCharacterUIText::StandClearOf(std::span<const Rect> taken) {
+std::optional<Rect> FieldCharacterUIText::Room() const {
   const auto layer = GetNode().Parent();
-  if (!layer || !layer->GetRect()) return;
+  if (!layer || !layer->GetRect()) return std::nullopt;
   const Rect box = Reach();
-  const auto coversNone = [&](const Rect& moved) {
-    return std::ranges::none_of(taken, [&moved](const Rect& other) { return moved.Overlaps(other); });
-  };
-  if (coversNone(box)) return;
-  // Within the screen, or no further out than the field put it.
   const Vector2 half = layer->GetRect()->Size() / 2;
-  const Rect room = Rect::Between(Min(box.Min(), -half), Max(box.Max(), half));
-  // The shortest move that fits, and of those that are as short the first found: tried shortest first, so that
-  // a crowd of numbers is not searched whole for each move.
-  std::vector<std::pair<float, Vector2>> moves;
-  for (const Rect& other : taken) {
-    for (const Vector2 move : MovesBeside(box, other)) moves.emplace_back(move.SqrLength(), move);
-  }
-  const auto fits = [&](Vector2 move) {
-    const Rect moved{box.x + move.x, box.y + move.y, box.width, box.height};
-    return room.Union(moved) == room && coversNone(moved);
-  };
-  std::optional<Vector2> nearest;
-  if (std::ranges::any_of(moves, [](const auto& move) { return std::isnan(move.first); })) {
-    for (const auto& [length, move] : moves) {
-      if (fits(move) && (!nearest || length < nearest->SqrLength())) nearest = move;
-    }
-  } else {
-    // Only the shortest few are needed, in the order that a stable sort of all would give them.
-    std::vector<std::size_t> order(moves.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    const auto tried = static_cast<std::ptrdiff_t>(std::min(moves.size(), MostMovesTried));
-    std::partial_sort(order.begin(), order.begin() + tried, order.end(), [&moves](std::size_t a, std::size_t b) {
-      return moves[a].first != moves[b].first ? moves[a].first < moves[b].first : a < b;
-    });
-    std::vector<std::pair<float, Vector2>> shortest;
-    shortest.reserve(static_cast<std::size_t>(tried));
-    for (std::ptrdiff_t i = 0; i < tried; ++i) shortest.push_back(moves[order[static_cast<std::size_t>(i)]]);
-    moves = std::move(shortest);
-    // Only the shortest moves are tried, against only what lies within the longest of them: in a crowd with no room
-    // nearby the number stays where it is, rather than the whole crowd being searched for each number.
-    const float reach = moves.empty() ? 0 : std::sqrt(moves.back().first);
-    const Rect region{box.x - reach, box.y - reach, box.width + 2 * reach, box.height + 2 * reach};
-    std::vector<Rect> near;
-    for (const Rect& other : taken) {
-      if (other.Overlaps(region)) near.push_back(other);
-    }
-    const auto fitsNear = [&](Vector2 move) {
-      const Rect moved{box.x + move.x, box.y + move.y, box.width, box.height};
-      return room.Union(moved) == room &&
-             std::ranges::none_of(near, [&moved](const Rect& other) { return moved.Overlaps(other); });
-    };
-    const auto found = std::ranges::find_if(moves, [&](const auto& move) { return fitsNear(move.second); });
-    if (found != moves.end()) nearest = found->second;
-  }
-  if (!nearest) return;
-  step += *nearest;
-  GetRect().SetAnchoredPosition(GetRect().AnchoredPosition() + *nearest);
+  return Rect::Between(Min(box.Min(), -half), Max(box.Max(), half));
+}
+
+void FieldCharacterUIText::StepBy(Vector2 move) {
+  step += move;
+  GetRect().SetAnchoredPosition(GetRect().AnchoredPosition() + move);
 }
 
 void FieldCharacterUIText::Stop() { GetNode().SetPosition(OffScreen); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <optional>
 #include <string>
 
 #include "field/run/worldui/field_object_ui_widget.h"
@@ -18,6 +18,8 @@ struct FieldCharacterUITextInfo;
 class FieldCharacterUIText : public FieldObjectUIWidget {
  public:
   static constexpr float ShowDuration = 1.5f;
+  /// Of a damage number's full size, the least at which it still reads.
+  static constexpr float LeastReadableScale = 0.5f;
   static constexpr float ScrollDuration = 0.6f;
   static constexpr float ScrollFadeDuration = 0.2f;
   static constexpr float ScrollGoalOffsetZ = 1;
@@ -48,9 +50,11 @@ class FieldCharacterUIText : public FieldObjectUIWidget {
   /// Moves sideways out of that part of its layer, given in its layer's units from the middle: to the side that it
   /// stands on, or to the other where that side has no room.
   void KeepClearOf(const Rect& area);
-  /// Steps to the nearest place, straight up, down or across the screen, where it reaches no part of `taken`, so that
-  /// texts that come together can each be read; it stays where there is none. It keeps the step while it plays.
-  void StandClearOf(std::span<const Rect> taken);
+  /// Where it may be stepped to stand clear of others: within the screen, or no further out than the field put it;
+  /// none when it is not on a canvas.
+  std::optional<Rect> Room() const;
+  /// Moves across its layer, and keeps the step while it plays.
+  void StepBy(Vector2 move);
   /// Called each time that it has played to its end.
   void SetCallback(Action<Ref<FieldCharacterUIText>> func) { onAnimationFinishedCallback = std::move(func); }
 

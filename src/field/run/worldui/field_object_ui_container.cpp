@@ -1,5 +1,7 @@
 #include "field/run/worldui/field_object_ui_container.h"
 
+#include <stdexcept>
+
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
@@ -49,6 +51,7 @@ Routine FieldObjectUIContainer::Init() {
 }
 
 void FieldObjectUIContainer::OnUpdate(float delta) {
+  placesStale = true;
   if (uiCamera && mainCamera) {
     uiCamera->GetNode().SetPosition(mainCamera->GetNode().Position());
     uiCamera->GetNode().SetRotation(mainCamera->GetNode().Rotation());
@@ -82,19 +85,92 @@ void FieldObjectUIContainer::KeepLabelsClearOfHero() {
   }
 }
 
-void FieldObjectUIContainer::StandApart(FieldCharacterUIText& text) const {
-  std::vector<Rect> taken;
-  if (const auto hero = HeroArea(); hero && text.IsForEnemy()) {
+void FieldObjectUIContainer::StandApart(FieldCharacterUIText& text) {
+  auto hero = HeroArea();
+  if (hero && text.IsForEnemy()) {
     text.KeepClearOf(*hero);
-    taken.push_back(*hero);
+  } else {
+    hero.reset();
   }
+  const auto room = text.Room();
+  if (!room) return;
+  const Rect box = text.Reach();
+  RefreshPlaces();
+  const bool isIndexed = places.IsFinite() && IsFiniteBox(box) && (!hero || IsFiniteBox(*hero));
+  const auto move = isIndexed ? places.FreeMove(box, *room, hero) : FreeMoveAmong(box, *room, Taken(hero));
+#ifndef NDEBUG
+  // The places must answer as a search of everything on show does.
+  if (isIndexed && move != FreeMoveAmong(box, *room, Taken(hero))) {
+    throw std::logic_error("the kept places of the world's interface answer otherwise than a search of it all");
+  }
+#endif
+  if (move) text.StepBy(*move);
+}
+
+std::vector<Rect> FieldObjectUIContainer::Taken(std::optional<Rect> hero) const {
+  std::vector<Rect> taken;
+  if (hero) taken.push_back(*hero);
   for (const auto& gauge : showingHpGauges) {
     if (gauge && gauge->IsShown()) taken.push_back(gauge->Area());
   }
   for (const auto& other : showingTexts) {
     if (other) taken.push_back(other->Reach());
   }
-  text.StandClearOf(taken);
+  return taken;
+}
+
+FieldObjectUIContainer::View FieldObjectUIContainer::CurrentView() const {
+  View view;
+  if (mainCamera) {
+    view.mainPose = mainCamera->GetNode().PoseStamp();
+    view.mainAspect = mainCamera->Aspect();
+    view.mainSize = mainCamera->orthographic ? mainCamera->orthographicSize : -mainCamera->fieldOfView;
+  }
+  if (uiCamera) {
+    view.uiPose = uiCamera->GetNode().PoseStamp();
+    view.uiAspect = uiCamera->Aspect();
+    view.uiSize = uiCamera->orthographic ? uiCamera->orthographicSize : -uiCamera->fieldOfView;
+  }
+  view.layerPose = textLayer->PoseStamp();
+  return view;
+}
+
+void FieldObjectUIContainer::Place(FieldObjectUIWidget& widget, std::optional<Rect> box) {
+  if (box) {
+    widget.place = places.Put(widget.place, &widget, *box, widget.placeOrder);
+  } else {
+    places.Remove(std::exchange(widget.place, FieldUIPlaces::None), &widget);
+  }
+}
+
+void FieldObjectUIContainer::RefreshPlaces() {
+  // A scrolling text's reach runs to where the cameras will put the end of its way.
+  const View view = CurrentView();
+  if (view != placesView) placesStale = true;
+  if (!placesStale) {
+    for (const auto& gauge : std::exchange(changedGauges, {})) {
+      if (gauge) Place(*gauge, gauge->IsShown() ? std::optional(gauge->Area()) : std::nullopt);
+    }
+    return;
+  }
+  // The hero's area comes first, and then each in the order of its list; what has left the lists is swept away.
+  std::uint64_t order = 1;
+  places.BeginRound();
+  for (const auto& gauge : showingHpGauges) {
+    if (!gauge) continue;
+    gauge->placeOrder = order++;
+    Place(*gauge, gauge->IsShown() ? std::optional(gauge->Area()) : std::nullopt);
+  }
+  for (const auto& text : showingTexts) {
+    if (!text) continue;
+    text->placeOrder = order++;
+    Place(*text, text->Reach());
+  }
+  places.Sweep();
+  nextTextOrder = order;
+  changedGauges.clear();
+  placesStale = false;
+  placesView = view;
 }
 
 void FieldObjectUIContainer::Destroy() {
@@ -125,9 +201,14 @@ void FieldObjectUIContainer::ShowText(const FieldCharacterUITextInfo& info, Vect
   text->Play(info, worldPos, worldOffsetX, worldOffsetZ);
   StandApart(*text);
   showingTexts.push_back(text);
+  if (!placesStale) {
+    text->placeOrder = nextTextOrder++;
+    Place(*text, text->Reach());
+  }
 }
 
 void FieldObjectUIContainer::RetainText(Ref<FieldCharacterUIText> text) {
+  placesStale = true;
   std::erase(showingTexts, text);
   if (text && textPool) textPool->Retain(text);
 }
@@ -170,11 +251,18 @@ void FieldObjectUIContainer::RetainFollowingText(Ref<FieldObjectUIFollowingText>
 }
 
 Ref<FieldCharacterUIHpGauge> FieldObjectUIContainer::CreateHpGauge(GaugeType type) {
-  if (type == GaugeType::Player) return CreateWidget(playerHpGaugeOrigin, hpGaugeLayer);
-  return CreateWidget(type == GaugeType::Ally ? allyHpGaugeOrigin : enemyHpGaugeOrigin, hpGaugeLayer);
+  const auto& origin = type == GaugeType::Player ? playerHpGaugeOrigin
+                       : type == GaugeType::Ally ? allyHpGaugeOrigin
+                                                 : enemyHpGaugeOrigin;
+  const auto gauge = CreateWidget(origin, hpGaugeLayer);
+  gauge->RegisterChangeFunction([this, gauge] {
+    if (!placesStale) changedGauges.push_back(gauge);
+  });
+  return gauge;
 }
 
 Ref<FieldCharacterUIHpGauge> FieldObjectUIContainer::ReleaseHpGauge(GaugeType type) {
+  placesStale = true;
   const auto pooled = type == GaugeType::Enemy ? enemyHpGaugePool->Release() : nullptr;
   return showingHpGauges.emplace_back(pooled ? pooled : CreateHpGauge(type));
 }
@@ -193,6 +281,7 @@ Ref<FieldEnemyUIHpGauge> FieldObjectUIContainer::ReleaseEnemyHpGauge() {
 
 void FieldObjectUIContainer::RetainHpGauge(Ref<FieldCharacterUIHpGauge> gauge) {
   if (!gauge) return;
+  placesStale = true;
   std::erase(showingHpGauges, gauge);
   if (gauge->GetHpType() == GaugeType::Enemy && enemyHpGaugePool) {
     enemyHpGaugePool->Retain(gauge);
@@ -207,6 +296,7 @@ Vector3 FieldObjectUIContainer::ConvertPositionMainCameraToUICamera(Vector3 worl
 }
 
 void FieldObjectUIContainer::ChangeResolusion(int width, int height) {
+  placesStale = true;
   const bool isLandscape = width > height;
   uiCanvasScaler->SetMatch(isLandscape ? 1 : 0);
   uiCanvasScaler->SetReferenceResolution(isLandscape ? LandscapeResolution : PortraitResolution);
@@ -219,11 +309,13 @@ void FieldObjectUIContainer::ShowAll() { uiCamera->SetEnabled(true); }
 void FieldObjectUIContainer::HideAll() { uiCamera->SetEnabled(false); }
 
 void FieldObjectUIContainer::Enable() {
+  placesStale = true;
   GetNode().SetActive(true);
   ShowAll();
 }
 
 void FieldObjectUIContainer::Disable() {
+  placesStale = true;
   HideAll();
   GetNode().SetActive(false);
 }

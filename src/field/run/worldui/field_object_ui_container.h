@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "field/run/worldui/field_ui_places.h"
 #include "frame/core/pool.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ class FieldCharacterUILevelUpText;
 class FieldCharacterUIText;
 class FieldEnemyUIHpGauge;
 class FieldObjectUIFollowingText;
+class FieldObjectUIWidget;
 class FieldPlayerUIHpGauge;
 struct FieldCharacterUITextInfo;
 enum class FieldCharacterUIHpGaugeType;
@@ -83,7 +85,19 @@ class FieldObjectUIContainer final : public Component {
   std::optional<Rect> HeroArea() const;
   void KeepLabelsClearOfHero();
   /// Steps a new text clear of the hero, the gauges and the texts on show, so that each can be read.
-  void StandApart(FieldCharacterUIText& text) const;
+  void StandApart(FieldCharacterUIText& text);
+  /// What the texts on show and the gauges that show cover, in their order: the gauges first.
+  std::vector<Rect> Taken(std::optional<Rect> hero) const;
+  /// Brings `places` up to date with the widgets, where they may have changed since.
+  void RefreshPlaces();
+  void Place(FieldObjectUIWidget& widget, std::optional<Rect> box);
+  /// What the texts' reach on the canvas is derived from, besides the texts themselves.
+  struct View {
+    std::uint32_t mainPose = 0, uiPose = 0, layerPose = 0;
+    float mainAspect = 0, uiAspect = 0, mainSize = 0, uiSize = 0;
+    bool operator==(const View&) const = default;
+  };
+  View CurrentView() const;
 
   Ref<Camera> uiCamera;
   Ref<Canvas> uiCanvas;
@@ -106,6 +120,13 @@ class FieldObjectUIContainer final : public Component {
   std::vector<Ref<FieldObjectUIFollowingText>> showingFollowingTexts;
   std::vector<Ref<FieldCharacterUIHpGauge>> showingHpGauges;
   bool isDestroied = false;
+
+  FieldUIPlaces places;
+  /// Whether every entry of `places` must be looked at again, or only the gauges that changed.
+  bool placesStale = true;
+  std::vector<Ref<FieldCharacterUIHpGauge>> changedGauges;
+  View placesView;
+  std::uint64_t nextTextOrder = 0;
 };
 
 }  // namespace field

@@ -26,9 +26,9 @@ void FieldObjectUIFollowingText::KeepWithinScreen() {
   RectTransform& rect = GetRect();
   const float halfScreen = layer->GetRect()->Size().x / 2;
   Vector2 at = rect.AnchoredPosition();
-  // The label of an item out of sight goes with it.
-  if (std::abs(at.x) > halfScreen) return;
   const float halfText = std::min(textMesh->PreferredWidth(), rect.Size().x) / 2;
+  // The label of an item out of sight goes with it, once no part of it would show.
+  if (std::abs(at.x) - halfText > halfScreen) return;
   const float reach = std::max(0.0f, halfScreen - ScreenMargin - halfText);
   at.x = std::clamp(at.x, -reach, reach);
   rect.SetAnchoredPosition(at);

@@ -17,7 +17,7 @@ class FieldObjectUIFollowingText final : public FieldObjectUIFollower {
  public:
   static constexpr float FadeoutDuration = 0.3f;
   /// Layout units kept free between a label and the screen's side.
-  static constexpr float ScreenMargin = 8;
+  static constexpr float ScreenMargin = 16;
 
   FieldObjectUIFollowingText() : FieldObjectUIFollower(FadeoutDuration) {}
 

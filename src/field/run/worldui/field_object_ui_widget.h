@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "frame/vocabulary.h"
@@ -13,11 +14,24 @@ class FieldObjectUIWidget : public Component {
   using ConvertPositionFunc = std::function<Vector3(Vector3)>;
 
   void RegisterConvertPositionFunction(ConvertPositionFunc func) { convertPositionFunc = std::move(func); }
+  /// Told when what it covers may have changed between the container's steps.
+  void RegisterChangeFunction(std::function<void()> func) { onChanged = std::move(func); }
   virtual void OnUpdate(float delta) = 0;
   virtual void SetTransparency(float alpha) = 0;
 
+  /// Its entry among the places that the container keeps, and its order there, or none.
+  std::uint32_t place = ~std::uint32_t{0};
+  std::uint64_t placeOrder = 0;
+
  protected:
+  void Changed() const {
+    if (onChanged) onChanged();
+  }
+
   ConvertPositionFunc convertPositionFunc;
+
+ private:
+  std::function<void()> onChanged;
 };
 
 /// A widget that keeps up with a node, and can fade out.

@@ -4,6 +4,7 @@
 #include "backend/commands/refresh_command.h"
 #include "backend/commands/state/communication_local_storage.h"
 #include "backend/commands/wake_up.h"
+#include "data/master/ids/run_screen_ids.h"
 #include "data/master/master_loader.h"
 #include "data/master/rows/game_parameter.h"
 #include "data/save/models.h"
@@ -58,6 +59,9 @@ bool IsExpected(const backend::BattleContinueState& payment) {
 void FieldContinueWindow::Init(int currentScore, int bestScore, int currentFloor, int bestFloor, Action<> goHomeFunc,
                                Action<> continueFunc) {
   isContinueSuccess = false;
+  // A hero without an ally fell alone, and is told so.
+  const bool hasAlly = LocalModelLoader::Instance().Field()->FieldParty()->TryGetAlly() != nullptr;
+  titleText->GetComponent<LocalizeTextId>()->SetTextId(hasAlly ? TextId::PartyHasFallen : TextId::HeroHasFallen);
   TMPNonAllocUtil::SetCharNonAlloc(*currentScoreText, currentScore);
   TMPNonAllocUtil::SetCharNonAlloc(*bestScoreText, bestScore);
   TMPNonAllocUtil::SetCharNonAlloc(*currentFloorText, currentFloor);

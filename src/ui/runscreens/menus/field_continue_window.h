@@ -47,15 +47,15 @@ class FieldContinueWindow final : public UIControlBase {
   Routine RecoverPayment();
   Routine Pay(backend::ConsumeCurrencyType currency);
 
-  Ref<Text> currentScoreText, bestScoreText, currentFloorText, bestFloorText;
+  Ref<Text> titleText, currentScoreText, bestScoreText, currentFloorText, bestFloorText;
   Ref<Node> gemTexts, ticketTexts;
   Ref<Text> explainGemText, explainTicketText;
   Ref<PossessionContext> gemPossession, ticketPossession;
   Ref<Button> goHomeButton, continueButton;
   Ref<DOTweenSequence> inAnimationSequence, outAnimationSequence;
-  FIELDS(currentScoreText, bestScoreText, currentFloorText, bestFloorText, gemTexts, ticketTexts, explainGemText,
-         explainTicketText, gemPossession, ticketPossession, goHomeButton, continueButton, inAnimationSequence,
-         outAnimationSequence)
+  FIELDS(titleText, currentScoreText, bestScoreText, currentFloorText, bestFloorText, gemTexts, ticketTexts,
+         explainGemText, explainTicketText, gemPossession, ticketPossession, goHomeButton, continueButton,
+         inAnimationSequence, outAnimationSequence)
 
   Action<> goHomeCallback, continueCallback;
   GoHomeDialog goHomeDialog;

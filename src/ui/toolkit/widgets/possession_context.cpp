@@ -1,7 +1,11 @@
 #include "ui/toolkit/widgets/possession_context.h"
 
+#include <string>
+
+#include "engine/core/strings.h"
 #include "engine/ui/text.h"
 #include "frame/behaviours/number_text.h"
+#include "frame/localize/localize_text_id.h"
 
 namespace ui {
 
@@ -13,9 +17,21 @@ void PossessionContext::WhenCreated() {
 
 void PossessionContext::SetText(int before, int after) {
   if (beforeNumber) TMPNonAllocUtil::SetCharNonAlloc(*beforeNumber, before);
+  const bool isShort = after < 0;
+  const int missing = isShort ? -after : 0;
+  if (shortage) {
+    shortage->GetNode().SetActive(isShort);
+    if (arrow) arrow->SetActive(!isShort);
+    if (afterNumber) afterNumber->GetNode().SetActive(!isShort);
+    if (const auto localized = shortage->GetComponent<LocalizeTextId>()) {
+      localized->RegisterReplaceFunction(
+          [missing](const std::string& text) { return ReplaceAll(text, "<1>", std::to_string(missing)); });
+      localized->SetText();
+    }
+  }
   if (!afterNumber) return;
-  afterNumber->SetColor(after < 0 ? afterNumberColorOnLeck : defaultAfterNumberColor);
-  TMPNonAllocUtil::SetCharNonAlloc(*afterNumber, after);
+  afterNumber->SetColor(isShort ? afterNumberColorOnLeck : defaultAfterNumberColor);
+  TMPNonAllocUtil::SetCharNonAlloc(*afterNumber, isShort ? missing : after);
 }
 
 }  // namespace ui

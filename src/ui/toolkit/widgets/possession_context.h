@@ -11,7 +11,8 @@ namespace ui {
 /// How much of a currency the player holds, and how much would be left after paying.
 class PossessionContext final : public Component {
  public:
-  /// A shortage shows in red.
+  /// A shortage shows in red, as what is missing: a balance below zero is never shown. Without a shortage label the
+  /// after number gives what is missing.
   void SetText(int before, int after);
 
  private:
@@ -19,7 +20,10 @@ class PossessionContext final : public Component {
 
   OptionalRef<Text> beforeNumber, afterNumber;
   Color afterNumberColorOnLeck{1, 0, 0, 1};
-  FIELDS(beforeNumber, afterNumber, afterNumberColorOnLeck)
+  /// Shown in place of the arrow and the after number when the player is short; "<1>" is what is missing.
+  OptionalRef<Node> arrow;
+  OptionalRef<Text> shortage;
+  FIELDS(beforeNumber, afterNumber, afterNumberColorOnLeck, arrow, shortage)
 
   Color defaultAfterNumberColor{1, 0.92f, 0.016f, 1};
 };

@@ -80,6 +80,50 @@ TEST_F(Battle, NeitherAnInvincibleNorAnEvasiveDefenderIsHurtAndTheirAttackersPay
   EXPECT_TRUE(ally.IsAlreadyHit(warded.GetUniqueHitId()));
 }
 
+TEST_F(Battle, SelfHarmTakesUpToAllTheHpOfAUserWhoIsNotInvincible) {
+  Fight(Dummy() + Dummy() + Dummy());
+  const struct {
+    int enemy, harm, hpAfter;
+  } cases[] = {{0, -5, 1000}, {0, 0, 1000}, {0, 1, 999}, {0, 998, 1}, {1, 1000, 0}, {2, 1001, 0}};
+  for (const auto& c : cases) {
+    Referee().HitSelfHarm(Enemy(c.enemy), c.harm, /*isDefenderEnemy=*/true);
+    EXPECT_EQ(Hp(Enemy(c.enemy)), c.hpAfter) << c.harm << " on enemy " << c.enemy;
+  }
+
+  auto& ally = dynamic_cast<FieldAllyController&>(*run->PartyManager()->PartyControllers().at(1));
+  ally.HealOrResurrect(0, std::nullopt);
+  ASSERT_TRUE(ally.IsInvincible());
+  const int hp = Hp(ally);
+  const auto costly = test::MakeRow<MasterAction>(1, R"({"selfHarmType": "Fixed", "selfHarmValue": 50})");
+  Referee().HitSelfHarm(ally, 50, false);
+  Referee().HitActionSelfHarm(ally, *costly);
+  EXPECT_EQ(Hp(ally), hp) << "invincible";
+  RunUntil([&ally] { return !ally.IsInvincible(); }, 10);
+  Referee().HitSelfHarm(ally, 50, false);
+  Referee().HitActionSelfHarm(ally, *costly);
+  EXPECT_NEAR(Hp(ally), hp - 100, 1);
+}
+
+TEST_F(Battle, AHealingItemDropsForEachFullThousandAndOneMoreForARollBelowTheRest) {
+  Fight(Dummy() + Dummy() + Dummy() + Dummy() + Dummy());
+  const auto enemies = run->EnemyManager()->EnemyControllers();
+  const struct {
+    int thousands, overRoll, items;
+  } cases[] = {{0, 0, 0}, {0, 1, 1}, {1000, 0, 1}, {1000, 1, 2}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    // The roll is made at spawn, and the chance read from the row at the kill.
+    const int roll =
+        dynamic_cast<const IFieldEnemyData&>(*enemies.at(i)->ControlCharacterData()).GetDropRandomOfHealItem();
+    test::AddRow<MasterEnemy>(DummyId, fmt::format(R"({{"masterMonsterId": 900, "dropHealItemPercent": {}}})",
+                                                   c.thousands + roll + c.overRoll));
+    const int before = Party().DropHealItemCount();
+    Referee().HitAttack(*enemies.at(i), Blow(HeroController(), Deadly));
+    EXPECT_EQ(Party().DropHealItemCount() - before, c.items)
+        << c.thousands << " + roll " << roll << " + " << c.overRoll;
+  }
+}
+
 TEST_F(Battle, PoisonTicksByTheAttackersRawAttackAndCanWinTheBattle) {
   Fight(Dummy());
   Referee().HitAttack(Enemy(), Blow(Enemy(), "{}", Condition::SlipPoison));
@@ -99,20 +143,28 @@ TEST_F(Battle, AbsorptionOnKillHealsOnlyForTheHitThatDefeats) {
   EXPECT_EQ(Hero().GetHp(), 110);
 }
 
-TEST_F(Battle, OnlyAttacksOnTheHeroInThisBattleLowerTheDamagedScore) {
+TEST_F(Battle, AttacksOnTheHeroLowerTheDamagedScoreOfThisFloorAndTheLaterOnes) {
   Fight(Dummy());
   const auto win = [this] {
     WinBattle();
     return Progress().FloorDamagedScore();
   };
+  const auto scoreFor = [](int startHp, int taken) {
+    return static_cast<int>(std::floor(static_cast<float>(startHp - taken) / static_cast<float>(startHp) * 1000));
+  };
+  const int firstHp = Hero().GetHp();
   while (Hero().GetHpRatio() > 0.8f) Referee().HitAttack(HeroController(), Blow(Enemy()));
-  EXPECT_THAT(win(), testing::AllOf(testing::Gt(0), testing::Le(800)));
+  const int taken = firstHp - Hero().GetHp();
+  // The hero's HP is held as a ratio, so what it lost differs from the damage counted by a point or two.
+  EXPECT_NEAR(win(), scoreFor(firstHp, taken), 5);
 
   TakePortal("Easy");
   WaitUntilLive();
+  const int secondHp = Hero().GetHp();
   Referee().HitAttack(*run->PartyManager()->PartyControllers().at(1), Blow(Enemy()));
   Referee().HitSelfHarm(HeroController(), 200, false);
-  EXPECT_EQ(win(), 1000);
+  EXPECT_NEAR(win(), scoreFor(secondHp, taken), 5)
+      << "the first floor's damage still counts; the ally's and self harm not";
 }
 
 TEST_F(Battle, OnACharacterBossFloorEnemyBulletsFlyThroughObstacles) {

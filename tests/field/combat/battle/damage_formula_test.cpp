@@ -1,5 +1,11 @@
 #include "field/combat/battle/damage_formula.h"
 
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "engine/core/random.h"
+
 #include "data/master/rows/all_rows.h"
 #include "data/rules/characters/local_logic_field_enemy.h"
 #include "field/combat/battle/field_battle_drops.h"
@@ -88,6 +94,67 @@ TEST_F(Damage, SelfHarmFollowsItsKindAndMayLeaveOneHp) {
       EXPECT_EQ(DamageFormula::SelfHarm(*attacker.data, hit, /*damage=*/33), stayOne ? c.leavingOne : c.harm);
     }
   }
+}
+
+TEST_F(Damage, AvoidanceAndCriticalsHoldWhenTheDrawIsAtMostTheirOwnersRate) {
+  // Both rows have a rate of a half, so that a skill's ratio of twice the draw makes the rate the draw exactly.
+  test::AddRow<MasterMonster>(1, R"({"baseHp": 400, "avoidanceRate": 500, "criticalRate": 500})");
+  test::AddRow<MasterMonster>(2, R"({"baseHp": 5000, "avoidanceRate": 500, "criticalRate": 500})");
+  Random::Seed(1234);
+  const Random::State before = Random::GetState();
+  const float draw = Random::Value();
+  ASSERT_GT(draw, 0.05f);
+  ASSERT_LT(draw, 0.95f);
+  const float exact = 2 * draw, below = std::nextafter(exact, 0.f), above = std::nextafter(exact, 2.f);
+
+  const struct {
+    const char* what;
+    Masked<float> LocalFieldCharacter::*ratio;
+    bool (*roll)(const IFieldCharacterData&);
+    bool attackerRolls;
+  } rolls[] = {
+      {"avoidance", &LocalFieldEnemy::avoidanceRateBonusRatio, DamageFormula::RollAvoidance, false},
+      {"critical", &LocalFieldEnemy::criticalRateBonusRatio, DamageFormula::RollCritical, true},
+  };
+  for (const auto& r : rolls) {
+    const struct {
+      float own, other;
+      bool holds;
+    } cases[] = {{exact, 0, true}, {below, 2, false}, {above, 0, true}, {0, 2, false}};
+    for (const auto& c : cases) {
+      Fighter& roller = r.attackerRolls ? attacker : defender;
+      Fighter& other = r.attackerRolls ? defender : attacker;
+      (*roller.skills).*r.ratio = c.own;
+      (*other.skills).*r.ratio = c.other;
+      Random::SetState(before);
+      EXPECT_EQ(r.roll(*roller.data), c.holds) << r.what << " at " << c.own << " of a draw of " << draw;
+    }
+  }
+}
+
+TEST_F(Damage, KnockbackAndEachSlipTakeTheirOwnTerms) {
+  test::AddRow<MasterGameParameter>(SingleRowId, R"({"slipDamageCommon": 0, "slipDamageCommonGrowthCoef": 0})");
+  test::AddRow<MasterMonster>(1, R"({"baseHp": 400, "rawAttackBase": 200, "fireAttackBase": 60, "freezeAttackBase": 30,
+      "thunderAttackBase": 16, "knockbackPower": 600})");
+  test::AddRow<MasterMonster>(2, R"({"baseHp": 5000, "rawResistance": 500, "fireResistance": 750,
+      "freezeResistance": 0, "thunderResistance": 1250, "knockbackResistance": 500})");
+  hit.affectRate = 2000;
+  hit.knockbackRate = 250;
+  EXPECT_FLOAT_EQ(DamageFormula::Knockback(*attacker.data, *defender.data, hit), 0.6f * 0.5f * 0.25f);
+
+  using enum FieldCharacterStatusCondition;
+  const auto resistances = DamageFormula::SlipResistances(*defender.data);
+  EXPECT_THAT(resistances, testing::ElementsAre(testing::Pair(SlipPoison, 0.5f), testing::Pair(SlipFire, 0.75f),
+                                                testing::Pair(SlipFreeze, 0.f), testing::Pair(SlipThunder, 1.25f)))
+      << "in the order they tick";
+
+  FieldCharacterHitParameter param(1, false, 0, Vector3::Forward);
+  DamageFormula::SetSlipDamages(param, SlipPoison | SlipFreeze, *attacker.data, Strike());
+  EXPECT_EQ(param.applyConditions, SlipPoison | SlipFreeze);
+  // 1.25 times each kind's attack: poison goes by the raw attack.
+  EXPECT_EQ(std::tie(param.expectationPoisonDamage, param.expectationFireDamage, param.expectationFreezeDamage,
+                     param.expectationThunderDamage),
+            std::make_tuple(250.f, 75.f, 37.5f, 20.f));
 }
 
 TEST(DropPieces, TheRemainderComesFirstAndABossAddsEmptyOnes) {

@@ -37,19 +37,30 @@ TEST(BattleScore, DamagedScoreIsTheShareOfTheStartingHpThatWasKept) {
   }
 }
 
-TEST(BattleScore, EachBattleStartsAfreshAndOneThatNeverStartsScoresNothing) {
+TEST(BattleScore, ABattleThatNeverStartsScoresNothing) {
   FieldBattleScore score = Started(200);
-  score.AddDamage(150);
+  score.AddTime(10);
+  score.CalculateTimeScore(60, 180, 100, 500);
   score.Init();
+  EXPECT_EQ(score.TimeScore(), 0) << "Init forgets the last scores";
   score.CalculateTimeScore(60, 180, 100, 500);
   score.CalculateDamagedScore(100, 500);
   EXPECT_EQ(score.TimeScore(), 0);
   EXPECT_EQ(score.DamagedScore(), 0);
+}
 
+TEST(BattleScore, DamageFromEarlierFloorsOfTheSceneLowersALaterFloorsDamagedScore) {
+  FieldBattleScore score = Started(100);
+  score.AddTime(500);
+  score.AddDamage(40);
+  score.Init();
   score.StartBattle();
-  score.SetInitialHp(50);
+  score.SetInitialHp(100);
+  score.AddDamage(10);
+  score.CalculateTimeScore(60, 180, 100, 0);
   score.CalculateDamagedScore(100, 0);
-  EXPECT_EQ(score.DamagedScore(), 100);
+  EXPECT_EQ(score.DamagedScore(), 50);
+  EXPECT_EQ(score.TimeScore(), 100) << "the time is each battle's own";
 }
 
 }  // namespace

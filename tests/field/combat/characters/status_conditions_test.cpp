@@ -1,5 +1,7 @@
 #include "arena_test.h"
 
+#include <map>
+
 namespace field {
 namespace {
 
@@ -42,6 +44,26 @@ TEST_F(StatusConditions, TickAfterEachSpanButNotAtTheirEnd) {
     if (fire && fire->CanApplyDamage()) hero.HitByStatusCondition(10, Condition::SlipFire, std::nullopt);
   }
   EXPECT_EQ(hero.ControlCharacterData()->GetHp(), 100 - 1 - 5 * 10);
+}
+
+TEST_F(StatusConditions, EachSlipFirstTicksOnceItsOwnSpanHasPassed) {
+  game->slipDamagePoisonSpan = 250;
+  game->slipDamageFireSpan = 500;
+  game->slipDamageFreezeSpan = 750;
+  game->slipDamageThunderSpan = 1000;
+  Inflict(Condition::SlipPoison | Condition::SlipFire | Condition::SlipFreeze | Condition::SlipThunder);
+  const std::pair<Condition, float> spans[] = {{Condition::SlipPoison, 0.25f},
+                                               {Condition::SlipFire, 0.5f},
+                                               {Condition::SlipFreeze, 0.75f},
+                                               {Condition::SlipThunder, 1}};
+  std::map<Condition, float> firstTick;
+  for (float time = 0.125f; time <= 1.5f; time += 0.125f) {
+    hero.OnUpdate(0.125f, {});
+    for (const auto& [flag, span] : spans) {
+      if (Info(flag)->CanApplyDamage()) firstTick.try_emplace(flag, time);
+    }
+  }
+  for (const auto& [flag, span] : spans) EXPECT_EQ(firstTick[flag], span) << static_cast<int>(flag);
 }
 
 TEST_F(StatusConditions, SlowHalvesThePaceUntilItWearsOff) {

@@ -69,6 +69,37 @@ TEST_F(WorldUI, AHealDriftsUpTheFieldAndFadesWhileDamageShrinksOnTheSpot) {
   EXPECT_NEAR(shown[1]->GetNode().LocalScale().x, 2.0f / 3, 1e-3f);
 }
 
+TEST_F(WorldUI, ADamageNumberEndsOnceTooSmallToReadWhileAHealScrollsOn) {
+  // One step of that long takes a number to half its size, the least that reads: 1.5 s at first, less as it shrinks.
+  const struct {
+    float step;
+    bool stays;
+  } cases[] = {{0.74f, true}, {0.75f, true}, {0.76f, false}};
+  for (const auto& c : cases) {
+    container->ShowText({true, -30}, {}, 0, 0);
+    container->OnUpdate(c.step);
+    const auto shown = Shown<Floating>();
+    ASSERT_EQ(shown.size(), c.stays ? 1u : 0u) << c.step;
+    if (c.stays) EXPECT_GE(shown[0]->GetNode().LocalScale().x, Floating::LeastReadableScale) << c.step;
+    container->OnUpdate(Floating::ShowDuration);
+  }
+
+  container->ShowText({true, -30}, {}, 0, 0);
+  container->ShowText({false, 30}, {}, 0, 0);
+  int framesWithTheNumber = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    container->OnUpdate(1.0f / 60);
+    for (const auto& text : Shown<Floating>()) {
+      if (TextOf(*text) != "30" || text->GetComponent<Text>()->GetColor() == Floating::HealColor) continue;
+      ++framesWithTheNumber;
+      EXPECT_GE(text->GetNode().LocalScale().x, Floating::LeastReadableScale) << frame;
+    }
+  }
+  EXPECT_GT(framesWithTheNumber, 0);
+  EXPECT_LT(framesWithTheNumber, 30) << "a speck stays on";
+  ASSERT_EQ(Shown<Floating>().size(), 1u) << "the heal scrolls for its 0.6 s";
+}
+
 TEST_F(WorldUI, TextsBeyondThePoolJoinIt) {
   for (int i = 0; i < 12; ++i) container->ShowText({true, -1}, {}, 0, 0);
   container->OnUpdate(Floating::ShowDuration);
@@ -85,6 +116,7 @@ TEST_F(WorldUI, AnItemsLabelStaysWholeOnTheScreenWhileItsItemCanBeSeen) {
       {"in the middle, over its item", 0.4f, 0.4f},
       {"by the right wall, pushed in", 0.99f, 0.0f},
       {"by the left wall, pushed in", 0.01f, 0.0f},
+      {"just past the left wall, while half of it would show", -0.02f, 0.0f},
       {"out of sight, with its item", 1.2f, 1.2f},
   };
   for (const auto& c : cases) {
@@ -229,6 +261,41 @@ TEST_F(WorldUI, NumbersThatComeTogetherCanEachBeReadOffTheGauges) {
     container->OnUpdate(Floating::ShowDuration);
     body->GetNode().DestroyImmediate();
   }
+}
+
+TEST_F(WorldUI, ANumberStandsClearOfAGaugeAsItReadsNowNotAsItReadEarlierInTheFrame) {
+  const auto ally = AddCharacter<FieldAllyUIController>(9);
+  const auto gauge = Shown<Gauge>().at(0);
+  container->OnUpdate(0);
+  // Where a number stands, and how big it is, in layout units, from numbers shown a unit apart on the field.
+  Vector2 half;
+  const auto layoutAt = [&](float offsetX, float offsetZ) {
+    container->ShowText({false, -7}, ally->GetNode().Position(), offsetX, offsetZ);
+    const auto number = Shown<Floating>().back();
+    half = Vector2{number->GetComponent<Text>()->PreferredWidth(), number->GetComponent<Text>()->PreferredHeight()} / 2;
+    return number->GetRect().AnchoredPosition();
+  };
+  const Vector2 origin = layoutAt(0, 5), across = layoutAt(1, 5) - origin, up = layoutAt(0, 6) - origin;
+  container->OnUpdate(Floating::ShowDuration);
+  ASSERT_GT(across.x, 0);
+  ASSERT_GT(up.y, 0);
+  // A number far off, which has the container look at all that shows, before the health grows in the same frame
+  // wider than the bar.
+  container->ShowText({false, -7}, ally->GetNode().Position(), -4, 4);
+  const Rect before = gauge->Area();
+  ally->ChangeHp(9'999'999, 9'999'999);
+  const Rect now = gauge->Area();
+  ASSERT_GT(now.Max().x, before.Max().x + 6);
+
+  // Right of the gauge as it was, over its number as it is now.
+  const Vector2 target{before.Max().x + 2 + half.x, now.Max().y - 4 + half.y};
+  const Vector2 shift = target - origin;
+  container->ShowText({false, -7}, ally->GetNode().Position(), shift.x / across.x, 5 + shift.y / up.y);
+  const Vector2 at = Shown<Floating>().back()->GetRect().AnchoredPosition();
+  const Rect area = Rect::Between(at - half, at + half);
+  EXPECT_FALSE(area.Overlaps(now)) << "the number at " << area.x << ", " << area.y << " to " << area.Max().x << ", "
+                                   << area.Max().y << "; the gauge at " << now.x << ", " << now.y << " to "
+                                   << now.Max().x << ", " << now.Max().y;
 }
 
 TEST_F(WorldUI, TheHerosGaugeShakesAtAHitAndIsRedWhenLow) {

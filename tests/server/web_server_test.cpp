@@ -1,0 +1,299 @@
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "engine/core/files.h"
+#include "protocol/operations.h"
+#include "support/temp_folder.h"
+#include "support/test_server.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A connection of our own to the server, from any address of the loopback network.
+class RawConnection {
+ public:
+  RawConnection(const char* from, int port) : fd(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    inet_pton(AF_INET, from, &address.sin_addr);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    isConnected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+  RawConnection(const RawConnection&) = delete;
+  RawConnection(RawConnection&& other) noexcept : fd(std::exchange(other.fd, -1)), isConnected(other.isConnected) {}
+  ~RawConnection() {
+    if (fd >= 0) ::close(fd);
+  }
+
+  bool Send(std::string_view text) const { return ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) >= 0; }
+
+  /// Whether the server has ended it, reading what it sent meanwhile, and waiting no longer than that.
+  bool IsEndedWithin(std::chrono::milliseconds wait) const {
+    pollfd watched{.fd = fd, .events = POLLIN, .revents = 0};
+    for (char bytes[4096]; ::poll(&watched, 1, static_cast<int>(wait.count())) > 0;) {
+      if (::recv(fd, bytes, sizeof bytes, MSG_DONTWAIT) <= 0) return true;
+    }
+    return false;
+  }
+
+  /// Whether the server has ended it, without reading what it sent: one that is cut off is reset.
+  bool IsCutWithin(std::chrono::milliseconds wait) const {
+    pollfd watched{.fd = fd, .events = POLLRDHUP, .revents = 0};
+    return ::poll(&watched, 1, static_cast<int>(wait.count())) > 0;
+  }
+
+  /// Everything that the server sends until it closes, or what has come in a minute.
+  std::string ReadToEnd() const {
+    std::string text;
+    pollfd watched{.fd = fd, .events = POLLIN, .revents = 0};
+    for (char bytes[65536]; ::poll(&watched, 1, /*milliseconds=*/60'000) > 0;) {
+      const ssize_t got = ::recv(fd, bytes, sizeof bytes, 0);
+      if (got <= 0) break;
+      text.append(bytes, static_cast<std::size_t>(got));
+    }
+    return text;
+  }
+
+  int fd;
+  bool isConnected = false;
+};
+
+std::string PostText(std::string_view operation, std::string_view body) {
+  return fmt::format(
+      "POST /Client/{} HTTP/1.1\r\nHost: here\r\nContent-Type: application/json\r\n"
+      "Content-Length: {}\r\n\r\n{}",
+      operation, body.size(), body);
+}
+
+std::string LoginBody(std::string_view device, bool create = true) {
+  return fmt::format(R"({{"TitleId": "{}", "AndroidDeviceId": "{}", "CreateAccount": {}}})",
+                     protocol::ProductionTitleId, device, create);
+}
+
+/// The reply to a new device's login from an address.
+std::string LoginFrom(const char* address, int port, std::string_view device) {
+  const RawConnection connection(address, port);
+  connection.Send(PostText("LoginWithAndroidDeviceID", LoginBody(device)));
+  return connection.ReadToEnd();
+}
+
+constexpr const char* Answered = "HTTP/1.1 200 OK";
+
+/// A server whose deadlines are measured on a clock that stands still until a test moves it.
+class HeldClockServer : public testing::Test {
+ protected:
+  HeldClockServer() {
+    server.Stop();
+    server.settings.deadlineClock = [this] { return now.load(); };
+    server.Start();
+  }
+
+  void Advance(std::chrono::milliseconds time) { now = now.load() + time; }
+
+  // Before the server, which reads it until it stops.
+  std::atomic<std::chrono::steady_clock::time_point> now{std::chrono::steady_clock::time_point()};
+  test::TestServer server;
+};
+
+/// What a slow peer has sent when its deadline comes, and how long it had from the connection's start, with the
+/// clock standing still meanwhile.
+struct SlowPart {
+  const char* what;
+  std::string sent;
+  std::string rest;
+  int seconds;
+  /// Whether the reply is more than the peer takes in without reading.
+  bool isReplyLarge = false;
+};
+
+std::vector<SlowPart> SlowParts(const server::Settings& settings) {
+  const std::string login = PostText("LoginWithAndroidDeviceID", LoginBody("slow device"));
+  const std::size_t headLength = login.find("\r\n\r\n") + 4;
+  return {
+      {"the head", login.substr(0, 40), login.substr(40), settings.headSeconds},
+      {"the body", login.substr(0, headLength + 5), login.substr(headLength + 5), settings.bodySeconds},
+      {"the reply", "GET /content/remote/large.bin HTTP/1.1\r\nHost: here\r\n\r\n", "", settings.replySeconds,
+       /*isReplyLarge=*/true},
+  };
+}
+
+/// Of two slow peers, one ends its part a millisecond before its deadline and is answered; the other is still at it
+/// when the deadline comes, and is cut off.
+TEST_F(HeldClockServer, ASlowPeerIsCutOffByTheDeadlineOfWhatItIsSlowAt) {
+  // Far more than the connection's buffers hold, so that a peer that does not read holds up the reply.
+  engine::ReplaceFile(server.settings.contentFolder / "remote/large.bin", std::string(64 << 20, 'x'));
+  for (const SlowPart& part : SlowParts(server.settings)) {
+    const RawConnection honest("127.0.0.1", server.settings.port);
+    const RawConnection slow("127.0.0.1", server.settings.port);
+    ASSERT_TRUE(honest.isConnected && slow.isConnected) << part.what;
+    honest.Send(part.sent);
+    slow.Send(part.sent);
+    // The sweeps that end connections come every 50 ms: this sees several of them.
+    EXPECT_FALSE(slow.IsCutWithin(300ms)) << part.what;
+
+    Advance(std::chrono::seconds(part.seconds) - 1ms);
+    EXPECT_FALSE(slow.IsCutWithin(300ms)) << part.what;
+    honest.Send(part.rest);
+    const std::string reply = honest.ReadToEnd();
+    if (part.isReplyLarge) {
+      EXPECT_GT(reply.size(), 64u << 20) << part.what;
+    } else {
+      EXPECT_TRUE(reply.starts_with(Answered)) << part.what << ": " << reply;
+    }
+
+    Advance(1ms);
+    EXPECT_TRUE(slow.IsCutWithin(10s)) << part.what;
+    Advance(-std::chrono::milliseconds(std::chrono::seconds(part.seconds)));
+  }
+}
+
+/// Games that start at once behind one address are all answered, while slow peers at forty others hold their heads
+/// open; with the clock held, those never reach their deadlines. A server that gave each connection a thread of its
+/// own would have none left for them.
+TEST_F(HeldClockServer, ACrowdBehindOneAddressIsServedBesideMany) {
+  constexpr int GameCount = 64;
+  constexpr int SlowPerAddress = 8;
+  constexpr int SlowAddresses = 40;
+  std::vector<RawConnection> slow;
+  for (int i = 0; i < SlowPerAddress * SlowAddresses; ++i) {
+    const std::string address = fmt::format("127.0.0.{}", 10 + i % SlowAddresses);
+    slow.emplace_back(address.c_str(), server.settings.port).Send("POST /Client/LoginWithAndroidDeviceID HTTP/1.1\r\n");
+  }
+
+  std::vector<RawConnection> games;
+  for (int i = 0; i < GameCount; ++i) {
+    games.emplace_back("127.0.0.2", server.settings.port)
+        .Send(PostText("LoginWithAndroidDeviceID", LoginBody(fmt::format("game {}", i))));
+  }
+  int answered = 0;
+  for (const RawConnection& game : games) answered += game.ReadToEnd().starts_with(Answered);
+  EXPECT_EQ(answered, GameCount);
+  EXPECT_FALSE(test::Client(server.Address()).login.SessionTicket.empty());
+  for (const RawConnection& peer : slow) EXPECT_FALSE(peer.IsCutWithin(0ms)) << "none was refused";
+}
+
+/// The cap on one address's open connections still holds, though it is far above what a household needs.
+TEST(WebServer, ConnectionsBeyondTheCapOfOneAddressAreClosedUnread) {
+  test::TestServer server;
+  server.Stop();
+  server.settings.connectionsPerAddress = 2;
+  server.Start();
+  const RawConnection first("127.0.0.3", server.settings.port);
+  const RawConnection second("127.0.0.3", server.settings.port);
+  first.Send("GET /content/");
+  second.Send("GET /content/");
+  const RawConnection beyond("127.0.0.3", server.settings.port);
+  EXPECT_TRUE(beyond.IsEndedWithin(10s));
+  EXPECT_FALSE(second.IsEndedWithin(100ms));
+  EXPECT_TRUE(LoginFrom("127.0.0.4", server.settings.port, "elsewhere").starts_with(Answered));
+}
+
+/// A body over the limit is answered from its head, and what follows is dropped only up to a body's worth, so that a
+/// peer that sends on and on cannot keep the server reading.
+TEST(WebServer, WhatFollowsABodyThatIsTooLargeIsDroppedOnlyForAWhile) {
+  const test::TestServer server;
+  const RawConnection peer("127.0.0.1", server.settings.port);
+  const timeval patience{.tv_sec = 10, .tv_usec = 0};
+  setsockopt(peer.fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+  constexpr std::size_t Endless = 1 << 30, Enough = 64 << 20;
+  peer.Send(
+      fmt::format("POST /Client/UpdateUserData HTTP/1.1\r\nHost: here\r\nContent-Type: application/json\r\n"
+                  "Content-Length: {}\r\n\r\n",
+                  Endless));
+  const std::string chunk(1 << 20, 'x');
+  std::size_t sent = 0;
+  for (ssize_t count = 0; sent < Endless && count >= 0; sent += static_cast<std::size_t>(std::max<ssize_t>(count, 0)))
+    count = ::send(peer.fd, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+  EXPECT_LT(sent, Enough);
+  EXPECT_TRUE(peer.IsCutWithin(10s));
+}
+
+/// New accounts are counted by the address that the connection comes from.
+TEST(WebServer, NewAccountsAreCountedByTheCallersAddress) {
+  test::TestServer server;
+  server.Stop();
+  server.settings.newAccountsPerHour = 1;
+  server.Start();
+  EXPECT_TRUE(LoginFrom("127.0.0.5", server.settings.port, "first").starts_with(Answered));
+  EXPECT_THAT(
+      LoginFrom("127.0.0.5", server.settings.port, "second"),
+      testing::HasSubstr(fmt::format(R"("Error":{})", backend::PlayFabErrorCode::APIClientRequestRateLimitExceeded)));
+  EXPECT_TRUE(LoginFrom("127.0.0.6", server.settings.port, "second").starts_with(Answered));
+}
+
+/// A key and a certificate for 127.0.0.1 that signs itself, written as PEM files into the folder.
+void WriteCertificate(const std::filesystem::path& certificate, const std::filesystem::path& key) {
+  const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> pair(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, void (*)(X509*)> signed_(X509_new(), X509_free);
+  ASN1_INTEGER_set(X509_get_serialNumber(signed_.get()), 1);
+  X509_gmtime_adj(X509_getm_notBefore(signed_.get()), 0);
+  X509_gmtime_adj(X509_getm_notAfter(signed_.get()), 60L * 60 * 24);
+  X509_set_pubkey(signed_.get(), pair.get());
+  X509_NAME* const name = X509_get_subject_name(signed_.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(signed_.get(), name);
+  ASSERT_GT(X509_sign(signed_.get(), pair.get(), EVP_sha256()), 0);
+  const auto write = [](const std::filesystem::path& path, auto writeTo) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "w"), std::fclose);
+    ASSERT_TRUE(file && writeTo(file.get()) == 1) << path;
+  };
+  write(certificate, [&](FILE* file) { return PEM_write_X509(file, signed_.get()); });
+  write(key, [&](FILE* file) { return PEM_write_PrivateKey(file, pair.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+}
+
+/// The same deadlines hold when the server speaks TLS: calls are answered, and a handshake that trickles is ended by
+/// the request's deadline.
+TEST(WebServer, WithTlsCallsAreAnsweredAndATricklingHandshakeEndsByTheDeadline) {
+  std::atomic<std::chrono::steady_clock::time_point> now{std::chrono::steady_clock::time_point()};
+  test::TestServer server;
+  const test::TempFolder keys;
+  server.Stop();
+  server.settings.certificateFile = keys.Path() / "certificate.pem";
+  server.settings.keyFile = keys.Path() / "key.pem";
+  WriteCertificate(server.settings.certificateFile, server.settings.keyFile);
+  server.settings.deadlineClock = [&now] { return now.load(); };
+  server.Start();
+
+  httplib::SSLClient secure("127.0.0.1", server.settings.port);
+  secure.enable_server_certificate_verification(false);
+  const auto login =
+      secure.Post("/Client/LoginWithAndroidDeviceID",
+                  fmt::format(R"({{"TitleId": "{}", "AndroidDeviceId": "tls device", "CreateAccount": true}})",
+                              protocol::ProductionTitleId),
+                  "application/json");
+  ASSERT_TRUE(login) << httplib::to_string(login.error());
+  EXPECT_EQ(login->status, 200) << login->body;
+  EXPECT_NE(login->body.find("SessionTicket"), std::string::npos) << login->body;
+
+  const RawConnection slow("127.0.0.1", server.settings.port);
+  ASSERT_TRUE(slow.isConnected);
+  // A handshake record that promises 512 bytes, which then come one at a time.
+  slow.Send(std::string_view("\x16\x03\x01\x02\x00", 5));
+  for (int byte = 0; byte < 5; ++byte) {
+    slow.Send(std::string_view("\x01", 1));
+    EXPECT_FALSE(slow.IsEndedWithin(50ms)) << byte;
+  }
+  now = now.load() + std::chrono::seconds(server.settings.headSeconds);
+  slow.Send(std::string_view("\x01", 1));
+  EXPECT_TRUE(slow.IsEndedWithin(5s));
+}
+
+}  // namespace
+}  // namespace server
