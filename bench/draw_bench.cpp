@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <future>
 
+#include "engine/core/crypto.h"
 #include "support/test_server.h"
 
 namespace {
@@ -17,7 +18,9 @@ std::vector<double> DrawRepeatedly(const test::Client& player) {
   std::vector<double> times;
   for (int draw = 0; draw < DrawsPerPlayer; ++draw) {
     const auto start = Clock::now();
-    if (!player.Execute(backend::ExecuteGachaParam{{}, /*gachaId=*/1, /*consumeType=*/1}).IsSuccess()) break;
+    // Each names itself, as the game's draws do, so that the back end keeps its answer.
+    const backend::ExecuteGachaParam param{{}, /*gachaId=*/1, /*consumeType=*/1, engine::NewGuid()};
+    if (!player.Execute(param).IsSuccess()) break;
     times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
   return times;

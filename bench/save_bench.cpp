@@ -7,9 +7,12 @@
 namespace data {
 namespace {
 
-/// Loaded models in a data folder of their own.
+/// Loaded models in a data folder of their own, saved once as a new player's first start saves them.
 struct FreshSaves {
-  FreshSaves() { loader.Load().Step(); }
+  FreshSaves() {
+    loader.Load().Step();
+    loader.Save();
+  }
 
   test::TempFolder folder;
   Engine engine{{.dataFolder = folder.Path()}};

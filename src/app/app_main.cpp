@@ -68,10 +68,12 @@ void OfferRestartAfterFailedLoad() {
 /// Once for a run of failures, since a full disk fails every save until room is made. Before the texts are there,
 /// only stderr hears of it.
 void TellNotSaved() {
+  // Neither the texts nor the dialog, which asks for some, can be had before.
+  if (!MasterLoader::FindText(TextId::NotSavedText)) return;
   const auto notice = UIPopWindow::PopErrorInstance();
-  const std::string text = MasterLoader::GetLocalizedText(TextId::NotSavedText);
-  if (text.empty() || notice->GetNode().IsActiveSelf()) return;
-  notice->StartOneButtonWindow(text, MasterLoader::GetLocalizedText(TextId::NotSavedTitle));
+  if (notice->GetNode().IsActiveSelf()) return;
+  notice->StartOneButtonWindow(MasterLoader::GetLocalizedText(TextId::NotSavedText),
+                               MasterLoader::GetLocalizedText(TextId::NotSavedTitle));
 }
 
 /// Saves that cannot be read are the player's account all the same: the game neither starts afresh over them nor

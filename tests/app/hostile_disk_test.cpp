@@ -311,6 +311,17 @@ TEST_F(OnItsOwnDisk, AStartOnAReadOnlyDiskIsRefusedWithoutTouchingIt) {
   Play("until TitleMainPanel/Start 60\n");
 }
 
+// The first start saves the language and the settings before the texts that would tell of a failure are loaded.
+TEST_F(OnItsOwnDisk, ASaveThatFailsBeforeTheTextsAreLoadedIsToldOnlyOnStderrAndTheStartGoesOn) {
+  player.reset();
+  player.emplace(playtest::PlayerConfig{.game = {.dataFolder = disk.Path(), .language = "ja"}});
+  disk.SetReadOnly(true);
+  testing::internal::CaptureStderr();
+  Play("until TitleMainPanel 60\n");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Progress was not saved"));
+  disk.SetReadOnly(false);
+}
+
 /// Too small for the music, which is the largest download.
 struct OnATinyDisk : OnItsOwnDisk {
   OnATinyDisk() : OnItsOwnDisk(2) {}

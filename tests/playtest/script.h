@@ -46,6 +46,7 @@ class Script {
   void PressKey(Line& line);
   void Expect(Line& line);
   void Never(Line& line);
+  void NeverUnless(Line& line);
   void ExpectClipboard(Line& line);
   void ExpectLog(Line& line);
   void Floor(Line& line);

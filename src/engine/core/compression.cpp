@@ -7,18 +7,28 @@
 namespace engine {
 namespace {
 
-/// zlib's window of 2^15 bytes, plus 16 for the gzip header and trailer in place of zlib's own.
-constexpr int GzipWindowBits = 15 + 16;
-constexpr int MemoryLevel = 8;
+/// 16 more than the bits of the window ask for the gzip header and trailer in place of zlib's own.
+constexpr int GzipBits = 16;
+constexpr int SmallestWindowBits = 9, LargestWindowBits = 15;
 constexpr std::size_t ChunkBytes = 64 << 10;
 
 Bytef* In(std::string_view bytes) { return reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data())); }
+
+/// A window no larger than the bytes, whose setting up would otherwise cost a small file more than packing it.
+int WindowBits(std::size_t size) {
+  int bits = SmallestWindowBits;
+  while (bits < LargestWindowBits && (std::size_t{1} << bits) < size) ++bits;
+  return bits;
+}
 
 }  // namespace
 
 std::string Gzip(std::string_view bytes) {
   z_stream stream{};
-  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+  const int windowBits = WindowBits(bytes.size());
+  // The quickest level packs JSON nearly as small as the best, at a fraction of its time.
+  if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, windowBits + GzipBits, /*memLevel=*/windowBits - 7,
+                   Z_DEFAULT_STRATEGY) != Z_OK)
     throw std::runtime_error("gzip: no memory");
   std::string packed(deflateBound(&stream, bytes.size()), '\0');
   stream.next_in = In(bytes);
@@ -36,7 +46,7 @@ bool IsGzip(std::string_view bytes) { return bytes.starts_with(GzipMagic); }
 
 std::string Gunzip(std::string_view bytes, std::size_t maxBytes) {
   z_stream stream{};
-  if (inflateInit2(&stream, GzipWindowBits) != Z_OK) throw std::runtime_error("gunzip: no memory");
+  if (inflateInit2(&stream, LargestWindowBits + GzipBits) != Z_OK) throw std::runtime_error("gunzip: no memory");
   stream.next_in = In(bytes);
   stream.avail_in = static_cast<uInt>(bytes.size());
   std::string unpacked;

@@ -19,8 +19,9 @@ void FrameLoop::Add(Phase phase, Action<> system) {
   (*systems)[static_cast<std::size_t>(phase)].push_back(std::move(system));
 }
 
-void FrameLoop::RunFrame() {
+void FrameLoop::RunFrame(bool draws) {
   for (std::size_t phase = 0; phase < PhaseCount; ++phase) {
+    if (!draws && static_cast<Phase>(phase) == Phase::Draw) continue;
     // By index: a system may bring another into being.
     const auto& list = (*systems)[phase];
     for (std::size_t i = 0; i < list.size(); ++i) Guarded(NameOf(static_cast<Phase>(phase)), list[i]);

@@ -26,7 +26,8 @@ enum class Phase {
 class FrameLoop {
  public:
   static void Add(Phase phase, Action<> system);
-  static void RunFrame();
+  /// A step that `draws` not skips the `Draw` phase.
+  static void RunFrame(bool draws = true);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/time.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/per_boot.h"
 
@@ -33,8 +34,15 @@ std::int32_t Time::TickCount() {
 int Time::TargetFrameRate() { return clocks->targetFrameRate; }
 void Time::SetTargetFrameRate(int framesPerSecond) { clocks->targetFrameRate = std::max(framesPerSecond, 1); }
 
-void Time::Advance(float realSeconds) {
-  clocks->delta = std::clamp(realSeconds, 0.0f, MaxDelta);
+int Time::StepsFor(float realSeconds) {
+  // A frame that is a step long to within a rounding error is one step.
+  constexpr float Slack = 1e-3f;
+  const float gameSeconds = std::clamp(realSeconds, 0.0f, MaxDelta);
+  return std::max(1, static_cast<int>(std::ceil(gameSeconds / LongestStep - Slack)));
+}
+
+void Time::Advance(float realSeconds, float gameSeconds) {
+  clocks->delta = std::clamp(gameSeconds, 0.0f, MaxDelta);
   clocks->game += clocks->delta;
   clocks->real += realSeconds;
   ++clocks->frames;

@@ -13,6 +13,9 @@ using WallClock = std::function<WallTime()>;
 class Time {
  public:
   static constexpr float MaxDelta = 1.0f / 3;
+  /// A slower frame is played as several steps of game time, none longer than this, so that what the game does
+  /// (a fight above all) goes the same on a slow machine as on a quick one.
+  static constexpr float LongestStep = 1.0f / 30;
 
   /// Game seconds since the last frame, at most `MaxDelta`.
   static float Delta();
@@ -30,7 +33,10 @@ class Time {
   static int TargetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);
 
-  static void Advance(float realSeconds);
+  /// The steps that a frame of that many real seconds is played in, each as long, making up at most `MaxDelta`.
+  static int StepsFor(float realSeconds);
+  /// One step: that much real time has passed, and that much game time, at most `MaxDelta`.
+  static void Advance(float realSeconds, float gameSeconds);
   static void SetWallClock(WallClock clock);
 };
 

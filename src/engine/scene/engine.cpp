@@ -1,5 +1,7 @@
 #include "engine/scene/engine.h"
 
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/downloadable_content.h"
 #include "engine/assets/http.h"
@@ -42,8 +44,12 @@ Engine::~Engine() {
 }
 
 void Engine::RunFrame(float realSeconds) {
-  Time::Advance(realSeconds);
-  FrameLoop::RunFrame();
+  const int steps = Time::StepsFor(realSeconds);
+  const float gameSeconds = std::min(realSeconds, Time::MaxDelta) / static_cast<float>(steps);
+  for (int step = 1; step <= steps; ++step) {
+    Time::Advance(realSeconds / static_cast<float>(steps), gameSeconds);
+    FrameLoop::RunFrame(/*draws=*/step == steps);
+  }
 }
 
 Event<bool>& Engine::OnPause() { return lifecycle->onPause; }

@@ -31,6 +31,7 @@ class Engine {
   Engine(const Engine&) = delete;
   ~Engine();
 
+  /// Plays a frame that took that many real seconds, in steps no longer than `Time::LongestStep`, and draws it once.
   void RunFrame(float realSeconds);
 
   /// Raised with true when the window is minimised, and with false when it is back.

@@ -56,8 +56,8 @@ void FieldUIController::CreatePanels(const std::vector<int>& equipmentMasterSkil
   pauseMenuPanel->RegisterCloseCallback(Bind(&FieldUIController::CloseMenu));
 }
 
-Routine FieldUIController::SetUp(int floorNum, int levelExp, bool isComeback) {
-  interactionPanel->SetUp(floorNum, levelExp, isComeback);
+Routine FieldUIController::SetUp(int floorNum, int levelExp) {
+  interactionPanel->SetUp(floorNum, levelExp);
   skillSelectPanel->GetNode().SetActive(false);
   pauseMenuPanel->SetLevelAndExp(levelExp);
   isMenuOpened = false;

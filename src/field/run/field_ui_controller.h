@@ -44,7 +44,7 @@ class FieldUIController final : public Component {
   };
 
   Routine Init(std::vector<int> equipmentMasterSkillIds, Callbacks handedOver);
-  Routine SetUp(int floorNum, int levelExp, bool isComeback);
+  Routine SetUp(int floorNum, int levelExp);
   void Pause();
   void Resume();
   void Reset();

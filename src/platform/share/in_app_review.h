@@ -4,12 +4,17 @@
 
 namespace platform {
 
-/// Stands in for the store's review dialog. There is no store page to rate, so both steps succeed with nothing shown.
+/// Stands in for the store's review dialog. There is no store page to rate, so the request is refused and the game goes
+/// on at once, rather than waiting for the player to close a dialog that never showed.
 struct InAppReview {
   /// The store's permission to show the dialog once.
   struct Info {};
 
-  static engine::Async<Info> RequestReviewFlow() { return Succeeded<Info>(); }
+  static engine::Async<Info> RequestReviewFlow() {
+    const auto work = engine::Async<Info>::Begin();
+    work.Fail("there is no store page to rate");
+    return work;
+  }
   static engine::Async<> LaunchReviewFlow(Info) { return Succeeded<std::monostate>(); }
 
  private:

@@ -79,6 +79,8 @@ ExecuteGachaReturn Execute(FunctionCall& call, const ExecuteGachaParam& param) {
   if (param.hash.empty()) return Draw(call, param);
   if (const auto first = call.player.FirstAnswer(param.hash)) return FromJsonText<ExecuteGachaReturn>(*first);
   ExecuteGachaReturn reply = Draw(call, param);
+  // Every reply is stamped with the call's time on its way out; the kept one too, so that it holds nothing else.
+  reply.meta->serverTime = call.now.time_since_epoch() / std::chrono::milliseconds(1);
   call.player.NoteAnswer(param.hash, ToJsonText(reply));
   return reply;
 }

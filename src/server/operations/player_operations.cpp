@@ -8,7 +8,7 @@ namespace server {
 namespace {
 
 constexpr std::size_t MaxIdLength = 128;
-/// The box of equipment, by far the largest save, takes some 35 bytes a piece once packed, and holds at most 9,999.
+/// The box of equipment, by far the largest save, takes some 45 bytes a piece once packed, and holds at most 9,999.
 /// An earlier version's unpacked box took 307 bytes a piece.
 constexpr std::int64_t MaxSaveBytes = 2 << 20;
 constexpr std::int64_t MaxSaveBytesPerPlayer = 4 << 20;

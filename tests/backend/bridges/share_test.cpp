@@ -47,7 +47,8 @@ TEST_F(Sharing, AResetStopsOnlyTheLatestReview) {
   reviews->RequestReview([](bool) { FAIL(); });
   reviews->Reset();
   RunFrames(5);
-  EXPECT_THAT(outcomes, ElementsAre(true));
+  // Without a store to rate the game in, the request is refused.
+  EXPECT_THAT(outcomes, ElementsAre(false));
 }
 
 }  // namespace

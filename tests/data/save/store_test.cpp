@@ -201,13 +201,20 @@ constexpr Spoiling Spoilings[] = {
        }
        ReplaceFile(manifest, lines);
      }},
+    // Sparse: it takes no room on the disk, but more memory than any machine has if it is read.
+    {"a file grown to 2 TiB",
+     [](const std::filesystem::path& generation) {
+       std::filesystem::resize_file(generation / LocalItemBox::FileName, std::uintmax_t{2} << 40);
+     }},
 };
 
-/// Every file under the data folder with its bytes.
+/// Every file under the data folder with its bytes, or only its size when it is far larger than any save.
 std::map<std::string, std::string> FilesUnder(const std::filesystem::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) files[relative(entry.path(), folder).string()] = *ReadFile(entry.path());
+    if (!entry.is_regular_file()) continue;
+    files[relative(entry.path(), folder).string()] =
+        entry.file_size() > (1 << 30) ? fmt::format("{} bytes", entry.file_size()) : *ReadFile(entry.path());
   }
   return files;
 }
@@ -269,6 +276,36 @@ TEST_F(SaveStore, SavesOfWhichNoGenerationIsWholeAreNeverTakenForANewPlayersAndA
     EXPECT_EQ(FilesUnder(dataFolder.Path()), before) << c.what;
   }
   testing::internal::GetCapturedStderr();
+}
+
+TEST_F(SaveStore, ASavesFolderThatCannotBeListedIsDamagedNotANewPlayers) {
+  Play(7);
+  ASSERT_TRUE(Saves().Save());
+  const auto saves = dataFolder.Path() / "saves";
+  const auto kept = dataFolder.Path() / "kept";
+  const struct {
+    const char* what;
+    void (*spoil)(const std::filesystem::path& saves);
+  } cases[] = {
+      {"a file", [](const std::filesystem::path& saves) { ReplaceFile(saves, "saves"); }},
+      {"a broken link", [](const std::filesystem::path& saves) { create_directory_symlink("gone", saves); }},
+      {"a link to itself", [](const std::filesystem::path& saves) { create_directory_symlink("saves", saves); }},
+  };
+  testing::internal::CaptureStderr();
+  for (const auto& c : cases) {
+    std::filesystem::rename(saves, kept);
+    c.spoil(saves);
+    const auto type = std::filesystem::symlink_status(saves).type();
+    ReadFilesAgain();
+    EXPECT_TRUE(Saves().IsDamaged()) << c.what;
+    EXPECT_FALSE(Saves().Save()) << c.what;
+    EXPECT_EQ(std::filesystem::symlink_status(saves).type(), type) << c.what << " was replaced";
+    std::filesystem::remove(saves);
+    std::filesystem::rename(kept, saves);
+  }
+  testing::internal::GetCapturedStderr();
+  ReadFilesAgain();
+  EXPECT_EQ(Saves().Player()->Gold(), 7);
 }
 
 TEST(SaveGenerationManifest, NamesEveryFileWithItsSizeAndHash) {

@@ -87,7 +87,7 @@ TEST_F(RunRewards, AGiftOfTheGodWaitsForTheBossDefeatToBeDismissed) {
   EXPECT_TRUE(Saves().Field()->FieldInfo()->isGodEventCompleted);
 }
 
-TEST_F(RunRewards, LevelUpsAndAngelsDrawByTheNormalWeightsAndTheOtherShrinksByTheSpecial) {
+TEST_F(RunRewards, LevelUpsAndAngelsDrawByTheNormalWeightsAndTheOtherShrinesByTheSpecial) {
   constexpr int Normal = 100001, Special = 100020;
   Prepare();
   test::AddRow<MasterLotterySkillTable>(MasterLoader::RequireHero(HeroId)->masterLotterySkillTableId,

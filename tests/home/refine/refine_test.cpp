@@ -1,6 +1,16 @@
+#include <fmt/format.h>
+
+#include "data/master/ids/text_ids.h"
+#include "data/master/rows/equipment.h"
+#include "data/master/rows/game_parameter.h"
 #include "home/home_test.h"
+#include "home/refine/home_fusion_panel.h"
+#include "home/refine/home_refine_equipment_list_panel.h"
 #include "home/refine/owned_piece.h"
 #include "home/refine/refine_screens.h"
+#include "support/rows.h"
+#include "ui/dialogs/common/pop_common_window.h"
+#include "ui/dialogs/ui_pop_window.h"
 
 namespace home {
 namespace {
@@ -69,6 +79,49 @@ TEST_F(Refining, AFusionInAFullBoxGivesItsResult) {
   const auto result = Box().CollectiveEquipList().back();
   EXPECT_EQ(result->MasterCollectiveEquipId(), Cap + 1);
   EXPECT_EQ(result->Level(), 3);
+}
+
+TEST_F(Refining, APieceFusesOnlyBelowTheTopRarityAndPowersUpOnlyBelowItsTopLevel) {
+  const int top = MasterLoader::LoadGameParameter()->equipMaxRarity;
+  constexpr int BelowTop = 99001, AtTop = 99002;
+  for (const auto& [id, rarity] : {std::pair{BelowTop, top - 1}, {AtTop, top}}) {
+    test::AddRow<MasterCollectiveEquip>(
+        id, fmt::format(R"({{"rarity": {}, "nextRarityCollectiveEquipId": {}}})", rarity, Cap + 1));
+  }
+  const struct {
+    int id, extraMaterials;
+    bool canFuse;
+  } fusions[] = {{BelowTop, 0, true}, {BelowTop, -1, false}, {BelowTop, 1, false}, {AtTop, 0, false}};
+  for (const auto& c : fusions) {
+    const std::string base = Box().AddCollectiveEquip(c.id, 1)->EquipBoxId();
+    HomeFusionPanel::Materials materials;
+    const int needed = MasterLoader::GetFusionMaterialNumByRarity(MasterLoader::RequireCollectiveEquip(c.id)->rarity);
+    for (int i = 0; i < needed + c.extraMaterials; ++i)
+      materials.at(i) = Box().AddCollectiveEquip(c.id, 1)->EquipBoxId();
+    EXPECT_EQ(HomeFusionPanel::CheckFusion(base, materials), c.canFuse) << c.id << " with " << c.extraMaterials;
+  }
+
+  const auto cap = MasterLoader::RequireCollectiveEquip(Cap);
+  const int topLevel = MasterLoader::GetEquipmentMaxLevelByRarity(cap->rarity);
+  for (const auto& [level, canLevel] : {std::pair{topLevel - 1, true}, {topLevel, false}}) {
+    const auto piece = Box().AddCollectiveEquip(Cap, level);
+    EXPECT_EQ(HomeRefineEquipmentListPanel::CheckEnablePowerUpSelect(*piece, *cap), canLevel) << level;
+  }
+}
+
+TEST_F(Refining, ASaleWarnsOfAPieceFromTheWarningRarityOn) {
+  const int warning = MasterLoader::LoadGameParameter()->equipSaleWarningRarity;
+  const std::string notice = MasterLoader::GetLocalizedText(TextId::EquipSellRareWarnText, {std::to_string(warning)});
+  auto& screen = Home().GetScreen<RefineEquipmentListScreen>();
+  for (const auto& [rarity, warns] : {std::pair{warning - 1, false}, {warning, true}, {warning + 1, true}}) {
+    const int id = 99100 + rarity;
+    test::AddRow<MasterCollectiveEquip>(id, fmt::format(R"({{"rarity": {}}})", rarity));
+    screen.SaleEquip({Box().AddCollectiveEquip(id, 1)->EquipBoxId()});
+    const auto dialog = UIPopWindow::PopCommonInstance();
+    const std::string text(dialog->GetNode().Find("Window/Frame/Message/Description")->GetComponent<Text>()->GetText());
+    EXPECT_EQ(text.find(notice) != std::string::npos, warns) << rarity << ": " << text;
+    Play("wait 0.7\ntap Buttons/No\nuntil-gone PopCommonWindow");
+  }
 }
 
 TEST_F(Refining, ASalePaysForTheChosenPieceOnly) {

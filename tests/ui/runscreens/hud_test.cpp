@@ -15,7 +15,7 @@ class Hud : public RunScreenTest {
     hud->RegisterCallbacks([this](Vector2 direction, float power) { steering.push_back(direction * power); },
                            [this] { ++releases; }, nullptr, [this] { ++menuTaps; },
                            [this](int exp, int) { levelUps.push_back(exp / 100); }, nullptr);
-    hud->SetUp(3, 40, /*isComeback=*/false);
+    hud->SetUp(3, 40);
     RunFrames();
   }
 
@@ -59,6 +59,23 @@ TEST_F(Hud, TheRingTrailsTheFirstFingerAndIgnoresASecond) {
   EXPECT_FALSE(Shows("StickRing"));
 }
 
+TEST_F(Hud, AFloorChangeLetsGoOfTheStickUntilTheNextPress) {
+  Finger(0, Kind::PointerDown, {300, 800});
+  Finger(0, Kind::PointerMove, {300, 700});
+  hud->Reset();
+  EXPECT_EQ(releases, 1);
+  EXPECT_FALSE(Shows("StickRing"));
+  steering.clear();
+  Finger(0, Kind::PointerMove, {300, 600});
+  Finger(0, Kind::PointerUp, {300, 600});
+  EXPECT_TRUE(steering.empty()) << "the finger held through the change steers no more";
+  EXPECT_EQ(releases, 1);
+
+  Finger(0, Kind::PointerDown, {300, 800});
+  Finger(0, Kind::PointerMove, {345, 800});
+  ExpectSteering({0.6f, 0});
+}
+
 TEST_F(Hud, TheMenuButtonNeverTakesTheStick) {
   Play("tap Menu\n drag 660 60 300 600 0.2");
   EXPECT_EQ(menuTaps, 1);
@@ -82,7 +99,7 @@ TEST_F(Hud, ExperienceFillsLevelByLevelAndHoldsTheHintBack) {
   EXPECT_FALSE(Shows("ExpGauge"));
   EXPECT_TRUE(Shows("NextFloorHint"));
 
-  hud->SetUp(4, 220, /*isComeback=*/false);
+  hud->SetUp(4, 220);
   EXPECT_FALSE(Shows("NextFloorHint"));
 }
 

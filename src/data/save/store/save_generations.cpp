@@ -26,6 +26,8 @@ constexpr std::size_t HashLength = 64;
 constexpr std::string_view Gap = "  ";
 constexpr std::string_view SizeOpening = "# ";
 constexpr std::string_view SizeEnding = " bytes";
+/// Far above any save file; a larger one is damage, and is not read, so that it cannot exhaust memory at a start.
+constexpr std::uintmax_t MaxFileBytes = 64 << 20;
 
 struct Entry {
   std::string hash;
@@ -85,6 +87,14 @@ std::optional<int> LeadingNumber(const std::string& name) {
   return ParseInt(std::string_view(name).substr(0, static_cast<std::size_t>(digits)));
 }
 
+/// A file's bytes, unless it is larger than any save file or not of the size that its manifest gives.
+std::optional<std::string> ReadSaveFile(const fs::path& path, std::optional<std::size_t> expectedSize = {}) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  if (error || size > MaxFileBytes || (expectedSize && size != *expectedSize)) return std::nullopt;
+  return ReadFile(path);
+}
+
 }  // namespace
 
 SaveGenerations::SaveGenerations(fs::path dataFolder, std::vector<std::string> fileNames)
@@ -118,15 +128,15 @@ int SaveGenerations::NextNumber(int current) const {
 
 SaveGenerations::Generation SaveGenerations::ReadGeneration(int number) const {
   Generation generation{.number = number};
-  const auto manifest = ReadFile(PathOf(number, ManifestName));
+  const auto manifest = ReadSaveFile(PathOf(number, ManifestName));
   const auto entries = manifest ? ParseManifest(*manifest) : std::nullopt;
   if (!entries) generation.damaged.emplace_back(ManifestName);
   for (const auto& name : fileNames) {
     if (entries && !entries->contains(name)) generation.damaged.push_back(name);
   }
   for (const auto& [name, entry] : entries ? *entries : decltype(entries)::value_type{}) {
-    auto bytes = ReadFile(PathOf(number, name));
-    if (bytes && (!entry.size || bytes->size() == *entry.size) && Sha256Hex(*bytes) == entry.hash) {
+    auto bytes = ReadSaveFile(PathOf(number, name), entry.size);
+    if (bytes && Sha256Hex(*bytes) == entry.hash) {
       generation.files.emplace(name, std::move(*bytes));
     } else {
       generation.damaged.push_back(name);
@@ -134,18 +144,25 @@ SaveGenerations::Generation SaveGenerations::ReadGeneration(int number) const {
   }
   for (const auto& name : fileNames) {
     if (generation.files.contains(name)) continue;
-    if (auto bytes = ReadFile(PathOf(number, name))) generation.unchecked.emplace(name, std::move(*bytes));
+    if (auto bytes = ReadSaveFile(PathOf(number, name))) generation.unchecked.emplace(name, std::move(*bytes));
   }
   return generation;
 }
 
 std::vector<SaveGenerations::Generation> SaveGenerations::Read() const {
+  // A "saves" that is there but cannot be listed (a file, a broken link, no right to read it) may hold every
+  // generation: it is damaged, not a new player's.
+  std::error_code error;
+  fs::directory_iterator listing(Folder(), error);
+  if (std::error_code missing; error && fs::symlink_status(Folder(), missing).type() != fs::file_type::not_found) {
+    return {Generation{.number = 0, .damaged = {std::string(FolderName)}}};
+  }
   std::vector<Generation> generations;
   for (const int number : Numbers()) generations.push_back(ReadGeneration(number));
 
   Generation loose;
   for (const auto& name : fileNames) {
-    if (auto bytes = ReadFile(PathOf(0, name))) loose.files.emplace(name, std::move(*bytes));
+    if (auto bytes = ReadSaveFile(PathOf(0, name))) loose.files.emplace(name, std::move(*bytes));
   }
   if (!loose.files.empty()) generations.push_back(std::move(loose));
   return generations;

@@ -41,7 +41,8 @@ class SaveGenerations {
   /// `fileNames` are those that every generation holds, and that generation 0 may hold.
   SaveGenerations(std::filesystem::path dataFolder, std::vector<std::string> fileNames);
 
-  /// Every generation that was switched in, newest first.
+  /// Every generation that was switched in, newest first. When "saves/" is there but cannot be listed, only one that
+  /// is damaged in "saves". No file larger than any save can be is read.
   std::vector<Generation> Read() const;
   /// Whether a generation is on the disk once written, or may yet be lost to a power cut (never half of it: a torn
   /// generation fails its manifest and the one before is read).

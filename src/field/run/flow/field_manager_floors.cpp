@@ -168,7 +168,7 @@ Routine FieldManager::SetUpManagers() {
   co_await enemyManager->SetUp();
   cameraManager->SetUp(*this, enemyManager->ExistsEnemy());
   co_await uiController->SetUp(LocalLogicFieldInfoData()->GetCurrentFloorNumber(),
-                               LocalLogicFieldPartyData()->LevelExp(), isComebackField);
+                               LocalLogicFieldPartyData()->LevelExp());
 }
 
 void FieldManager::SetUpPortals() {

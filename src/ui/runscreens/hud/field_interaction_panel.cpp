@@ -75,14 +75,13 @@ void FieldInteractionPanel::UnregisterCallbacks() {
   bossSubjugation->UnregisterCallbacks();
 }
 
-void FieldInteractionPanel::SetUp(int floorNum, int inCurrentExp, bool isComeback) {
+void FieldInteractionPanel::SetUp(int floorNum, int inCurrentExp) {
   floorText->SetText(FloorLabel(floorNum));
   expGauge->SetUp(inCurrentExp);
   bossSubjugation->SetFloorCount(floorNum);
   StopNextFloorAdvertize();
   showNextFloorAdvertizeTrigger = false;
   isPausingGauge = false;
-  if (isComeback) PlayNextFloorAdvertize();
 }
 
 void FieldInteractionPanel::Pause() {
@@ -104,6 +103,12 @@ void FieldInteractionPanel::Reset() {
   nextFloorAdvertize->Reset();
   musicIntroduction->Reset();
   isPausingGauge = false;
+  // A finger held through a gate lets go of the hero, or he would walk on into the next floor's door.
+  if (stickPointerId) {
+    ShowStick(false);
+    ResetState();
+    Release();
+  }
 }
 
 void FieldInteractionPanel::SetScore(int score) {

@@ -43,11 +43,11 @@ class FieldInteractionPanel final : public UIWidget,
   void RegisterBossSubjugationCallbacks(Action<> onWaitStart, Action<Action<bool>> onBeginEnding, Action<> onComplete);
   void UnregisterCallbacks();
 
-  /// For each floor. `isComeback` marks the first floor of a resumed run, whose way on is already open.
-  void SetUp(int floorNum, int inCurrentExp, bool isComeback);
+  /// For each floor. A resumed floor is fought again from its first wave, so its hint waits for the win like any other.
+  void SetUp(int floorNum, int inCurrentExp);
   void Pause();
   void Resume();
-  /// Between floors.
+  /// Between floors. A finger that holds the stick steers no more until it is lifted and pressed again.
   void Reset();
   /// Before it is destroyed; it holds nothing that needs giving back.
   void Clear() {}
