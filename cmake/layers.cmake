@@ -1,9 +1,21 @@
 # A layer is an object library, so that components which register themselves survive linking even when only a
 # template names them.
 
-# One precompiled header serves every target, unless a compiler cache is in use: a precompiled header records the
-# folder it was made in, so every object made with it would be cached for one clone only.
+# One precompiled header serves every target. Under a compiler cache it is off unless asked for: the header records
+# the folder it was made in, so every object made with it would be cached for one build folder only, and the clones
+# that share one cache would each rebuild everything. A one-off build from scratch gains from it (README).
 if(CMAKE_CXX_COMPILER_LAUNCHER)
+  set(precompiled_by_default OFF)
+else()
+  set(precompiled_by_default ON)
+endif()
+option(THREEGATES_PRECOMPILED_HEADER "Build with one precompiled header; under ccache its objects are cached per folder"
+       ${precompiled_by_default})
+if(THREEGATES_PRECOMPILED_HEADER)
+  # Left without a time, the header's objects can be cached; the cache must then overlook the header's own macros.
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  list(TRANSFORM CMAKE_CXX_COMPILER_LAUNCHER REPLACE "^CCACHE_SLOPPINESS=" "CCACHE_SLOPPINESS=pch_defines,")
+else()
   set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
 endif()
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")

@@ -1,8 +1,6 @@
 #include "server/new_account_limiter.h"
 
-#include <arpa/inet.h>
-
-#include <array>
+#include "server/networks.h"
 
 namespace server {
 
@@ -18,13 +16,6 @@ bool NewAccountLimiter::MayCreate(std::string_view address, WallTime now) {
 
 void NewAccountLimiter::CountCreated(std::string_view address, WallTime now) {
   made[NetworkOf(address)].push_back(now);
-}
-
-std::string NewAccountLimiter::NetworkOf(std::string_view address) {
-  std::array<unsigned char, 16> bytes{};
-  if (inet_pton(AF_INET6, std::string(address).c_str(), bytes.data()) != 1) return std::string(address);
-  constexpr std::size_t NetworkBytes = 8;
-  return std::string(reinterpret_cast<const char*>(bytes.data()), NetworkBytes);
 }
 
 }  // namespace server

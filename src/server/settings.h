@@ -22,7 +22,8 @@ struct Settings {
   std::filesystem::path keyFile;
   /// Workers that answer requests; waiting on connections takes none of them.
   int threadCount = 4;
-  /// Connections that one address may have open at once, and all addresses together; those beyond are closed unread.
+  /// Connections that one address (for IPv6, one /64) may have open at once, and all addresses together; those beyond
+  /// are closed unread.
   /// An open connection costs the server no thread, so these only keep one peer from taking every socket.
   int connectionsPerAddress = 512;
   int maxConnections = 4096;

@@ -12,6 +12,8 @@
 #include <mutex>
 #include <thread>
 
+#include "server/networks.h"
+
 namespace server {
 
 namespace asio = boost::asio;
@@ -197,12 +199,14 @@ class WebServer::Loop {
     session->Begin();
   }
 
-  /// False when the address, or the server, has its fill of connections.
+  /// False when the address, or the server, has its fill of connections. An IPv6 peer counts by its /64, whose
+  /// addresses are all its own.
   bool TakePlace(const std::string& peer) {
     const std::scoped_lock lock(countMutex);
-    int& mine = perAddress[peer];
+    const std::string network = NetworkOf(peer);
+    int& mine = perAddress[network];
     if (isStopping || total >= settings.maxConnections || mine >= settings.connectionsPerAddress) {
-      if (mine == 0) perAddress.erase(peer);
+      if (mine == 0) perAddress.erase(network);
       return false;
     }
     ++mine;
@@ -213,7 +217,8 @@ class WebServer::Loop {
   void GivePlace(const std::string& peer) {
     const std::scoped_lock lock(countMutex);
     --total;
-    if (--perAddress[peer] <= 0) perAddress.erase(peer);
+    const std::string network = NetworkOf(peer);
+    if (--perAddress[network] <= 0) perAddress.erase(network);
   }
 
   /// Ends the connections past their deadlines, and once stopping, those that wait on their peers. The sweeps stop
@@ -257,6 +262,7 @@ class WebServer::Loop {
   std::list<std::weak_ptr<Connection>> open;
 
   std::mutex countMutex;
+  /// By `NetworkOf`.
   std::map<std::string, int, std::less<>> perAddress;
   int total = 0;
 

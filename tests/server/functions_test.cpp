@@ -67,6 +67,7 @@ TEST_F(Functions, ARefusedDrawCostsNothing) {
   EXPECT_EQ(player.CodeOf(ExecuteGachaParam{{}, 2, 2}), 2011000);
   EXPECT_EQ(player.CodeOf(ExecuteGachaParam{{}, 2, 3}), 2011001);
   EXPECT_EQ(player.CodeOf(ExecuteGachaParam{{}, 3, 1}), 2011002);
+  EXPECT_EQ(player.CodeOf(ExecuteGachaParam{{}, 5, 1}), 2020007) << "a gacha of no draws is not on offer";
   EXPECT_EQ(player.Gems(), 1000);
 }
 
@@ -95,10 +96,10 @@ TEST_F(Functions, ADrawAskedForAgainAnswersTheFirstAndChargesNothing) {
   EXPECT_EQ(player.CodeOf(ExecuteGachaParam{{}, 2, 1, std::string(64, 'a')}), 200);
 }
 
-/// Only the latest few answers are kept; a hash older than those draws anew.
-TEST_F(Functions, AnswersAreKeptForTheLatestDrawsOnly) {
+/// Only the latest answer is kept; an earlier hash draws anew.
+TEST_F(Functions, TheAnswerIsKeptForTheLatestDrawOnly) {
   player.GetRich();
-  for (int i = 0; i < 9; ++i) player.Execute(ExecuteGachaParam{{}, 1, 1, "h" + std::to_string(i)});
+  for (const char* hash : {"h0", "h1"}) player.Execute(ExecuteGachaParam{{}, 1, 1, hash});
   const int gems = player.Gems();
   player.Execute(ExecuteGachaParam{{}, 1, 1, "h1"});
   EXPECT_EQ(player.Gems(), gems);
@@ -109,7 +110,7 @@ TEST_F(Functions, AnswersAreKeptForTheLatestDrawsOnly) {
 TEST_F(Functions, AnEarlierDatabaseGainsTheTableOfAnswers) {
   server.Stop();
   server::Database(server.settings.dataFolder / server::Service::DatabaseName, server::Schema)
-      .Run("DROP TABLE answers");
+      .Run("DROP TABLE last_answers");
   server.Start();
   player.TakeWelcomeGift();
   const ExecuteGachaParam draw{{}, 2, 1, "d1"};

@@ -80,6 +80,16 @@ TEST_F(Operations, BadRequestsGetAnErrorAndChangeNothing) {
       {"GrantEverything", "{}", Code::InvalidAPIEndpoint},
   };
   for (const auto& c : cases) EXPECT_EQ(player.Post(c.operation, c.body).Code(), c.code) << c.body.substr(0, 60);
+  const struct {
+    std::size_t length;
+    int code;
+  } deviceIds[] = {
+      {0, Code::InvalidParams}, {127, Code::AccountNotFound}, {128, Code::AccountNotFound}, {129, Code::InvalidParams}};
+  for (const auto& c : deviceIds) {
+    const LoginWithAndroidDeviceIDRequest login{.TitleId = ProductionTitleId,
+                                                .AndroidDeviceId = std::string(c.length, 'd')};
+    EXPECT_EQ(player.CodeOf(login), c.code) << "a device id of " << c.length;
+  }
 
   Client forger = player;
   for (const std::string& ticket : {std::string(), std::string(64, 'a'), player.login.PlayFabId}) {

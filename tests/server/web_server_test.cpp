@@ -7,7 +7,9 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -25,16 +27,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A connection of our own to the server, from any address of the loopback network.
+/// A connection of our own to the server, from any address of the loopback network, or from one IPv6 address to
+/// another.
 class RawConnection {
  public:
-  RawConnection(const char* from, int port) : fd(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
-    inet_pton(AF_INET, from, &address.sin_addr);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    isConnected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  RawConnection(const char* from, int port) : RawConnection(from, "127.0.0.1", port) {}
+  RawConnection(const char* from, const char* to, int port) {
+    sockaddr_storage source{}, target{};
+    const socklen_t length = AddressOf(from, 0, source);
+    AddressOf(to, port, target);
+    fd = ::socket(source.ss_family, SOCK_STREAM, 0);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&source), length);
+    isConnected = ::connect(fd, reinterpret_cast<sockaddr*>(&target), length) == 0;
   }
   RawConnection(const RawConnection&) = delete;
   RawConnection(RawConnection&& other) noexcept : fd(std::exchange(other.fd, -1)), isConnected(other.isConnected) {}
@@ -71,8 +75,23 @@ class RawConnection {
     return text;
   }
 
-  int fd;
+  int fd = -1;
   bool isConnected = false;
+
+ private:
+  static socklen_t AddressOf(const char* text, int port, sockaddr_storage& address) {
+    const auto net = htons(static_cast<std::uint16_t>(port));
+    if (auto& v4 = reinterpret_cast<sockaddr_in&>(address); inet_pton(AF_INET, text, &v4.sin_addr) == 1) {
+      v4.sin_family = AF_INET;
+      v4.sin_port = net;
+      return sizeof v4;
+    }
+    auto& v6 = reinterpret_cast<sockaddr_in6&>(address);
+    inet_pton(AF_INET6, text, &v6.sin6_addr);
+    v6.sin6_family = AF_INET6;
+    v6.sin6_port = net;
+    return sizeof v6;
+  }
 };
 
 std::string PostText(std::string_view operation, std::string_view body) {
@@ -203,6 +222,44 @@ TEST(WebServer, ConnectionsBeyondTheCapOfOneAddressAreClosedUnread) {
   EXPECT_TRUE(beyond.IsEndedWithin(10s));
   EXPECT_FALSE(second.IsEndedWithin(100ms));
   EXPECT_TRUE(LoginFrom("127.0.0.4", server.settings.port, "elsewhere").starts_with(Answered));
+}
+
+/// An IPv6 peer holds a whole /64, so the cap counts its connections by that. The test runs in a network of its own,
+/// whose loopback has addresses in two /64s.
+TEST(WebServer, TheCapOfOneAddressHoldsForAWholeIpv6Network) {
+  constexpr int Skipped = 77;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (unshare(CLONE_NEWNET) != 0 || std::system("ip link set lo up && for a in 1:2::a 1:2::b 1:2:ffff::c 1:3::a; do "
+                                                  "ip -6 addr add 2001:db8:$a/128 dev lo nodad || exit 1; done") != 0) {
+      _exit(Skipped);
+    }
+    {
+      test::TestServer server;
+      server.Stop();
+      server.settings.host = "::";
+      server.settings.connectionsPerAddress = 2;
+      server.Start();
+      const int port = server.settings.port;
+      const RawConnection first("2001:db8:1:2::a", "2001:db8:1:2::a", port);
+      const RawConnection second("2001:db8:1:2::b", "2001:db8:1:2::a", port);
+      EXPECT_TRUE(first.isConnected && second.isConnected);
+      first.Send("GET /content/");
+      second.Send("GET /content/");
+      const RawConnection beyond("2001:db8:1:2:ffff::c", "2001:db8:1:2::a", port);
+      EXPECT_TRUE(beyond.IsEndedWithin(10s)) << "a third address of the same /64 was let in";
+      EXPECT_FALSE(second.IsEndedWithin(100ms));
+      const RawConnection elsewhere("2001:db8:1:3::a", "2001:db8:1:2::a", port);
+      elsewhere.Send(PostText("LoginWithAndroidDeviceID", LoginBody("elsewhere")));
+      EXPECT_TRUE(elsewhere.ReadToEnd().starts_with(Answered)) << "the next /64 was refused";
+    }
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == Skipped) GTEST_SKIP() << "no network of its own can be made here";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 /// A body over the limit is answered from its head, and what follows is dropped only up to a body's worth, so that a

@@ -53,7 +53,9 @@ constexpr std::string_view Tables = R"([
   ["GachaTable", "40", {"gachaId": 4, "prizeType": "Item", "weight": 0}],
   ["GachaTable", "41", {"gachaId": 4, "prizeType": "Item", "weight": 1}],
   ["GachaTable", "42", {"gachaId": 4, "prizeType": "Item", "weight": 29}],
-  ["GachaTable", "43", {"gachaId": 4, "prizeType": "Item", "weight": 70}]
+  ["GachaTable", "43", {"gachaId": 4, "prizeType": "Item", "weight": 70}],
+  ["Gacha", "5", {"paidConsumeCost": 10, "exeCount": 0}],
+  ["GachaTable", "50", {"gachaId": 5, "prizeType": "Item", "prizeId": 500, "weight": 1}]
 ])";
 
 RawReply ReplyOf(const httplib::Result& result) { return result ? RawReply{result->status, result->body} : RawReply(); }

@@ -9,7 +9,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/json.h"
-#include "engine/core/ref.h"
+#include "engine/core/tracked.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/ref.h"
+#include "engine/core/tracked.h"
 
 namespace engine {
 

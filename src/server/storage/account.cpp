@@ -11,8 +11,6 @@ namespace server {
 namespace {
 
 constexpr std::size_t PlayerIdBytes = 8;
-/// A device retries only its latest paid call, and sends none other meanwhile.
-constexpr int KeptAnswers = 8;
 
 TextMap ToMap(std::vector<std::tuple<std::string, std::string>> rows) {
   TextMap map;
@@ -87,16 +85,14 @@ bool Account::NotePayment(std::string_view hash) {
 }
 
 std::optional<std::string> Account::FirstAnswer(std::string_view requestId) const {
-  return database.Find<std::string>("SELECT answer FROM answers WHERE player = ? AND hash = ?", id,
-                                    Sha256Hex(requestId));
+  return database.Find<std::string>("SELECT answer FROM last_answers WHERE player = ? AND request = ?", id, requestId);
 }
 
 void Account::NoteAnswer(std::string_view requestId, std::string_view answer) {
-  database.Run("INSERT INTO answers (player, hash, answer) VALUES (?, ?, ?)", id, Sha256Hex(requestId), answer);
   database.Run(
-      "DELETE FROM answers WHERE player = ? AND rowid NOT IN "
-      "(SELECT rowid FROM answers WHERE player = ? ORDER BY rowid DESC LIMIT ?)",
-      id, id, std::int64_t{KeptAnswers});
+      "INSERT INTO last_answers VALUES (?, ?, ?) "
+      "ON CONFLICT (player) DO UPDATE SET request = excluded.request, answer = excluded.answer",
+      id, requestId, answer);
 }
 
 bool Account::NoteOrder(std::string_view orderId) {

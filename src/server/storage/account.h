@@ -29,9 +29,10 @@ class Account {
   [[nodiscard]] bool Debit(std::string_view currency, int amount);
   /// False when that payment was noted before.
   [[nodiscard]] bool NotePayment(std::string_view hash);
-  /// What a paid call of that id first answered, when it is one of the latest.
+  /// What a paid call of that id first answered, when it was the latest.
   std::optional<std::string> FirstAnswer(std::string_view requestId) const;
-  /// Keeps the answer to a paid call, and forgets all but the latest few, which is as far back as a device retries.
+  /// Keeps the answer to a paid call in place of the one before: a device retries only its latest call, and sends no
+  /// other until that one has its answer.
   void NoteAnswer(std::string_view requestId, std::string_view answer);
   /// False when that order was noted before, for any player.
   [[nodiscard]] bool NoteOrder(std::string_view orderId);

@@ -86,13 +86,12 @@ CREATE TABLE claims (
 
 /// Tables that came after the first databases were made. Each opening makes those that a database lacks.
 inline constexpr Database::Sql Additions[] = {
-    // The first answer to each of a player's latest paid calls, by a hash of the id that the caller gave it.
-    R"(CREATE TABLE IF NOT EXISTS answers (
-  player TEXT NOT NULL REFERENCES players,
-  hash TEXT NOT NULL,
-  answer TEXT NOT NULL,
-  UNIQUE (player, hash)
-))",
+    // The first answer to each player's latest paid call, by the id that the caller gave it.
+    R"(CREATE TABLE IF NOT EXISTS last_answers (
+  player TEXT PRIMARY KEY REFERENCES players,
+  request TEXT NOT NULL,
+  answer TEXT NOT NULL
+) WITHOUT ROWID)",
 };
 
 }  // namespace server

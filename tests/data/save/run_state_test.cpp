@@ -62,6 +62,25 @@ TEST_F(RunState, PortalsGetTheElementsThatTheFloorAsksFor) {
   EXPECT_THAT(allocated, testing::Each(UnorderedElementsAre(Fire, Frozen, Thunder)));
 }
 
+TEST_F(RunState, AllocatedElementsGiveTheNormalPortalTheHigherFromARollOfFiftyOn) {
+  using enum FloorElement;
+  LocalField& run = *Saves().Field();
+  run.ResetRandomSeed();
+  const auto twin = DeepCopy(Saves().Field());
+  std::set<int> boundaryRolls;
+  for (int i = 0; i < 3000; ++i) {
+    const auto easy = static_cast<FloorElement>(twin->GetRandomOfLotteryFloor(0, static_cast<int>(Raw)));
+    const int roll = twin->GetRandomOfLotteryFloor(0, 100);
+    run.LotteryNextFieldElement(LotteryNextFloorElement::AllocateRandom);
+    const auto elements = run.FieldInfo()->PortalElements();
+    ASSERT_EQ(elements[0], easy);
+    const FloorElement higher = easy == Thunder ? Frozen : Thunder;
+    EXPECT_EQ(elements[1] == higher, roll >= 50) << roll;
+    if (roll >= 49 && roll <= 51) boundaryRolls.insert(roll);
+  }
+  EXPECT_THAT(boundaryRolls, ElementsAre(49, 50, 51));
+}
+
 TEST_F(RunState, EachPortalDrawsHowFarItLeadsFromItsOwnListAndStream) {
   Row<MasterFloor>(10, R"({"easyPortalSkipFloorNumbers": [1, 2, 3, 4, 5, 6, 7], "normalPortalSkipFloorNumbers":
       [11, 12, 13, 14, 15, 16, 17], "hardPortalSkipFloorNumbers": [21, 22, 23, 24, 25, 26, 27]})");
@@ -79,12 +98,14 @@ TEST_F(RunState, EachPortalDrawsHowFarItLeadsFromItsOwnListAndStream) {
 
 TEST_F(RunState, PortalsLeadToFieldsThatSuitTheElementAndThePass) {
   Row<MasterStage>(1, R"({"floorIds": [10, 11, 12]})");
-  Row<MasterFloor>(10, R"({"nextFloorElement": "Frozen", "hardPortalSkipFloorNumbers": [5]})");
+  // A portal that leads nowhere draws no field, not even one of the floor it stands on.
+  Row<MasterFloor>(10, R"({"nextFloorElement": "Frozen", "hardPortalSkipFloorNumbers": [5], "frozenFieldIds": [103]})");
   Row<MasterFloor>(11, R"({"frozenFieldIds": [100, 101]})");
   Row<MasterFloor>(12, R"({"frozenFieldIds": [102]})");
   Row<MasterField>(100, R"({"stageLoopCountMax": 0})");
   Row<MasterField>(101, R"({"stageLoopCountMin": 1})");
   Row<MasterField>(102);
+  Row<MasterField>(103);
 
   LocalLogicField run(Saves().Field());
   const auto info = run.LocalLogicFieldInfoData();
@@ -106,6 +127,25 @@ TEST_F(RunState, PortalsLeadToFieldsThatSuitTheElementAndThePass) {
   EXPECT_THAT(info->PlayStoryGroupID(), ElementsAre(4));
   EXPECT_EQ(run.LotteryMasterFieldIdOfFirstFloor(11, FloorElement::Frozen), 101);
   EXPECT_EQ(run.LotteryMasterFieldIdOfFirstFloor(11, FloorElement::Fire), 0);
+}
+
+TEST_F(RunState, APortalLeadsAsFarAsItsCountWithinTheStage) {
+  const struct {
+    int index, skip, floor;
+  } cases[] = {{-1, 0, 1}, {0, 0, 1}, {0, 1, 1}, {0, 2, 2}, {2, 1, 3}, {2, 2, 4}, {2, 3, 4}, {4, 9, 4}};
+  for (const auto& c : cases) {
+    LocalFieldInfo info;
+    info.currentFloorIndex = c.index;
+    EXPECT_EQ(info.GetFloorIndexOfPortal(1, 4, c.skip), c.floor) << c.index << " + " << c.skip;
+  }
+  LocalFieldInfo info;
+  info.currentFloorIndex = 2;
+  info.SetSkippingFloorCount(0, 2, 3);
+  EXPECT_EQ(info.GetFloorIndexOfEasyPortal(0, 9), 3);
+  EXPECT_EQ(info.GetFloorIndexOfNormalPortal(0, 9), 4);
+  EXPECT_EQ(info.GetFloorIndexOfHardPortal(0, 9), 5);
+  info.SetSkippingFloorCount(-1, 0, 0);
+  EXPECT_EQ(info.GetFloorIndexOfEasyPortal(0, 9), 3) << "the easy portal leads on at least one floor";
 }
 
 TEST_F(RunState, ScoresAreTenfoldAndEndInTheContinues) {

@@ -393,6 +393,37 @@ TEST_F(SaveStore, ASaveWhileANewerDamagedGenerationIsOnTheDiskComesAfterItAndKee
   EXPECT_EQ(Saves().GameSettings()->ToBytes(), settings);
 }
 
+TEST_F(SaveStore, OnlyAFolderNamedByANumberFromOneOnIsAGeneration) {
+  Play(7);
+  ASSERT_TRUE(Saves().Save());
+  const auto saves = dataFolder.Path() / "saves";
+  const char* const others[] = {"-1", "0", "00"};
+  for (const char* name : others) {
+    std::filesystem::create_directories(saves / name);
+    ReplaceFile(saves / name / "note", name);
+  }
+  Play(8);
+  ASSERT_TRUE(Saves().Save());
+  for (const char* name : others) EXPECT_EQ(ReadFile(saves / name / "note"), name);
+  ReadFilesAgain();
+  EXPECT_EQ(Saves().Player()->Gold(), 8);
+}
+
+// No save numbers one so: a copy that some tool made, which a later number cannot follow.
+TEST_F(SaveStore, AGenerationNumberedAtTheLastIntIsNoneOfTheSavesAndIsLeftAlone) {
+  Play(7);
+  ASSERT_TRUE(Saves().Save());
+  const auto last = dataFolder.Path() / "saves" / std::to_string(std::numeric_limits<int>::max());
+  copy(Saves().PathOf(LocalPlayer::FileName).parent_path(), last);
+  ReadFilesAgain();
+  Play(8);
+  ASSERT_TRUE(Saves().Save());
+  const std::string saved = Everything();
+  ReadFilesAgain();
+  EXPECT_EQ(Everything(), saved);
+  EXPECT_TRUE(exists(last / LocalPlayer::FileName));
+}
+
 TEST_F(SaveStore, AFolderOfTheOlderLayoutIsReadAndReplacedByTheSecondSave) {
   Play(7);
   const std::string played = Everything();

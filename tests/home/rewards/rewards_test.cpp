@@ -1,6 +1,7 @@
 #include "backend/commands/queue/communication_manager.h"
 #include "backend/commands/state/communication_local_storage.h"
 #include "data/master/rows/offers.h"
+#include "data/save/collection/local_hero_box.h"
 #include "data/save/save_test.h"
 #include "engine/core/files.h"
 #include "home/home_test.h"
@@ -17,6 +18,17 @@ namespace {
 using Rewards = test::HomeTest;
 
 constexpr int FirstPowerUpMission = 401;
+
+/// Every mission but `open`, as if the player had claimed them.
+std::vector<int> AllBut(int open) {
+  std::vector<int> claimed;
+  for (const int category : MasterLoader::GetMissionCategoryIdList()) {
+    for (const int id : MasterLoader::GetMissionIdsByCategoryId(category)) {
+      if (id != open) claimed.push_back(id);
+    }
+  }
+  return claimed;
+}
 
 TEST_F(Rewards, AMissionPaysOnceAndOnlyWhenTheBackEndAgrees) {
   Saves().Achievement()->CountUpEquipmentPowerUpCount(1);
@@ -54,15 +66,6 @@ TEST_F(Rewards, AMissionIsClearedFromItsOwnGoalOnByItsOwnCount) {
       "conditionsNum": 5})");
   test::AddRow<MasterMission>(Logins, R"({"conditionsType": "LoginDay", "masterMissionCategoryId": 4,
       "conditionsNum": 3})");
-  const auto allBut = [](int open) {
-    std::vector<int> claimed;
-    for (const int category : MasterLoader::GetMissionCategoryIdList()) {
-      for (const int id : MasterLoader::GetMissionIdsByCategoryId(category)) {
-        if (id != open) claimed.push_back(id);
-      }
-    }
-    return claimed;
-  };
   auto& records = *Saves().Achievement();
   const struct {
     int mission, powerUps, fusions, logins;
@@ -76,8 +79,65 @@ TEST_F(Rewards, AMissionIsClearedFromItsOwnGoalOnByItsOwnCount) {
     records.CountUpEquipmentPowerUpCount(c.powerUps - records.EquipmentPowerUpCount());
     records.CountUpEquipmentFusionCount(c.fusions - records.EquipmentFusionCount());
     CommunicationLocalStorage::Instance().SetTotalLoginCount(c.logins);
-    EXPECT_EQ(ExistCheckClearedMission(allBut(c.mission)), c.cleared)
+    EXPECT_EQ(ExistCheckClearedMission(AllBut(c.mission)), c.cleared)
         << c.mission << ": " << c.powerUps << " power-ups, " << c.fusions << " fusions, " << c.logins << " logins";
+  }
+}
+
+TEST_F(Rewards, AFloorMissionCountsTheBestFloorOnceOneHasBeenEntered) {
+  EnterHome();
+  constexpr int FirstFloor = 9301, ThirdFloor = 9302;
+  test::AddRow<MasterMission>(FirstFloor, R"({"conditionsType": "Floor", "masterMissionCategoryId": 2,
+      "conditionsNum": 1})");
+  test::AddRow<MasterMission>(ThirdFloor, R"({"conditionsType": "Floor", "masterMissionCategoryId": 2,
+      "conditionsNum": 3})");
+  auto& records = *Saves().Achievement();
+  records.Setup({1});
+  ASSERT_EQ(records.GetMaxFloorInAllHero(), 1);
+  const struct {
+    int mission, floor, entered;
+    bool cleared;
+  } cases[] = {{FirstFloor, 1, 0, false},
+               {FirstFloor, 1, 1, true},
+               {ThirdFloor, 2, 1, false},
+               {ThirdFloor, 3, 1, true},
+               {ThirdFloor, 4, 1, true}};
+  for (const auto& c : cases) {
+    records.UpdateMaxFloor(1, c.floor);
+    records.CountUpFloorEnterCount(c.entered - records.FloorEnterCount());
+    EXPECT_EQ(ExistCheckClearedMission(AllBut(c.mission)), c.cleared)
+        << c.mission << ": floor " << c.floor << ", entered " << c.entered;
+  }
+}
+
+TEST_F(Rewards, AnObtainingMissionIsClearedByItsOwnHeroFromItsRankOnAndByItsOwnPiece) {
+  EnterHome();
+  constexpr int HeroMission = 9601, PieceMission = 9701, Piece = 9702, OtherPiece = 9703;
+  auto& heroes = *Saves().HeroBox();
+  const auto hero = heroes.Find(1);
+  ASSERT_TRUE(hero);
+  auto other = heroes.Find(2);
+  if (!other) heroes.Add(other = std::make_shared<LocalHero>(2));
+  test::AddRow<MasterMission>(HeroMission, R"({"conditionsType": "CharaGet", "masterMissionCategoryId": 2,
+      "conditionsTargetId": 1, "conditionsTargetRank": 3, "conditionsNum": 1})");
+  test::AddRow<MasterMission>(PieceMission, R"({"conditionsType": "EquipGet", "masterMissionCategoryId": 2,
+      "conditionsTargetId": 9702, "conditionsNum": 1})");
+  auto& records = *Saves().Achievement();
+  const struct {
+    int mission, rarity, otherRarity, pieces, otherPieces;
+    bool cleared;
+  } cases[] = {
+      {HeroMission, 2, 9, 9, 9, false},  {HeroMission, 3, 0, 0, 0, true},  {HeroMission, 4, 0, 0, 0, true},
+      {PieceMission, 9, 9, 0, 9, false}, {PieceMission, 0, 0, 1, 0, true}, {PieceMission, 0, 0, 2, 0, true},
+  };
+  for (const auto& c : cases) {
+    hero->SetRarity(c.rarity);
+    other->SetRarity(c.otherRarity);
+    records.AddEquipmentAcquisitionHistory(Piece, c.pieces - records.GetCountEquipmentHistory(Piece));
+    records.AddEquipmentAcquisitionHistory(OtherPiece, c.otherPieces - records.GetCountEquipmentHistory(OtherPiece));
+    EXPECT_EQ(ExistCheckClearedMission(AllBut(c.mission)), c.cleared)
+        << c.mission << ": rarity " << c.rarity << ", other " << c.otherRarity << ", " << c.pieces << " pieces, "
+        << c.otherPieces << " others";
   }
 }
 

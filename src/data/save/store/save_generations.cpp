@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <system_error>
 
@@ -80,11 +81,18 @@ std::optional<std::map<std::string, Entry, std::less<>>> ParseManifest(std::stri
   return entries;
 }
 
+/// A generation's number, which a later one can still follow; a name of more is none that a save wrote.
+std::optional<int> NumberOf(std::string_view digits) {
+  const auto number = ParseInt(digits);
+  if (!number || *number <= 0 || *number == std::numeric_limits<int>::max()) return std::nullopt;
+  return number;
+}
+
 /// The number that a name in "saves/" begins with: "12", "12.draft" and "12.damaged1" all hold 12.
 std::optional<int> LeadingNumber(const std::string& name) {
   const auto digits = std::ranges::find_if_not(name, [](char c) { return c >= '0' && c <= '9'; }) - name.begin();
   if (digits == 0) return std::nullopt;
-  return ParseInt(std::string_view(name).substr(0, static_cast<std::size_t>(digits)));
+  return NumberOf(std::string_view(name).substr(0, static_cast<std::size_t>(digits)));
 }
 
 /// A file's bytes, unless it is larger than any save file or not of the size that its manifest gives.
@@ -110,8 +118,8 @@ std::vector<int> SaveGenerations::Numbers() const {
   std::vector<int> numbers;
   std::error_code missing;
   for (const auto& entry : fs::directory_iterator(Folder(), missing)) {
-    const auto number = ParseInt(entry.path().filename().string());
-    if (number && *number > 0 && std::to_string(*number) == entry.path().filename()) numbers.push_back(*number);
+    const auto number = NumberOf(entry.path().filename().string());
+    if (number && std::to_string(*number) == entry.path().filename()) numbers.push_back(*number);
   }
   std::ranges::sort(numbers, std::greater<>());
   return numbers;

@@ -219,6 +219,7 @@ void FieldUIPlaces::Near(const Rect& area, Visit visit) {
     }
     return;
   }
+  if (cells.empty()) return;
   if (seen.size() < slots.size()) seen.resize(slots.size(), search);
   ++search;
   for (int y = range.y0; y <= range.y1; ++y) {

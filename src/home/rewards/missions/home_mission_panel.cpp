@@ -30,12 +30,6 @@ std::string ObtainText(const MasterMission& mission, int rarity, int nameTextId)
   return MasterLoader::GetLocalizedText(mission.conditionsTextId, {rank, MasterLoader::GetLocalizedText(nameTextId)});
 }
 
-int BestFloor(const LocalAchievement& records) {
-  const int best = records.GetMaxFloorInAllHero();
-  // A fresh record starts at the first floor.
-  return best == 1 && records.FloorEnterCount() == 0 ? 0 : best;
-}
-
 int BestPartyLevel(const LocalAchievement& records) {
   int best = 0;
   for (const auto& hero : records.AchievementHeroes()) best = std::max(best, hero->MaxPartyLevel());
@@ -70,7 +64,7 @@ int HomeMissionPanel::GetMissionProgress(const MasterMission& mission) {
   using enum MasterMissionConditionsType;
   const auto records = LocalModelLoader::Instance().Achievement();
   switch (mission.conditionsType) {
-    case Floor: return BestFloor(*records);
+    case Floor: return records->BestFloorSoFar();
     case Score: return records->GetMaxScoreInAllHero();
     case PartyLevel: return BestPartyLevel(*records);
     case PowerUpCount: return records->EquipmentPowerUpCount();

@@ -127,7 +127,7 @@ TEST(FieldUIPlaces, AnswersAsASearchOfEverythingOnShow) {
   }
 }
 
-TEST(FieldUIPlaces, ForgetsWhatWasRemovedOrSweptAndMeetsABoxWiderThanItsGrid) {
+TEST(FieldUIPlaces, ForgetsWhatWasRemovedOrSweptAndMeetsABoxBeyondItsGrid) {
   FieldUIPlaces places;
   const int gauge = 0, number = 0, banner = 0;
   const Rect box = At(Number, {0, 0});
@@ -148,6 +148,17 @@ TEST(FieldUIPlaces, ForgetsWhatWasRemovedOrSweptAndMeetsABoxWiderThanItsGrid) {
   places.Put(FieldUIPlaces::None, &banner, Rect{-5000, -20, 10000, 30}, 3);
   const std::vector<Rect> taken = {At(Number, {300, 300}), Rect{-5000, -20, 10000, 30}};
   EXPECT_EQ(places.FreeMove(box, Screen, std::nullopt), FreeMoveAmong(box, Screen, taken));
+  EXPECT_TRUE(places.FreeMove(box, Screen, std::nullopt));
+}
+
+TEST(FieldUIPlaces, MeetsBoxesWiderThanItsGridWhenThereAreNoOthers) {
+  FieldUIPlaces places;
+  const int first = 0, second = 0;
+  const std::vector<Rect> banners = {Rect{-5000, -20, 10000, 200}, Rect{-5000, 400, 10000, 200}};
+  places.Put(FieldUIPlaces::None, &first, banners[0], 1);
+  places.Put(FieldUIPlaces::None, &second, banners[1], 2);
+  const Rect box = At(Number, {0, 0});
+  EXPECT_EQ(places.FreeMove(box, Screen, std::nullopt), FreeMoveAmong(box, Screen, banners));
   EXPECT_TRUE(places.FreeMove(box, Screen, std::nullopt));
 }
 
