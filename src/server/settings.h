@@ -28,7 +28,8 @@ struct Settings {
   int connectionsPerAddress = 512;
   int maxConnections = 4096;
   /// Whole seconds, however the bytes trickle: from a connection's start to the end of its request's head (a TLS
-  /// handshake included), from there to the end of the body, and for writing the reply from its first byte. The body
+  /// handshake included), from there to the end of the body, and for writing the reply from its first byte, with a
+  /// second more for each 32 KiB of it, the slowest that the game takes a download at. The body
   /// has as long as the game waits for a call, so an upload that the game still waits for is never cut.
   int headSeconds = 10;
   int bodySeconds = 30;
@@ -44,6 +45,9 @@ struct Settings {
   engine::WallClock clock = std::chrono::system_clock::now;
   /// What the deadlines of requests are measured on; called from the server's threads.
   std::function<std::chrono::steady_clock::time_point()> deadlineClock = std::chrono::steady_clock::now;
+  /// Told each time a connection is given a deadline, with the peer's address, on the server's loop: a test that
+  /// holds the deadline clock waits for it before it moves the clock.
+  std::function<void(const std::string& peer)> onDeadline;
 };
 
 }  // namespace server

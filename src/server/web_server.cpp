@@ -30,6 +30,9 @@ constexpr std::chrono::milliseconds SweepInterval{50};
 /// After an error in accepting, such as a full table of files, before trying again.
 constexpr std::chrono::milliseconds AcceptPause{100};
 constexpr std::uint32_t MaxHeadBytes = 16 << 10;
+/// A reply has a second more for each of these bytes, the slowest that the game takes a download at: a bundle is
+/// many times what a slow link carries in the reply's seconds alone.
+constexpr std::size_t ReplyBytesPerSecond = 32 << 10;
 /// How long a TLS peer has to answer the end of the session.
 constexpr std::chrono::seconds LingerTime{2};
 
@@ -277,7 +280,7 @@ class WebServer::Loop::Session final : public Connection, public std::enable_sha
 
   Session(Loop& loop, Stream stream, std::string peer, SteadyTime headDeadline)
       : loop(loop), stream(std::move(stream)), peer(std::move(peer)) {
-    deadline = headDeadline;
+    SetDeadline(headDeadline);
     parser.header_limit(MaxHeadBytes);
     // A length over the limit would fail the head; it is answered once the head is whole. (No limit at all would be
     // none, which this version of the parser takes for less than any length.)
@@ -311,6 +314,11 @@ class WebServer::Loop::Session final : public Connection, public std::enable_sha
   }
 
   SteadyTime Now() const { return loop.settings.deadlineClock(); }
+
+  void SetDeadline(SteadyTime time) {
+    deadline = time;
+    if (loop.settings.onDeadline) loop.settings.onDeadline(peer);
+  }
 
   void ReadHead() {
     http::async_read_header(stream, buffer, parser,
@@ -357,7 +365,7 @@ class WebServer::Loop::Session final : public Connection, public std::enable_sha
     if (length && *length > loop.maxBodyBytes) return Answer(/*isTooLarge=*/true);
     if (parser.is_done()) return Answer(/*isTooLarge=*/false);
     parser.body_limit(loop.maxBodyBytes);
-    deadline = Now() + std::chrono::seconds(loop.settings.bodySeconds);
+    SetDeadline(Now() + std::chrono::seconds(loop.settings.bodySeconds));
     isWaitingOnPeer = true;
     http::async_read(stream, buffer, parser, [self = this->shared_from_this()](const ErrorCode& error, std::size_t) {
       if (error == http::error::body_limit) return self->Answer(/*isTooLarge=*/true);
@@ -378,7 +386,8 @@ class WebServer::Loop::Session final : public Connection, public std::enable_sha
     reply.body() = std::move(given.body);
     reply.keep_alive(false);
     reply.prepare_payload();
-    deadline = Now() + std::chrono::seconds(loop.settings.replySeconds);
+    SetDeadline(Now() + std::chrono::seconds(loop.settings.replySeconds) +
+                std::chrono::seconds(reply.body().size() / ReplyBytesPerSecond));
     http::async_write(stream, reply, [self = this->shared_from_this()](const ErrorCode& error, std::size_t) {
       if (!error) self->Finish();
     });
@@ -390,11 +399,11 @@ class WebServer::Loop::Session final : public Connection, public std::enable_sha
   void Finish() {
     isWaitingOnPeer = true;
     if constexpr (IsTls) {
-      deadline = Now() + LingerTime;
+      SetDeadline(Now() + LingerTime);
       stream.async_shutdown([self = this->shared_from_this()](const ErrorCode&) { self->Close(); });
     } else {
       if (parser.is_done()) return Close();
-      deadline = Now() + std::chrono::seconds(loop.settings.bodySeconds);
+      SetDeadline(Now() + std::chrono::seconds(loop.settings.bodySeconds));
       Drain();
     }
   }

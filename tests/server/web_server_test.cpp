@@ -14,7 +14,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <future>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/files.h"
@@ -121,13 +124,33 @@ class HeldClockServer : public testing::Test {
   HeldClockServer() {
     server.Stop();
     server.settings.deadlineClock = [this] { return now.load(); };
+    server.settings.onDeadline = [this](const std::string& peer) {
+      const std::lock_guard lock(mutex);
+      ++deadlinesGiven[peer];
+      deadlineGiven.notify_all();
+    };
     server.Start();
   }
 
   void Advance(std::chrono::milliseconds time) { now = now.load() + time; }
 
-  // Before the server, which reads it until it stops.
+  /// Waits until the server has given the peer at this address so many deadlines, since it last forgot them: a clock
+  /// moved before a deadline is given would only move that deadline along. However slow the machine, a minute at most.
+  bool AwaitDeadlines(const std::string& peer, int count) {
+    std::unique_lock lock(mutex);
+    return deadlineGiven.wait_for(lock, 60s, [&] { return deadlinesGiven[peer] >= count; });
+  }
+
+  void ForgetDeadlines() {
+    const std::lock_guard lock(mutex);
+    deadlinesGiven.clear();
+  }
+
+  // Before the server, which uses them until it stops.
   std::atomic<std::chrono::steady_clock::time_point> now{std::chrono::steady_clock::time_point()};
+  std::mutex mutex;
+  std::condition_variable deadlineGiven;
+  std::map<std::string, int> deadlinesGiven;
   test::TestServer server;
 };
 
@@ -138,32 +161,39 @@ struct SlowPart {
   std::string sent;
   std::string rest;
   int seconds;
+  /// Those given to the slow peer by then: the head's, and the body's or the reply's.
+  int deadlines;
   /// Whether the reply is more than the peer takes in without reading.
   bool isReplyLarge = false;
 };
+
+/// Far more than the connection's buffers hold, so that a peer that does not read holds up the reply.
+constexpr std::size_t LargeReplyBytes = 64 << 20;
 
 std::vector<SlowPart> SlowParts(const server::Settings& settings) {
   const std::string login = PostText("LoginWithAndroidDeviceID", LoginBody("slow device"));
   const std::size_t headLength = login.find("\r\n\r\n") + 4;
   return {
-      {"the head", login.substr(0, 40), login.substr(40), settings.headSeconds},
-      {"the body", login.substr(0, headLength + 5), login.substr(headLength + 5), settings.bodySeconds},
-      {"the reply", "GET /content/remote/large.bin HTTP/1.1\r\nHost: here\r\n\r\n", "", settings.replySeconds,
-       /*isReplyLarge=*/true},
+      {"the head", login.substr(0, 40), login.substr(40), settings.headSeconds, /*deadlines=*/1},
+      {"the body", login.substr(0, headLength + 5), login.substr(headLength + 5), settings.bodySeconds, 2},
+      // A second more for each 32 KiB of it, as long as the game waits for a download of its size.
+      {"the reply", "GET /content/remote/large.bin HTTP/1.1\r\nHost: here\r\n\r\n", "",
+       settings.replySeconds + static_cast<int>(LargeReplyBytes / (32 << 10)), 2, /*isReplyLarge=*/true},
   };
 }
 
 /// Of two slow peers, one ends its part a millisecond before its deadline and is answered; the other is still at it
 /// when the deadline comes, and is cut off.
 TEST_F(HeldClockServer, ASlowPeerIsCutOffByTheDeadlineOfWhatItIsSlowAt) {
-  // Far more than the connection's buffers hold, so that a peer that does not read holds up the reply.
-  engine::ReplaceFile(server.settings.contentFolder / "remote/large.bin", std::string(64 << 20, 'x'));
+  engine::ReplaceFile(server.settings.contentFolder / "remote/large.bin", std::string(LargeReplyBytes, 'x'));
   for (const SlowPart& part : SlowParts(server.settings)) {
-    const RawConnection honest("127.0.0.1", server.settings.port);
-    const RawConnection slow("127.0.0.1", server.settings.port);
+    ForgetDeadlines();
+    const RawConnection honest("127.0.0.5", server.settings.port);
+    const RawConnection slow("127.0.0.6", server.settings.port);
     ASSERT_TRUE(honest.isConnected && slow.isConnected) << part.what;
     honest.Send(part.sent);
     slow.Send(part.sent);
+    ASSERT_TRUE(AwaitDeadlines("127.0.0.6", part.deadlines)) << part.what;
     // The sweeps that end connections come every 50 ms: this sees several of them.
     EXPECT_FALSE(slow.IsCutWithin(300ms)) << part.what;
 
@@ -172,7 +202,7 @@ TEST_F(HeldClockServer, ASlowPeerIsCutOffByTheDeadlineOfWhatItIsSlowAt) {
     honest.Send(part.rest);
     const std::string reply = honest.ReadToEnd();
     if (part.isReplyLarge) {
-      EXPECT_GT(reply.size(), 64u << 20) << part.what;
+      EXPECT_GT(reply.size(), LargeReplyBytes) << part.what;
     } else {
       EXPECT_TRUE(reply.starts_with(Answered)) << part.what << ": " << reply;
     }

@@ -2,6 +2,7 @@
 
 #include "data/rules/run/local_logic_field.h"
 #include "data/save/save_test.h"
+#include "engine/core/random.h"
 
 namespace data {
 namespace {
@@ -64,6 +65,8 @@ TEST_F(RunState, PortalsGetTheElementsThatTheFloorAsksFor) {
 
 TEST_F(RunState, AllocatedElementsGiveTheNormalPortalTheHigherFromARollOfFiftyOn) {
   using enum FloorElement;
+  // Seeds from the boot's seed rather than the clock, so that the rolls either side of fifty come on every machine.
+  engine::Random::Boot(/*seed=*/7, /*repeatable=*/true);
   LocalField& run = *Saves().Field();
   run.ResetRandomSeed();
   const auto twin = DeepCopy(Saves().Field());
