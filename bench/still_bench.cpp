@@ -9,16 +9,18 @@
 namespace test {
 namespace {
 
-/// The whole game, drawn: the first level-up's reels over the first floor, a fight on the second floor and its pause
-/// menu over it, the home with the login bonus over it, and the options.
+/// The whole game, drawn: the title, the first level-up's reels over the first floor, a fight on the second floor and
+/// its pause menu over it, the home with the login bonus over it, and the options.
 class StillScreens final : public GameTest {
  public:
-  StillScreens() : GameTest({}, /*draws=*/true) {
-    Play(
-        "include common/start.play\nuntil StoryWindow\nautoplay-until 1 ConversationWindow/Box/Cursor\n"
-        "until FieldTutorial1\nautoplay-until 1 FieldSkillSelectPanel\nwait 3");
-  }
+  StillScreens() : GameTest({}, /*draws=*/true) { Play("include common/title.play\nwait 2"); }
 
+  void ToLevelUp() {
+    Play(
+        "tap TitleMainPanel/Start\nuntil-gone TitleMainPanel\nuntil StoryWindow\n"
+        "autoplay-until 1 ConversationWindow/Box/Cursor\nuntil FieldTutorial1\nautoplay-until 1 FieldSkillSelectPanel\n"
+        "wait 3");
+  }
   void ToFight() { Play("autoplay 1\nuntil FieldTutorial2\nwait 2"); }
   void ToPause() { Play("tap FieldInteractionPanel/Menu\nwait 1"); }
   void ToHome() {
@@ -46,12 +48,14 @@ class StillScreens final : public GameTest {
   }
 };
 
-/// Each screen in turn for the same frames. A still screen should cost less than the fight.
+/// Each screen in turn for the same frames. A still screen should cost less than a quarter of the fight.
 void StillScreen(benchmark::State& state) {
   const int frames = bench::Iterations(600);
-  double levelUp = 0, fight = 0, pause = 0, home = 0, options = 0;
+  double title = 0, levelUp = 0, fight = 0, pause = 0, home = 0, options = 0;
   for ([[maybe_unused]] auto iteration : state) {
     StillScreens game;
+    title += game.Frames("title-screen", frames);
+    game.ToLevelUp();
     levelUp += game.Frames("level-up-screen", frames);
     game.ToFight();
     fight += game.Frames("fight-screen", frames);
@@ -65,11 +69,20 @@ void StillScreen(benchmark::State& state) {
   const auto report = [&state](const char* name, double seconds) {
     state.counters[name] = {seconds * 1e3, benchmark::Counter::kAvgIterations};
   };
+  report("title_cpu_ms", title);
   report("level_up_cpu_ms", levelUp);
   report("fight_cpu_ms", fight);
   report("pause_cpu_ms", pause);
   report("home_cpu_ms", home);
   report("options_cpu_ms", options);
+  // Each still screen against the fight, of the same run.
+  for (const auto& [name, seconds] : {std::pair{"title_to_fight", title},
+                                      {"level_up_to_fight", levelUp},
+                                      {"pause_to_fight", pause},
+                                      {"home_to_fight", home},
+                                      {"options_to_fight", options}}) {
+    state.counters[name] = fight > 0 ? seconds / fight : 0;
+  }
 }
 BENCHMARK(StillScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -140,7 +140,10 @@ void Window::StartGraphics() {
   video = std::move(opened);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(video->window); }
+void Window::Present() {
+  SDL_GL_SwapWindow(video->window);
+  needsShowing = false;
+}
 
 Rect Window::PictureArea() const {
   const Vector2 whole = pixelSize.AsVector();
@@ -151,6 +154,7 @@ Rect Window::PictureArea() const {
 
 void Window::Resize(PixelSize pixels) {
   pixelSize = pixels;
+  needsShowing = true;
   const Rect area = PictureArea();
   Screen::SetNativeSize({static_cast<int>(area.width), static_cast<int>(area.height)});
 }
@@ -203,9 +207,11 @@ void Window::Handle(const SDL_Event& event) {
 void Window::HandleWindowEvent(const SDL_Event& event) {
   switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: return Resize(video->DrawableSize());
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN: needsShowing = true; return;
     case SDL_WINDOWEVENT_MINIMIZED: return SetMinimised(true);
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_RESTORED: return SetMinimised(false);
+    case SDL_WINDOWEVENT_RESTORED: needsShowing = true; return SetMinimised(false);
     case SDL_WINDOWEVENT_FOCUS_LOST: return Input::Inject({Kind::FocusLost});
     case SDL_WINDOWEVENT_FOCUS_GAINED: return Input::Inject({Kind::FocusGained});
     default: return;

@@ -43,6 +43,9 @@ class Window final : public Tracked {
   void PumpEvents();
   void StartGraphics();
   void Present();
+  /// Whether what it shows was lost or laid out anew since the last `Present`, so that the same picture must be shown
+  /// again.
+  bool NeedsShowing() const { return needsShowing; }
 
  private:
   struct Video;
@@ -60,6 +63,7 @@ class Window final : public Tracked {
   std::unique_ptr<Video> video;
   PixelSize pixelSize;
   bool isMinimised = false;
+  bool needsShowing = true;
   /// The system's ids of the fingers that are down, by pointer id.
   std::vector<std::optional<std::int64_t>> fingers;
 };

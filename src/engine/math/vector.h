@@ -118,6 +118,8 @@ struct Rect {
   constexpr Rect Union(const Rect& other) const {
     return Between(engine::Min(Min(), other.Min()), engine::Max(Max(), other.Max()));
   }
+  /// Wider by that much on every side.
+  constexpr Rect Grown(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
   /// Shares run from (0, 0) at the lower left corner to (1, 1) at the upper right one.
   constexpr Vector2 PointAt(Vector2 share) const { return {x + width * share.x, y + height * share.y}; }
   constexpr Vector2 ShareOf(Vector2 point) const {

@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system.h"
 
+#include <numbers>
 #include <random>
 
 #include "engine/core/per_boot.h"
@@ -107,14 +108,47 @@ void ParticleSystem::EnqueueSeen(DrawPass& pass) {
   if (sprite && !particles.empty()) pass.Add(*this, OrderFor(pass, blending));
 }
 
-// The curves and the sprite's shape are the template's, which nothing changes.
-bool ParticleSystem::Describe(const DrawPass&, int, DrawRecord& record) const {
+// The curves and the sprite's shape are the template's, which nothing changes. Each particle is a piece of its own,
+// so that sparks that fly draw again only where they are and were.
+bool ParticleSystem::Describe(const DrawPass& pass, int, DrawRecord& record) const {
   record.Add(sprite->GetTexture().get());
   record.Add(blending);
   record.Add(facing);
   record.Add(GetNode().LocalToWorld());
-  for (const Particle& particle : particles) record.Add(particle);
+  const Reach reach = ReachIn(pass);
+  for (std::size_t i = 0; i < particles.size(); ++i) {
+    const auto [low, high] = BoxOf(particles[i], reach);
+    record.StartSubPiece(i, pass.AreaOf(low, high));
+    record.Add(particles[i]);
+  }
   return true;
+}
+
+ParticleSystem::Reach ParticleSystem::ReachIn(const DrawPass& pass) const {
+  const Matrix& toWorld = GetNode().LocalToWorld();
+  const auto [right, up] = FacingAxes(facing, pass, toWorld);
+  return {inWorld ? Matrix() : toWorld, std::max(right.Length(), up.Length())};
+}
+
+// Each particle as a box that holds its quad however it turns or stretches.
+std::pair<Vector3, Vector3> ParticleSystem::BoxOf(const Particle& particle, const Reach& reach) const {
+  const float halfWidth = particle.size * grow.At(particle.age / particle.life) / 2;
+  const float halfHeight = halfWidth * aspect + (stretch > 0 ? particle.velocity.Length() * stretch / 2 : 0);
+  // A turned quad's corners, and the step toward the camera.
+  const float extent = (std::numbers::sqrt2_v<float> * (halfWidth + halfHeight) + halfWidth) * reach.axis;
+  const Vector3 at = reach.place.TransformPoint(particle.position);
+  return {at - Vector3::One * extent, at + Vector3::One * extent};
+}
+
+std::optional<Rect> ParticleSystem::AreaOf(const DrawPass& pass, int) const {
+  const Reach reach = ReachIn(pass);
+  Vector3 low, high;
+  for (std::size_t i = 0; i < particles.size(); ++i) {
+    const auto [from, to] = BoxOf(particles[i], reach);
+    low = i == 0 ? from : Min(low, from);
+    high = i == 0 ? to : Max(high, to);
+  }
+  return pass.AreaOf(low, high);
 }
 
 void ParticleSystem::Draw(const DrawPass& pass, int) {

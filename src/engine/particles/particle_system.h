@@ -43,6 +43,7 @@ class ParticleSystem final : public Renderer {
 
   void Draw(const DrawPass& pass, int part) override;
   bool Describe(const DrawPass& pass, int part, DrawRecord& record) const override;
+  std::optional<Rect> AreaOf(const DrawPass& pass, int part) const override;
 
  private:
   struct Particle {
@@ -55,9 +56,19 @@ class ParticleSystem final : public Renderer {
     float spin;
   };
 
+  /// How a pass places the particles.
+  struct Reach {
+    Matrix place;
+    /// The longer of the two axes that a quad is laid out on.
+    float axis;
+  };
+
   void WhenEnabled() override;
   void AfterFrame() override;
   void EnqueueSeen(DrawPass& pass) override;
+  Reach ReachIn(const DrawPass& pass) const;
+  /// In the world.
+  std::pair<Vector3, Vector3> BoxOf(const Particle& particle, const Reach& reach) const;
   void Emit(float seconds);
   void AddParticle();
   /// A start position and a direction, in the node's space.

@@ -1,5 +1,6 @@
 #include "engine/render/drawable.h"
 
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -44,17 +45,22 @@ void DrawPass::Sort() {
                    [](const Item& a, const Item& b) { return SortKey(a.order) < SortKey(b.order); });
 }
 
-DrawRecord DrawPass::Record() {
+void DrawPass::Record(DrawRecord& record) {
   Sort();
-  DrawRecord record;
   record.Add(camera.GetNode().InstanceId());
   record.Add(viewProjection);
   record.Add(targetSize);
   record.Add(camera.clear);
   record.Add(camera.background);
   record.Add(Lighting::Current());
+  areas.clear();
   for (const Item& item : items) {
-    record.Add(item.drawable->GetNode().InstanceId());
+    std::optional<Rect> area;
+    Guarded("drawing", [&] { area = item.drawable->AreaOf(*this, item.part); });
+    areas.push_back(area);
+    const auto node = static_cast<std::uint32_t>(item.drawable->GetNode().InstanceId());
+    record.StartPiece(std::uint64_t{node} << 32 | static_cast<std::uint32_t>(item.part), 0, area);
+    record.Add(node);
     record.Add(item.part);
     record.Add(item.order.queue);
     record.Add(item.order.isBatched);
@@ -62,16 +68,35 @@ DrawRecord DrawPass::Record() {
     Guarded("drawing", [&] { isKnown = item.drawable->Describe(*this, item.part, record); });
     if (!isKnown) record.MarkUnknown();
   }
-  return record;
+  record.ClosePiece();
 }
 
-void DrawPass::Run() {
+void DrawPass::Run(const std::optional<Rect>& area) {
   Sort();
-  for (const Item& item : items) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const Item& item = items[i];
+    // What cannot reach the area leaves its pixels as they are, so it need not be drawn.
+    if (area && i < areas.size() && areas[i] && !areas[i]->Grown(DrawRecord::PieceMargin).Overlaps(*area)) continue;
     if (!item.order.isBatched) UnlitBatch::Flush();
     Guarded("drawing", [&] { item.drawable->Draw(*this, item.part); });
   }
   UnlitBatch::Flush();
+}
+
+Rect DrawPass::AreaOf(Vector3 min, Vector3 max) const {
+  const auto& m = viewProjection.m;
+  Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, high = -low;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 p{corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z};
+    const float x = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
+    const float y = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
+    const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+    if (!(w > 1e-4f)) return WholeTarget();
+    const Vector2 pixel{(x / w + 1) / 2 * targetSize.x, (y / w + 1) / 2 * targetSize.y};
+    low = Min(low, pixel);
+    high = Max(high, pixel);
+  }
+  return Rect::Between(low, high);
 }
 
 Vector2 DrawPass::HalfExtentAt(float distance) const {
@@ -97,6 +122,7 @@ void DrawRecord::Add(const Texture* texture) {
 }
 
 bool Drawable::Describe(const DrawPass&, int, DrawRecord&) const { return false; }
+std::optional<Rect> Drawable::AreaOf(const DrawPass&, int) const { return std::nullopt; }
 
 const std::vector<Ref<Drawable>>& Drawable::All() { return *drawables; }
 void Drawable::WhenEnabled() { drawables->emplace_back(this); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/math/matrix.h"
@@ -30,10 +31,11 @@ class DrawPass {
 
   /// Asks for `Draw(pass, part)` to be called at that place in the order. Equals keep the order of adding.
   void Add(Drawable& drawable, DrawOrder order, int part = 0);
-  /// Sorts what was added, and writes down all that it would draw.
-  DrawRecord Record();
-  /// Sorts and draws what was added.
-  void Run();
+  /// Sorts what was added, and writes down all that it would draw: a piece for each part added, over the area that
+  /// its drawable gives.
+  void Record(DrawRecord& record);
+  /// Sorts and draws what was added; with an area, only what may draw there.
+  void Run(const std::optional<Rect>& area = std::nullopt);
 
   float DistanceTo(Vector3 point) const { return Dot(point - eye, forward); }
   /// False only when no part of the sphere can be in the picture.
@@ -43,6 +45,13 @@ class DrawPass {
 
   /// As the camera's, without asking it each time.
   Vector2 HalfExtentAt(float distance) const;
+  /// What a box of the world may cover on the target, in pixels from its lower left corner; the whole target when
+  /// part of it lies behind the camera.
+  Rect AreaOf(Vector3 min, Vector3 max) const;
+  Rect AreaOfSphere(Vector3 center, float radius) const {
+    return AreaOf(center - Vector3::One * radius, center + Vector3::One * radius);
+  }
+  Rect WholeTarget() const { return Rect::Between({}, targetSize); }
 
   const Camera& camera;
   const Matrix viewProjection;
@@ -60,6 +69,8 @@ class DrawPass {
   void Sort();
 
   std::vector<Item> items;
+  /// Of each item once recorded, in their order.
+  std::vector<std::optional<Rect>> areas;
   bool isSorted = false;
   const float aspect;
   /// The half height at one unit ahead, or at any distance for an orthographic camera.
@@ -75,6 +86,9 @@ class Drawable : public Component {
   /// Writes down all that `Draw` would take from the scene for that part, after `Enqueue` and before `Draw`, or answers
   /// false when it cannot tell, in which case its camera draws again in every frame.
   virtual bool Describe(const DrawPass& pass, int part, DrawRecord& record) const;
+  /// Where on the pass's target that part may draw, in pixels from its lower left corner, after `Enqueue`; none when it
+  /// cannot tell, and then a change in it draws the whole picture again.
+  virtual std::optional<Rect> AreaOf(const DrawPass& pass, int part) const;
 
   /// The enabled ones, oldest first.
   static const std::vector<Ref<Drawable>>& All();

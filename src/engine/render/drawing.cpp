@@ -2,6 +2,7 @@
 
 #include <map>
 #include <span>
+#include <unordered_map>
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
@@ -39,10 +40,11 @@ void DrawCamera(const Camera& camera, DrawPass& pass, RenderTexture& target) {
 
 /// What a camera would draw, and where.
 DrawRecord RecordOf(const Camera& camera, DrawPass& pass, const RenderTexture& target) {
-  DrawRecord record = pass.Record();
+  DrawRecord record;
   // Which picture it draws into, but not its pixels, which the drawing itself changes.
   record.Add(target.Serial());
   DescribePostProcessing(camera, record);
+  pass.Record(record);
   return record;
 }
 
@@ -63,16 +65,23 @@ struct DrawSystem {
     FrameLoop::Add(Phase::Draw, [this] {
       const auto window = Window::Current();
       if (!isEnabled || !window) return;
-      DrawPicture(*window);
-      window->IsOffScreen() ? glFinish() : Show(*window);
+      const bool isNew = DrawPicture(*window);
+      // A window keeps showing the last picture until it is told otherwise or loses it.
+      if (window->IsOffScreen()) {
+        glFinish();
+      } else if (isNew || window->NeedsShowing()) {
+        Show(*window);
+      }
     });
   }
 
   /// Leaves the picture bound for reading. Only what changed since the last picture is drawn: a camera of a texture
-  /// that would draw the same again is skipped; the screen's cameras that would draw the same as before come from a
-  /// kept copy of their picture, once they have done so for two pictures running; and when nothing would change at
-  /// all, nothing is drawn.
-  void DrawPicture(Window& window) {
+  /// that would draw the same again is skipped; when the things that changed on the screen, where they were and where
+  /// they are, cover only part of it, only that part is drawn again, of only what reaches into it; otherwise the
+  /// screen's cameras that would draw the same as before come from a kept copy of their picture, once they have done
+  /// so for two pictures running; and when nothing would change at all, nothing is drawn. Answers whether the
+  /// picture changed.
+  bool DrawPicture(Window& window) {
     window.StartGraphics();
     const PixelSize size = Screen::Size();
     if (!picture || picture->Size() != size) {
@@ -84,46 +93,39 @@ struct DrawSystem {
     const auto cameras = Camera::All();
     const auto first = std::find_if(cameras.begin(), cameras.end(), [](const auto& c) { return !c->targetTexture; });
     const bool needsClear = first == cameras.end() || (*first)->clear != CameraClear::Color;
-    Frame frame{.needsClear = needsClear};
+    std::vector<Shown> shown;
     for (const auto& camera : cameras) {
       auto pass = Enqueue(*camera);
       RenderTexture& target = camera->targetTexture ? *camera->targetTexture : *picture;
       DrawRecord record = RecordOf(*camera, *pass, target);
-      if (camera->targetTexture) {
-        DrawRecord& last = textureRecords[camera->GetNode().InstanceId()];
-        if (record.Matches(last)) continue;
-        last = std::move(record);
-        Settle(frame, /*keepsDepth=*/false);
-        Draw(*camera, *pass, target);
-        target.EndDrawing();
+      if (!camera->targetTexture) {
+        shown.push_back({camera, std::move(pass), std::move(record)});
         continue;
       }
-      const std::size_t index = frame.records.size();
-      if (frame.isSettling && index < screenRecords.size() && record.Matches(screenRecords[index])) {
-        frame.records.push_back(std::move(record));
-        frame.waiting.push_back({camera, std::move(pass)});
-        continue;
-      }
-      Settle(frame, /*keepsDepth=*/camera->clear == CameraClear::Nothing);
-      frame.records.push_back(std::move(record));
+      DrawRecord& last = textureRecords[camera->GetNode().InstanceId()];
+      if (record.Matches(last)) continue;
+      last = std::move(record);
       Draw(*camera, *pass, target);
+      target.EndDrawing();
     }
 
     DrawRecord overlay;
     Guarded("drawing", [&] { this->overlay.describe(overlay); });
-    const bool isUnchanged = frame.isSettling && frame.records.size() == screenRecords.size() &&
-                             overlay.Matches(overlayRecord) && isPictureWhole;
-    screenRecords = std::move(frame.records);
+    const auto changes = ChangedAreas(shown, overlay);
     overlayRecord = std::move(overlay);
-    if (isUnchanged) return picture->EndDrawing();
-    Settle(frame, /*keepsDepth=*/false);
-    picture->BeginDrawing();
-    ++passCount;
-    Guarded("drawing", this->overlay.draw);
-    picture->EndDrawing();
-    isPictureWhole = true;
-    drawCalls = gl::TakeDrawCallCount();
-    triangles = gl::TakeTriangleCount();
+    if (!changes) {
+      DrawWhole(shown, needsClear);
+    } else {
+      for (const Rect& area : *changes) DrawPart(area, shown, needsClear);
+      picture->EndDrawing();
+      if (!changes->empty()) {
+        drawCalls = gl::TakeDrawCallCount();
+        triangles = gl::TakeTriangleCount();
+      }
+    }
+    screenRecords.clear();
+    for (Shown& camera : shown) screenRecords.push_back(std::move(camera.record));
+    return !changes || !changes->empty();
   }
 
   void Show(Window& window) const {
@@ -143,6 +145,13 @@ struct DrawSystem {
     std::unique_ptr<DrawPass> pass;
   };
 
+  /// A camera of the screen, ready to draw.
+  struct Shown {
+    Ref<Camera> camera;
+    std::unique_ptr<DrawPass> pass;
+    DrawRecord record;
+  };
+
   /// One picture's progress.
   struct Frame {
     bool needsClear;
@@ -151,6 +160,142 @@ struct DrawSystem {
     std::vector<DrawRecord> records;
     std::vector<Waiting> waiting;
   };
+
+  /// Past this share of the picture, drawing parts of it again saves little, and the kept copy may save more.
+  static constexpr float LargestPartShare = 0.85f;
+  /// Each part drawn again takes another turn through everything that reaches into it.
+  static constexpr std::size_t MostParts = 4;
+
+  /// The parts of the picture that differ from the last one: none at all when nothing does, and no list when the
+  /// whole must be drawn again, since a camera or the overlay changed, or a thing that changed cannot tell where it
+  /// draws.
+  std::optional<std::vector<Rect>> ChangedAreas(std::span<const Shown> shown, const DrawRecord& overlay) const {
+    if (!isPictureWhole || !overlay.Matches(overlayRecord) || shown.size() != screenRecords.size()) return std::nullopt;
+    std::vector<Rect> changed;
+    std::optional<std::size_t> firstChanged;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const DrawRecord& now = shown[i].record;
+      const DrawRecord& was = screenRecords[i];
+      if (now.Matches(was)) continue;
+      if (!now.IsKnown() || !was.IsKnown() || !now.LeadMatches(was) || !AddChanges(was, now, changed)) {
+        return std::nullopt;
+      }
+      if (!firstChanged) firstChanged = i;
+    }
+    if (!firstChanged) return changed;
+    // A camera that spreads pixels over their neighbours takes in what those before it drew.
+    for (std::size_t i = *firstChanged; i < shown.size(); ++i) {
+      if (SpreadsPixels(*shown[i].camera)) return std::nullopt;
+    }
+    const Rect whole = Rect::Between({}, picture->Size().AsVector());
+    std::vector<Rect> parts = Joined(changed, whole);
+    float covered = 0;
+    for (const Rect& part : parts) covered += part.width * part.height;
+    if (covered > LargestPartShare * whole.width * whole.height) return std::nullopt;
+    return parts;
+  }
+
+  /// Areas within the picture, none of them overlapping, and no more than `MostParts`: two join when that adds less
+  /// to draw than any other two would.
+  static std::vector<Rect> Joined(std::span<const Rect> areas, const Rect& whole) {
+    std::vector<Rect> parts;
+    const auto size = [](const Rect& area) { return area.width * area.height; };
+    for (const Rect& area : areas) {
+      const Rect inside = area.Intersection(whole);
+      if (!inside.IsEmpty()) parts.push_back(inside);
+    }
+    for (;;) {
+      std::optional<std::pair<std::size_t, std::size_t>> best;
+      float leastGrowth = 0;
+      for (std::size_t a = 0; a < parts.size(); ++a) {
+        for (std::size_t b = a + 1; b < parts.size(); ++b) {
+          const float growth = size(parts[a].Union(parts[b])) - size(parts[a]) - size(parts[b]);
+          if (!parts[a].Overlaps(parts[b]) && parts.size() <= MostParts && growth > 0) continue;
+          if (!best || growth < leastGrowth) best = {a, b}, leastGrowth = growth;
+        }
+      }
+      if (!best) return parts;
+      parts[best->first] = parts[best->first].Union(parts[best->second]);
+      parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(best->second));
+    }
+  }
+
+  /// Adds to `changed` where each piece that differs was and is; false when one of them cannot tell, or when two
+  /// that stayed the same swapped places, which changes where they overlap.
+  static bool AddChanges(const DrawRecord& was, const DrawRecord& now, std::vector<Rect>& changed) {
+    const auto add = [&changed](const std::optional<Rect>& area) {
+      if (!area) return false;
+      if (!area->IsEmpty()) changed.push_back(area->Grown(DrawRecord::PieceMargin));
+      return true;
+    };
+    std::unordered_map<std::uint64_t, std::size_t> earlier;
+    const auto keyOf = [](const DrawRecord::Piece& piece) { return piece.key * 0x9E3779B97F4A7C15u ^ piece.subKey; };
+    for (std::size_t i = 0; i < was.Pieces().size(); ++i) {
+      // Two pieces whose keys mix to the same number are taken as changed, which is always safe.
+      if (!earlier.emplace(keyOf(was.Pieces()[i]), i).second) return false;
+    }
+    std::vector<bool> isSeen(was.Pieces().size());
+    std::optional<std::size_t> lastKept;
+    for (const DrawRecord::Piece& piece : now.Pieces()) {
+      const auto found = earlier.find(keyOf(piece));
+      const DrawRecord::Piece* before = found == earlier.end() ? nullptr : &was.Pieces()[found->second];
+      if (before && (before->key != piece.key || before->subKey != piece.subKey)) before = nullptr;
+      if (!before) {
+        if (!add(piece.area)) return false;
+        continue;
+      }
+      isSeen[found->second] = true;
+      if (!now.PieceMatches(piece, was, *before)) {
+        if (!add(piece.area) || !add(before->area)) return false;
+        continue;
+      }
+      if (lastKept && found->second < *lastKept) return false;
+      lastKept = found->second;
+    }
+    for (std::size_t i = 0; i < isSeen.size(); ++i) {
+      if (!isSeen[i] && !add(was.Pieces()[i].area)) return false;
+    }
+    return true;
+  }
+
+  /// Draws again, in that area alone, what reaches into it.
+  void DrawPart(const Rect& area, std::span<Shown> shown, bool needsClear) {
+    gl::SetDrawingArea(area);
+    picture->BeginDrawing();
+    if (needsClear) Clear(CameraClear::Color, Color::Black);
+    for (Shown& camera : shown) {
+      ++passCount;
+      picture->BeginDrawing();
+      Clear(camera.camera->clear, camera.camera->background);
+      camera.pass->Run(area);
+    }
+    ++passCount;
+    Guarded("drawing", this->overlay.draw);
+    gl::SetDrawingArea(std::nullopt);
+  }
+
+  void DrawWhole(std::span<Shown> shown, bool needsClear) {
+    Frame frame{.needsClear = needsClear};
+    for (Shown& camera : shown) {
+      const std::size_t index = frame.records.size();
+      if (frame.isSettling && index < screenRecords.size() && camera.record.Matches(screenRecords[index])) {
+        frame.records.push_back(camera.record);
+        frame.waiting.push_back({camera.camera, std::move(camera.pass)});
+        continue;
+      }
+      Settle(frame, /*keepsDepth=*/camera.camera->clear == CameraClear::Nothing);
+      frame.records.push_back(camera.record);
+      Draw(*camera.camera, *camera.pass, *picture);
+    }
+    Settle(frame, /*keepsDepth=*/false);
+    picture->BeginDrawing();
+    ++passCount;
+    Guarded("drawing", this->overlay.draw);
+    picture->EndDrawing();
+    isPictureWhole = true;
+    drawCalls = gl::TakeDrawCallCount();
+    triangles = gl::TakeTriangleCount();
+  }
 
   void Draw(const Camera& camera, DrawPass& pass, RenderTexture& target) {
     ++passCount;

@@ -1,6 +1,8 @@
 #include "engine/render/gl.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -13,6 +15,7 @@ struct Context {
   bool isOpen = false;
   int drawCalls = 0;
   int triangles = 0;
+  std::optional<Rect> drawingArea;
 } current;
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
@@ -149,6 +152,34 @@ void SetState(Blend blend, Depth depth, Cull cull) {
   Switch(GL_DEPTH_TEST, depth != Depth::Off);
   glDepthMask(depth == Depth::TestAndWrite);
   Switch(GL_CULL_FACE, cull != Cull::Off);
+}
+
+void SetDrawingArea(const std::optional<Rect>& area) {
+  current.drawingArea = area;
+  SetClip(std::nullopt);
+}
+
+void SetClip(const std::optional<Rect>& area) {
+  if (!area && !current.drawingArea) return glDisable(GL_SCISSOR_TEST);
+  struct Box {
+    int x0, y0, x1, y1;
+  };
+  Box box{std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+          std::numeric_limits<int>::max()};
+  if (area) {
+    // A clip's edges fall on the nearest pixel edges, as a mask's always have.
+    const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
+    box = {whole(area->x), whole(area->y), whole(area->Max().x), whole(area->Max().y)};
+  }
+  if (const auto& drawing = current.drawingArea) {
+    // Whole pixels outward, so that nothing that reaches into the area is cut short.
+    box = {std::max(box.x0, static_cast<int>(std::floor(drawing->x))),
+           std::max(box.y0, static_cast<int>(std::floor(drawing->y))),
+           std::min(box.x1, static_cast<int>(std::ceil(drawing->Max().x))),
+           std::min(box.y1, static_cast<int>(std::ceil(drawing->Max().y)))};
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box.x0, box.y0, std::max(box.x1 - box.x0, 0), std::max(box.y1 - box.y0, 0));
 }
 
 const char* const CoverShader = R"(

@@ -6,12 +6,14 @@
 #include <GLES3/gl3.h>
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/device/bitmap.h"
 #include "engine/math/matrix.h"
+#include "engine/math/vector.h"
 
 namespace engine::gl {
 
@@ -104,8 +106,14 @@ enum class Blend { Off, Premultiplied };
 enum class Depth { Off, Test, TestAndWrite };
 enum class Cull { Off, Back };
 
-/// Whoever draws sets all three. One that turns the scissor test on also turns it off.
+/// Whoever draws sets all three. One that turns the scissor test on also turns it off, through `SetClip`.
 void SetState(Blend blend, Depth depth, Cull cull = Cull::Off);
+
+/// Keeps every draw, clear and copy that follows inside that area of the target, in pixels from its lower left corner,
+/// until it is set to none. `SetClip` narrows it further.
+void SetDrawingArea(const std::optional<Rect>& area);
+/// Clips what follows to the area, within the drawing area; none leaves only the drawing area.
+void SetClip(const std::optional<Rect>& area);
 
 /// Covers the viewport, for a program whose vertex shader is `CoverShader`, which passes on `vec2 uv`.
 void DrawCover();

@@ -33,6 +33,11 @@ Mesh::Mesh(std::vector<MeshVertex> givenVertices, std::vector<std::uint32_t> giv
   if (!indices.empty() && *std::max_element(indices.begin(), indices.end()) >= vertices.size()) {
     throw std::out_of_range("a triangle names a vertex that the mesh lacks");
   }
+  for (const MeshVertex& vertex : vertices) {
+    box.Add(vertex.position);
+    if (vertex.joint >= jointBoxes.size()) jointBoxes.resize(vertex.joint + 1);
+    jointBoxes[vertex.joint].Add(vertex.position);
+  }
 }
 
 Mesh::~Mesh() = default;

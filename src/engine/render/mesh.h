@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/vector.h"
 
 namespace engine {
 
@@ -46,6 +47,18 @@ struct MeshChunk {
   float radius = 0;
 };
 
+/// The corners of a box that holds vertices.
+struct MeshBox {
+  Vector3 low, high;
+  bool isEmpty = true;
+
+  void Add(Vector3 point) {
+    low = isEmpty ? point : Min(low, point);
+    high = isEmpty ? point : Max(high, point);
+    isEmpty = false;
+  }
+};
+
 /// Triangles that do not change; a shape that does is a new mesh each time, which is cheap. Clockwise is the front,
 /// and unlit materials show both sides.
 class Mesh {
@@ -64,6 +77,10 @@ class Mesh {
   /// Worked out on the first call.
   const std::vector<MeshChunk>& Chunks() const;
   static constexpr float ChunkExtent = 1;
+  /// The box that holds every vertex.
+  const MeshBox& Box() const { return box; }
+  /// For each joint, the box that holds the vertices that it carries, in the space that they are given in.
+  const std::vector<MeshBox>& JointBoxes() const { return jointBoxes; }
 
   /// With the program in use. Each is one draw call.
   void Draw() const { Draw(0, indices.size()); }
@@ -73,6 +90,8 @@ class Mesh {
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::uint64_t serial;
+  MeshBox box;
+  std::vector<MeshBox> jointBoxes;
   mutable std::unique_ptr<gl::Geometry> geometry;
   mutable std::vector<MeshChunk> chunks;
 };

@@ -93,11 +93,15 @@ void ModelRenderer::EnqueueSeen(DrawPass& pass) {
   }
 }
 
-void ModelRenderer::Draw(const DrawPass& pass, int part) {
+const Mesh& ModelRenderer::MeshFor(const DrawPass& pass, int part) const {
   const Model::Section& section = model->sections[part];
   const Matrix& toWorld = GetNode().LocalToWorld();
   const bool isLarge = pass.PixelsPerUnit(toWorld.Translation()) * toWorld.LargestScale() > FinePixelsPerUnit;
-  DrawMesh(pass, isLarge ? *section.fine : *section.coarse, *materials[part], worldJoints);
+  return isLarge ? *section.fine : *section.coarse;
+}
+
+void ModelRenderer::Draw(const DrawPass& pass, int part) {
+  DrawMesh(pass, MeshFor(pass, part), *materials[part], worldJoints);
 }
 
 bool ModelRenderer::Describe(const DrawPass&, int part, DrawRecord& record) const {
@@ -108,6 +112,19 @@ bool ModelRenderer::Describe(const DrawPass&, int part, DrawRecord& record) cons
   record.Add(GetNode().LocalToWorld());
   for (const Matrix& joint : worldJoints) record.Add(joint);
   return true;
+}
+
+// Each joint carries its vertices as they stand, so the boxes that they move with hold the mesh in any pose.
+std::optional<Rect> ModelRenderer::AreaOf(const DrawPass& pass, int part) const {
+  const auto& boxes = MeshFor(pass, part).JointBoxes();
+  std::optional<Rect> covered;
+  for (std::size_t joint = 0; joint < boxes.size() && joint < worldJoints.size(); ++joint) {
+    if (boxes[joint].isEmpty) continue;
+    const Rect area = AreaOfBox(pass, worldJoints[joint], boxes[joint].low, boxes[joint].high);
+    covered = covered ? covered->Union(area) : area;
+  }
+  if (boxes.size() > worldJoints.size()) return pass.WholeTarget();
+  return covered.value_or(Rect{});
 }
 
 void JointFollower::Follow() {

@@ -25,10 +25,13 @@ class ModelRenderer final : public Renderer {
 
   void Draw(const DrawPass& pass, int part) override;
   bool Describe(const DrawPass& pass, int part, DrawRecord& record) const override;
+  std::optional<Rect> AreaOf(const DrawPass& pass, int part) const override;
   void OnAfterDeserialize() { SetModel(model); }
 
  private:
   void EnqueueSeen(DrawPass& pass) override;
+  /// The fine mesh of that section near the camera, the coarse one farther away.
+  const Mesh& MeshFor(const DrawPass& pass, int part) const;
 
   std::shared_ptr<const Model> model;
   /// Multiplies the model's colours.

@@ -104,6 +104,8 @@ void ApplyPostProcessing(const Camera& camera, RenderTexture& target) {
   if (const auto volume = AppliedVolume(camera)) bloom->Apply(*volume, target);
 }
 
+bool SpreadsPixels(const Camera& camera) { return static_cast<bool>(AppliedVolume(camera)); }
+
 void DescribePostProcessing(const Camera& camera, DrawRecord& record) {
   const auto volume = AppliedVolume(camera);
   record.Add(static_cast<bool>(volume));

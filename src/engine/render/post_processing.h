@@ -24,5 +24,7 @@ class PostProcessLayer final : public Component {};
 void ApplyPostProcessing(const Camera& camera, RenderTexture& target);
 /// Writes down what it would do after that camera's pass.
 void DescribePostProcessing(const Camera& camera, DrawRecord& record);
+/// Whether it would take in the pixels around each one, so that the camera's picture cannot be drawn again in part.
+bool SpreadsPixels(const Camera& camera);
 
 }  // namespace engine

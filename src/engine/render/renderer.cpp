@@ -22,6 +22,17 @@ DrawOrder Renderer::OrderFor(const DrawPass& pass, Blending blending, Shading sh
   return order;
 }
 
+Rect Renderer::AreaOfBox(const DrawPass& pass, const Matrix& toWorld, Vector3 low, Vector3 high) {
+  Vector3 worldLow, worldHigh;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 at =
+        toWorld.TransformPoint({corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z});
+    worldLow = corner == 0 ? at : Min(worldLow, at);
+    worldHigh = corner == 0 ? at : Max(worldHigh, at);
+  }
+  return pass.AreaOf(worldLow, worldHigh);
+}
+
 void MeshRenderer::EnqueueSeen(DrawPass& pass) {
   if (mesh && material) pass.Add(*this, OrderFor(pass, material->blending, material->shading));
 }
@@ -33,6 +44,11 @@ bool MeshRenderer::Describe(const DrawPass&, int, DrawRecord& record) const {
   material->Describe(record);
   record.Add(GetNode().LocalToWorld());
   return true;
+}
+
+std::optional<Rect> MeshRenderer::AreaOf(const DrawPass& pass, int) const {
+  const MeshBox& box = mesh->Box();
+  return box.isEmpty ? Rect{} : AreaOfBox(pass, GetNode().LocalToWorld(), box.low, box.high);
 }
 
 void SpriteRenderer::EnqueueSeen(DrawPass& pass) {
@@ -55,6 +71,12 @@ bool SpriteRenderer::Describe(const DrawPass&, int, DrawRecord& record) const {
   record.Add(blending);
   record.Add(GetNode().LocalToWorld());
   return true;
+}
+
+std::optional<Rect> SpriteRenderer::AreaOf(const DrawPass& pass, int) const {
+  const Matrix& toWorld = GetNode().LocalToWorld();
+  const auto [right, up] = FacingAxes(facing, pass, toWorld);
+  return pass.AreaOfSphere(toWorld.Translation(), right.Length() * size.x / 2 + up.Length() * size.y / 2);
 }
 
 }  // namespace engine

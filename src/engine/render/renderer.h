@@ -21,6 +21,8 @@ class Renderer : public Drawable {
   virtual void EnqueueSeen(DrawPass& pass) = 0;
   /// Its place in the pass, by the distance of its node.
   DrawOrder OrderFor(const DrawPass& pass, Blending blending, Shading shading = Shading::Unlit) const;
+  /// What a box in its node's space may cover on the pass's target.
+  static Rect AreaOfBox(const DrawPass& pass, const Matrix& toWorld, Vector3 low, Vector3 high);
 
   FIELDS(sortingOrder)
 };
@@ -30,6 +32,7 @@ class MeshRenderer final : public Renderer {
  public:
   void Draw(const DrawPass& pass, int part) override;
   bool Describe(const DrawPass& pass, int part, DrawRecord& record) const override;
+  std::optional<Rect> AreaOf(const DrawPass& pass, int part) const override;
 
   std::shared_ptr<const Mesh> mesh;
   /// Unlit and transparent unless set.
@@ -56,6 +59,7 @@ class SpriteRenderer final : public Renderer {
  public:
   void Draw(const DrawPass& pass, int part) override;
   bool Describe(const DrawPass& pass, int part, DrawRecord& record) const override;
+  std::optional<Rect> AreaOf(const DrawPass& pass, int part) const override;
 
   std::shared_ptr<Sprite> sprite;
   Color color;

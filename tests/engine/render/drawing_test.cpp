@@ -52,6 +52,14 @@ class DrawingTest : public test::EngineTest {
   }
   static constexpr int StripSquares = 240;
 
+  /// The picture drawn whole, as a camera that changed draws it.
+  Bitmap WholeDrawing() {
+    camera->background = Color{0, 0, 0.01f};
+    Screen::Capture();
+    camera->background = Color::Black;
+    return Screen::Capture();
+  }
+
   Vector3 ColorAt(Vector3 world) const {
     const Vector3 at = camera->WorldToScreenPoint(world);
     const Color color = Screen::Capture().At(static_cast<int>(at.x), Screen::Height() - 1 - static_cast<int>(at.y));
@@ -220,19 +228,67 @@ TEST_F(DrawingTest, ARecordOfATextureFollowsItsPixels) {
 
 TEST_F(DrawingTest, ACameraThatDrawsTheSameComesFromAKeptCopyUnderOneThatChanges) {
   Square({-2, 0, 0}, Red);
-  Make(R"({"position": [0, 0, -10], "Camera": {"depth": 1, "layers": [9], "clear": "Depth",
-                                                                "orthographic": true, "orthographicSize": 4}})");
+  const auto front = Make(R"({"position": [0, 0, -10], "Camera": {"depth": 1, "layers": [9], "clear": "Depth",
+                                                    "orthographic": true, "orthographicSize": 4}})")
+                         ->GetComponent<Camera>();
   camera->layers = {Layer::Default};
-  const auto moving = Square({2, 0, 0}, Blue);
-  moving->GetNode().SetLayer(9);
+  Square({2, 0, 0}, Blue)->GetNode().SetLayer(9);
   for (int picture = 0; picture < 4; ++picture) {
     const int passes = Drawing::PassCount();
-    moving->GetNode().SetPosition({2, static_cast<float>(picture) * 0.1f, 0});
+    // A camera that changes draws all that it shows again.
+    front->orthographicSize = 4 + static_cast<float>(picture) * 0.01f;
     EXPECT_TRUE(test::Near(ColorAt({-2, 0, 0}), {1, 0, 0})) << picture;
     EXPECT_TRUE(test::Near(ColorAt({2, 0, 0}), {0, 0, 1})) << picture;
     // From the third picture on, the still camera is copied rather than drawn: the front one and the overlay remain.
     if (picture >= 2) EXPECT_EQ(Drawing::PassCount(), passes + 2) << picture;
   }
+}
+
+// The picture that part of it drawn again gives is the one that drawing it whole would, and only what reaches into
+// the part that changed is drawn.
+TEST_F(DrawingTest, AChangeInPartOfThePictureDrawsOnlyWhatReachesThere) {
+  Square({-1.5f, 2, 0}, Red);
+  const auto changing = Square({1.5f, -2, 0}, Blue, Blending::Transparent);
+  const auto behind = Square({1.5f, -2.5f, 1}, Red);
+  WholeDrawing();
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    int triangles;
+  } cases[] = {
+      {"its colour", [&] { changing->material->color = Green.WithAlpha(0.5f); }, 4},
+      {"its place",
+       [&] {
+         changing->GetNode().SetPosition({1.2f, -1.4f, 0});
+       },
+       4},
+      {"its place, off what was behind it",
+       [&] {
+         changing->GetNode().SetPosition({-1.6f, -2, 0});
+       },
+       4},
+      {"gone", [&] { changing->SetEnabled(false); }, 0},
+      {"back", [&] { changing->SetEnabled(true); }, 2},
+      {"what was behind it, gone", [&] { behind->SetEnabled(false); }, 0},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    const Bitmap part = Screen::Capture();
+    EXPECT_EQ(Drawing::TriangleCount(), c.triangles) << c.change;
+    EXPECT_TRUE(part.bytes == WholeDrawing().bytes) << c.change;
+  }
+}
+
+TEST_F(DrawingTest, ChangesFarApartAreDrawnAgainApart) {
+  const auto top = Square({-1.5f, 3, 0}, Red);
+  const auto bottom = Square({1.5f, -3, 0}, Red);
+  Square({0, 0, 0}, Blue);
+  WholeDrawing();
+  top->material->color = Green;
+  bottom->material->color = Green;
+  const Bitmap parts = Screen::Capture();
+  EXPECT_EQ(Drawing::TriangleCount(), 4);
+  EXPECT_TRUE(parts.bytes == WholeDrawing().bytes);
 }
 
 }  // namespace

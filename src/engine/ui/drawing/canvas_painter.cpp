@@ -86,14 +86,6 @@ class PlaneProjection {
   Vector2 screenSize;
 };
 
-void SetScissor(const std::optional<Rect>& clip) {
-  if (!clip) return glDisable(GL_SCISSOR_TEST);
-  const auto whole = [](float pixels) { return static_cast<int>(std::lround(pixels)); };
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(whole(clip->x), whole(clip->y), whole(clip->Max().x) - whole(clip->x),
-            whole(clip->Max().y) - whole(clip->y));
-}
-
 }  // namespace
 
 CanvasPainter::CanvasPainter()
@@ -122,8 +114,9 @@ void CanvasPainter::Describe(const CanvasView& view, DrawRecord& record) const {
   record.Add(view.viewProjection);
   record.Add(view.size);
   record.Add(view.isInWorld);
-  record.Add(items.size());
+  // A piece for each graphic, so that a change in one draws again only where it was and is.
   for (const Item& item : items) {
+    record.StartSubPiece(static_cast<std::uint32_t>(item.graphic->GetNode().InstanceId()), AreaOf(item, view));
     record.Add(item.graphic->GetNode().InstanceId());
     record.Add(item.meshStamp);
     record.Add(item.poseStamp);
@@ -134,9 +127,22 @@ void CanvasPainter::Describe(const CanvasView& view, DrawRecord& record) const {
     record.Add(item.look.shift);
     record.Add(item.look.clip.has_value());
     record.Add(item.look.clip.value_or(Rect{}));
+    record.Add(item.graphic->Shapes().Runs().size());
     // A picture drawn by a camera changes without its graphic.
     for (const GraphicMesh::Run& run : item.graphic->Shapes().Runs()) record.Add(run.texture.get());
   }
+}
+
+Rect CanvasPainter::AreaOf(const Item& item, const CanvasView& view) {
+  const PlaneProjection project(item.graphic->GetNode().LocalToWorld(), item.look, view);
+  const Rect screen = Rect::Between({}, view.size);
+  std::optional<Rect> covered;
+  for (const GraphicMesh::Run& run : item.graphic->Shapes().Runs()) {
+    const Rect area = project.ScreenBounds(run.min, run.max).Intersection(item.look.clip.value_or(screen));
+    if (run.count == 0 || area.IsEmpty()) continue;
+    covered = covered ? covered->Union(area) : area;
+  }
+  return covered.value_or(Rect{});
 }
 
 void CanvasPainter::Rebuild() {
@@ -205,11 +211,11 @@ void CanvasPainter::DrawBatches() {
     } else {
       programs->solid.Use();
     }
-    SetScissor(batch.clip);
+    gl::SetClip(batch.clip);
     geometry.Draw(first, batch.indices.size());
     first += batch.indices.size();
   }
-  SetScissor(std::nullopt);
+  gl::SetClip(std::nullopt);
 }
 
 }  // namespace engine

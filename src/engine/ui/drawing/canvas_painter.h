@@ -76,6 +76,8 @@ class CanvasPainter {
     bool Covers(const Rect& area) const;
   };
 
+  /// What the item's shapes cover on the screen.
+  static Rect AreaOf(const Item& item, const CanvasView& view);
   void Rebuild();
   void AddItem(const Item& item);
   Batch& BatchFor(const GraphicMesh::Run& run, const std::optional<Rect>& clip, const Rect& area);
