@@ -55,14 +55,19 @@ void IfExists(Results (Manager::*... steps)()) {
   if (const auto manager = Manager::Instance()) (((*manager).*steps)(), ...);
 }
 
-/// Nothing can go on without its scene.
-void OfferRestartAfterFailedLoad() {
+/// A notice whose one button starts the game again, and which cannot be closed otherwise.
+Ref<PopCommonErrorWindow> OfferRestart(int textId, int titleId, int buttonId) {
   if (const auto touches = TouchBlockManager::Instance()) touches->ClearMask();
   const auto notice = UIPopWindow::PopErrorInstance();
-  notice->StartOneButtonWindow(TextId::LoadFailedText, TextId::ConnetingErrorTitle,
-                               [] { GameMain::Instance()->Restart(); });
-  notice->SetButtonText(MasterLoader::GetLocalizedText(TextId::ConnetingErrorExitButton));
+  notice->StartOneButtonWindow(textId, titleId, [] { GameMain::Instance()->Restart(); });
+  notice->SetButtonText(MasterLoader::GetLocalizedText(buttonId));
   notice->HideCloseButton();
+  return notice;
+}
+
+/// Nothing can go on without its scene.
+void OfferRestartAfterFailedLoad() {
+  OfferRestart(TextId::LoadFailedText, TextId::ConnetingErrorTitle, TextId::ConnetingErrorExitButton);
 }
 
 /// Once for a run of failures, since a full disk fails every save until room is made. Before the texts are there,
@@ -80,13 +85,8 @@ void TellNotSaved() {
 /// touches them, and Retry starts again to read them once they are mended. Support opens the inquiry form with the
 /// player's id, when it can be read.
 void TellSavesDamaged() {
-  if (const auto touches = TouchBlockManager::Instance()) touches->ClearMask();
-  const auto notice = UIPopWindow::PopErrorInstance();
-  notice->StartOneButtonWindow(TextId::SavesDamagedText, TextId::SavesDamagedTitle,
-                               [] { GameMain::Instance()->Restart(); });
-  notice->SetButtonText(MasterLoader::GetLocalizedText(TextId::ConnetingErrorRetryButton));
-  notice->HideCloseButton();
-  notice->HideBackupButton();
+  OfferRestart(TextId::SavesDamagedText, TextId::SavesDamagedTitle, TextId::ConnetingErrorRetryButton)
+      ->HideBackupButton();
 }
 
 }  // namespace
