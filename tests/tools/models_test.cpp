@@ -80,15 +80,14 @@ TEST(Models, FacesInsideAnotherClosedPartOfTheirJointAreLeftOut) {
   }
 }
 
-TEST(Models, TheFarViewIsCutMoreCoarselyWhereItCannotBeSeen) {
+TEST(Models, TheFarViewLeavesSquareWhatIsRoundedTooFinelyToBeSeen) {
   const struct {
     const char* what;
     std::string part;
     float leastFarShare, mostFarShare;  // of the coarse view's triangles
   } cases[] = {
-      {"a head", R"("sphere": 0.34)", 0.4f, 0.7f},
-      {"a ring", R"("torus": [0.2, 0.05])", 0.4f, 0.7f},
-      {"a finger, already as plain as can be", R"("capsule": [0.03, 0.1])", 1, 1},
+      {"a head", R"("sphere": 0.34)", 1, 1},
+      {"a ring", R"("torus": [0.2, 0.05])", 1, 1},
       // Two pixels wide at the field's camera.
       {"a softly rounded box", R"("box": 0.4, "round": 0.03)", 1, 1},
       {"a box rounded too finely to be seen", R"("box": 0.4, "round": 0.029)", 0.2f, 0.3f},

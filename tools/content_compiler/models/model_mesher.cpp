@@ -8,8 +8,7 @@ namespace {
 using namespace engine;
 
 /// Faces that meet at a sharper angle than these cosines keep the edge between them.
-/// A far curve has fewer and wider sides, which its own crease keeps smooth as long as there are five of them or more.
-constexpr float SmoothCrease = 0.42f, FarSmoothCrease = 0.25f, FlatCrease = 0.999f, NoCrease = -2;
+constexpr float SmoothCrease = 0.42f, FlatCrease = 0.999f, NoCrease = -2;
 /// A coarse or far part smaller than this gets no outline.
 constexpr float SmallestOutlined = 0.25f;
 /// Scenery is seen from above, so its distant view goes without the faces whose normals point lower than this.
@@ -253,9 +252,7 @@ class Mesher {
 
       const bool showsOutline = detail == Detail::Fine || Extent(faces) >= SmallestOutlined;
       pieces.push_back({surface, detail, JointOf(copy),
-                        finish.flat.value_or(false) || part.shape.slab ? FlatCrease
-                        : detail == Detail::Far                        ? FarSmoothCrease
-                                                                       : SmoothCrease,
+                        finish.flat.value_or(false) || part.shape.slab ? FlatCrease : SmoothCrease,
                         surface == Surface::Toon && finish.outline.value_or(true) && showsOutline, std::move(faces)});
     }
   }

@@ -187,10 +187,7 @@ std::vector<Face> Shape::Faces(Detail detail, float scale) const {
   const auto sidesFor = [&](float radius) {
     if (sides > 0) return std::max(sides, 3);
     const float size = radius * scale;
-    if (isFine) return static_cast<int>(std::min(12 + size * 56, 36.0f));
-    // Four sides at the least, since fewer would show their edges in the shading.
-    return isFar ? static_cast<int>(std::clamp(3 + size * 12, 4.0f, 12.0f))
-                 : static_cast<int>(std::min(4 + size * 17, 16.0f));
+    return static_cast<int>(isFine ? std::min(12 + size * 56, 36.0f) : std::min(4 + size * 17, 16.0f));
   };
   Profile profile;
 
@@ -213,7 +210,7 @@ std::vector<Face> Shape::Faces(Detail detail, float scale) const {
     return Closed(Turned(profile, count));
   }
   if (torus) {
-    AddArc(profile, {torus->x, 0}, torus->y, {0, 360}, isFine ? 10 : isFar ? 3 : 4);
+    AddArc(profile, {torus->x, 0}, torus->y, {0, 360}, isFine ? 10 : 4);
     return Walls(Turned(profile, sidesFor(torus->x + torus->y)));
   }
   if (!lathe.empty()) {
