@@ -14,6 +14,9 @@ using Ring = std::vector<Vector3>;
 using Profile = std::vector<Vector2>;
 
 constexpr float SamePoint = 1e-5f;
+/// Far away, a box keeps its rounded edges and an extrusion its bevel only from this radius on, which the field's
+/// camera shows two pixels wide.
+constexpr float RoundestUnseenFar = 0.03f;
 
 /// Drops repeated corners, and the face if too few are left.
 void AddFace(Faces& faces, Face face) {
@@ -180,20 +183,24 @@ Vector3 AreaNormal(const Face& face) {
 }
 
 std::vector<Face> Shape::Faces(Detail detail, float scale) const {
-  const bool isFine = detail == Detail::Fine;
+  const bool isFine = detail == Detail::Fine, isFar = detail == Detail::Far;
   const auto sidesFor = [&](float radius) {
     if (sides > 0) return std::max(sides, 3);
     const float size = radius * scale;
-    return static_cast<int>(isFine ? std::min(12 + size * 56, 36.0f) : std::min(4 + size * 17, 16.0f));
+    if (isFine) return static_cast<int>(std::min(12 + size * 56, 36.0f));
+    // Four sides at the least, since fewer would show their edges in the shading.
+    return isFar ? static_cast<int>(std::clamp(3 + size * 12, 4.0f, 12.0f))
+                 : static_cast<int>(std::min(4 + size * 17, 16.0f));
   };
   Profile profile;
 
-  if (box) return RoundedBox(*box, round, isFine ? 3 : 1);
+  const float shownRound = isFar && round * scale < RoundestUnseenFar ? 0 : round;
+  if (box) return RoundedBox(*box, shownRound, isFine ? 3 : 1);
   if (slab) return Slab(*slab, round);
   if (plane) return Slab({plane->x, 0, plane->y}, 0);
   if (disc) return Walls(Turned({{*disc, 0}, {*disc * 0.62f, 0}, {0, 0}}, sidesFor(*disc)));
   if (cone) return Closed(Turned({{cone->x, 0}, {cone->y, cone->z}}, sidesFor(std::max(cone->x, cone->y))));
-  if (!extrude.empty()) return Extruded(extrude, depth, round);
+  if (!extrude.empty()) return Extruded(extrude, depth, shownRound);
   if (sphere) {
     const int count = sidesFor(std::max({sphere->x, sphere->y, sphere->z}));
     AddArc(profile, {}, 1, slice, count);
@@ -206,7 +213,7 @@ std::vector<Face> Shape::Faces(Detail detail, float scale) const {
     return Closed(Turned(profile, count));
   }
   if (torus) {
-    AddArc(profile, {torus->x, 0}, torus->y, {0, 360}, isFine ? 10 : 4);
+    AddArc(profile, {torus->x, 0}, torus->y, {0, 360}, isFine ? 10 : isFar ? 3 : 4);
     return Walls(Turned(profile, sidesFor(torus->x + torus->y)));
   }
   if (!lathe.empty()) {
