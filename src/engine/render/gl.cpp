@@ -38,8 +38,9 @@ std::optional<ProgramStore> ProgramsOfThisDriver() {
   GLint formats = 0;
   glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
   if (formats <= 0 || DataFolder().empty()) return std::nullopt;
-  return ProgramStore(DataFolder() / "programs", fmt::format("{}\n{}\n{}\n{}", Text(GL_VENDOR), Text(GL_RENDERER),
-                                                             Text(GL_VERSION), Text(GL_SHADING_LANGUAGE_VERSION)));
+  return ProgramStore(DataFolder() / KeptProgramsFolder,
+                      fmt::format("{}\n{}\n{}\n{}", Text(GL_VENDOR), Text(GL_RENDERER), Text(GL_VERSION),
+                                  Text(GL_SHADING_LANGUAGE_VERSION)));
 }
 
 bool IsLinked(GLuint program) {

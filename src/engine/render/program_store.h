@@ -10,6 +10,9 @@
 
 namespace engine::gl {
 
+/// In the data folder. What it holds depends on the driver, and on what was drawn, never on the game's state.
+inline constexpr std::string_view KeptProgramsFolder = "programs";
+
 /// A linked program as the driver hands it out, to be handed back to the same driver.
 struct ProgramBinary {
   std::uint32_t format = 0;
