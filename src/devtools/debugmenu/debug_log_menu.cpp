@@ -4,6 +4,7 @@
 
 #include "devtools/debugmenu/debug_menu.h"
 #include "engine/device/input.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -2,6 +2,7 @@
 // the saves. The Gacha and Info pages are in debug_menu_pages.cpp, the back-end pages in debug_menu_server.cpp.
 
 #include "devtools/debugmenu/debug_menu.h"
+#include "engine/scene/component_type.h"
 
 #include <fmt/format.h>
 

@@ -13,6 +13,7 @@
 #include "devtools/viewer/viewer_camera_controller.h"
 #include "devtools/viewer/viewer_character_controller.h"
 #include "engine/device/input.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/world.h"
 #include "field/combat/areas/field_attack_area_player.h"
 #include "field/combat/bullets/field_bullet_manager.h"

@@ -1,6 +1,7 @@
 #include "field/run/field_tutorial_sign.h"
 
 #include "data/rules/run/local_logic_field.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/world.h"
 #include "field/run/field_manager.h"
 #include "frame/localize/localize_text_id.h"

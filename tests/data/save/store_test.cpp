@@ -9,6 +9,7 @@
 #include "data/save/save_test.h"
 #include "data/save/store/save_generations.h"
 #include "engine/core/crypto.h"
+#include "engine/core/field_values.h"
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
 #include "frame/masking/xrypto_dat.h"

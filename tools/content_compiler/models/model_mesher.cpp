@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "engine/core/json.h"
+
 namespace content {
 namespace {
 

@@ -8,6 +8,7 @@
 #include "data/master/ids/text_ids.h"
 #include "data/master/master_loader.h"
 #include "engine/device/device.h"
+#include "engine/scene/component_type.h"
 #include "frame/boot/game_main.h"
 #include "frame/waiting/loading_animation_manager.h"
 #include "ui/dialogs/common/pop_common_error_window.h"

@@ -1,6 +1,8 @@
 #include "backend/bridges/analytics_sender.h"
+
 #include "data/rules/run/local_logic_field.h"
 #include "data/save/models.h"
+#include "engine/core/field_values.h"
 #include "engine/core/moments.h"
 #include "field/combat/battle/field_battle_manager.h"
 #include "field/run/field_manager.h"

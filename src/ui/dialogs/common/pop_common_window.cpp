@@ -2,6 +2,7 @@
 
 #include "data/master/ids/text_ids.h"
 #include "engine/device/device.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/image.h"
 
 namespace ui {

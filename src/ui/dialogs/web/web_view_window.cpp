@@ -5,6 +5,7 @@
 #include "data/master/rows/game_parameter.h"
 #include "data/save/models.h"
 #include "engine/device/device.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/canvas.h"
 #include "frame/boot/app_version.h"
 #include "frame/widgets/ui_manager.h"

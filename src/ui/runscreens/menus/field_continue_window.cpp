@@ -9,6 +9,7 @@
 #include "data/master/rows/game_parameter.h"
 #include "data/save/models.h"
 #include "engine/core/strings.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "frame/behaviours/number_text.h"
