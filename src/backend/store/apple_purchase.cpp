@@ -2,6 +2,7 @@
 
 #include "backend/commands/service_commands.h"
 #include "engine/core/field_values.h"
+#include "engine/core/per_boot.h"
 
 namespace backend {
 namespace {

@@ -11,6 +11,7 @@
 #include "data/rules/collection/local_logic_hero_box.h"
 #include "data/save/models.h"
 #include "engine/core/field_values.h"
+#include "engine/core/pending.h"
 #include "engine/core/strings.h"
 #include "engine/device/device.h"
 #include "field/run/field_manager.h"

@@ -5,6 +5,8 @@
 #include "data/master/rows/master_tables.h"
 #include "engine/assets/loads.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/pending.h"
+#include "engine/core/per_boot.h"
 #include "engine/scene/component_type.h"
 #include "frame/core/debug_log.h"
 #include "frame/resources/resource_loader.h"

@@ -17,6 +17,7 @@
 #include "devtools/party/debug_party_selector.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/core/per_boot.h"
 #include "engine/core/stored_settings.h"
 #include "engine/core/strings.h"
 #include "engine/device/device.h"

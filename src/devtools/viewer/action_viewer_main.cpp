@@ -12,6 +12,7 @@
 #include "data/save/store/local_model_loader.h"
 #include "devtools/viewer/viewer_camera_controller.h"
 #include "devtools/viewer/viewer_character_controller.h"
+#include "engine/core/pending.h"
 #include "engine/device/input.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/world.h"

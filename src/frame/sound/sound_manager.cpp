@@ -7,6 +7,7 @@
 #include "data/master/rows/sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/pending.h"
 #include "engine/core/strings.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/engine.h"

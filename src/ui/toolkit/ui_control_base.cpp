@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/per_boot.h"
 #include "engine/core/strings.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/controls/toggle.h"

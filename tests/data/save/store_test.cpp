@@ -11,6 +11,7 @@
 #include "engine/core/crypto.h"
 #include "engine/core/field_values.h"
 #include "engine/core/files.h"
+#include "engine/core/pending.h"
 #include "engine/core/strings.h"
 #include "frame/masking/xrypto_dat.h"
 #include "support/own_disk.h"

@@ -7,6 +7,7 @@
 #include "backend/contract/server_error.h"
 #include "data/master/ids/text_ids.h"
 #include "data/master/master_loader.h"
+#include "engine/core/per_boot.h"
 #include "engine/device/device.h"
 #include "engine/scene/component_type.h"
 #include "frame/boot/game_main.h"

@@ -4,6 +4,7 @@
 #include "data/master/master_loader.h"
 #include "data/master/rows/game_parameter.h"
 #include "data/save/models.h"
+#include "engine/core/per_boot.h"
 #include "engine/device/device.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/canvas.h"

@@ -8,6 +8,7 @@
 #include "data/master/master_loader.h"
 #include "data/master/rows/game_parameter.h"
 #include "data/save/models.h"
+#include "engine/core/pending.h"
 #include "engine/core/strings.h"
 #include "engine/scene/component_type.h"
 #include "engine/ui/controls/button.h"
