@@ -16,6 +16,7 @@
 #include "engine/core/strings.h"
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "field/run/field_manager.h"
 #include "playtest/audit.h"
@@ -158,6 +159,10 @@ const std::vector<Script::Command>& Script::Commands() {
       {"expect-apart", "NAME OTHER",
        "checks that no node of the one name that shows overlaps another node of the other (the same name: each other)",
        &Script::ExpectApart},
+      {"expect-world", "LEFT TOP RIGHT BOTTOM",
+       "checks that the 3-D world is drawn over all of that part of the layout: no pixel of it shows the main camera's "
+       "background",
+       &Script::ExpectWorld},
       {"shot", "FILE.png", "saves a screenshot, in which every text must fit its box", &Script::Shot},
       {"tree", "[TEXT]", "prints the visible nodes, or those lines that contain TEXT", &Script::Tree},
       {"include", "FILE", "plays another script, named from this one's folder", &Script::Include},
@@ -371,6 +376,39 @@ void Script::ExpectApart(Line& line) {
       }
     }
   }
+}
+
+void Script::ExpectWorld(Line& line) {
+  const Vector2 one = line.Point();
+  const Vector2 other = line.Point();
+  const Rect allowed = Rect::Between(Min(one, other), Max(one, other));
+  const auto camera = Camera::Main();
+  if (!camera) throw std::runtime_error("no main camera draws");
+  const Bitmap shown = Screen::Capture();
+  const auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255)); };
+  const auto isBackground = [&, background = camera->background](int x, int y) {
+    const Color pixel = shown.At(x, y);
+    return byte(pixel.r) == byte(background.r) && byte(pixel.g) == byte(background.g) &&
+           byte(pixel.b) == byte(background.b);
+  };
+  // The bitmap's rows run from the top, the screen's from the bottom.
+  const int left = std::max(0, static_cast<int>(allowed.x));
+  const int right = std::min(shown.size.width, static_cast<int>(std::ceil(allowed.x + allowed.width)));
+  const int top = std::max(0, shown.size.height - static_cast<int>(std::ceil(allowed.y + allowed.height)));
+  const int bottom = std::min(shown.size.height, shown.size.height - static_cast<int>(allowed.y));
+  int bare = 0;
+  std::optional<Vector2> first;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      if (!isBackground(x, y)) continue;
+      if (!first) first = Vector2{static_cast<float>(x), static_cast<float>(y)};
+      ++bare;
+    }
+  }
+  if (bare == 0) return;
+  const float unit = LayoutToScreen({1, 0}).x - LayoutToScreen({0, 0}).x;
+  throw std::runtime_error(fmt::format("the world leaves {} pixels bare, the first at {:.0f}, {:.0f} in the layout",
+                                       bare, first->x / unit, first->y / unit));
 }
 
 void Script::Shot(Line& line) {

@@ -80,6 +80,54 @@ TEST(Models, FacesInsideAnotherClosedPartOfTheirJointAreLeftOut) {
   }
 }
 
+TEST(Models, TheFarViewLeavesSquareWhatIsRoundedTooFinelyToBeSeen) {
+  const struct {
+    const char* what;
+    std::string part;
+    float leastFarShare, mostFarShare;  // of the coarse view's triangles
+  } cases[] = {
+      {"a head", R"("sphere": 0.34)", 1, 1},
+      {"a ring", R"("torus": [0.2, 0.05])", 1, 1},
+      // Two pixels wide at the field's camera.
+      {"a softly rounded box", R"("box": 0.4, "round": 0.03)", 1, 1},
+      {"a box rounded too finely to be seen", R"("box": 0.4, "round": 0.029)", 0.2f, 0.3f},
+      {"a bevelled cape", R"("extrude": [[0, 0], [0.4, 0], [0.3, -0.6], [0.1, -0.6]], "depth": 0.04, "round": 0.03)", 1,
+       1},
+      {"a cape bevelled too finely to be seen",
+       R"("extrude": [[0, 0], [0.4, 0], [0.3, -0.6], [0.1, -0.6]], "depth": 0.04, "round": 0.015)", 0.3f, 0.7f},
+      {"a fixed number of sides", R"("cone": [0.2, 0.2, 0.5], "sides": 6)", 1, 1},
+  };
+  for (const auto& c : cases) {
+    const auto model = Compile("{" + c.part + "}");
+    const auto& section = model->sections.at(0);
+    const auto share = static_cast<float>(section.far->TriangleCount()) / section.coarse->TriangleCount();
+    EXPECT_GE(share, c.leastFarShare) << c.what;
+    EXPECT_LE(share, c.mostFarShare) << c.what;
+    EXPECT_GE(section.fine->TriangleCount(), section.coarse->TriangleCount()) << c.what;
+  }
+  const auto closeUpModel = Compile(R"({"sphere": 0.34, "closeUp": true})");
+  const auto& closeUp = closeUpModel->sections.at(0);
+  EXPECT_GT(closeUp.fine->TriangleCount(), 0);
+  EXPECT_EQ(closeUp.coarse->TriangleCount() + closeUp.far->TriangleCount(), 0);
+}
+
+TEST(Models, AFarViewThatWouldBeTheSameIsTheCoarseOneItself) {
+  const std::pair<const char*, bool> cases[] = {
+      {R"({"sphere": 2, "surface": "Scenery"})", true},
+      {R"({"sphere": 0.3})", true},
+      {R"({"children": [{"sphere": 0.3}, {"box": 0.2, "round": 0.02, "at": [0.5, 0, 0]}]})", false},
+  };
+  for (const auto& [json, isShared] : cases) {
+    const auto model = Compile(json);
+    const auto again = Model::Decode("", model->Encode("{}"));
+    for (const auto& shown : {model, again}) {
+      const auto& section = shown->sections.at(0);
+      EXPECT_EQ(section.far == section.coarse, isShared) << json;
+    }
+    EXPECT_EQ(again->sections.at(0).far->TriangleCount(), model->sections.at(0).far->TriangleCount()) << json;
+  }
+}
+
 TEST(Models, MistakesAreNamed) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"children": [{"spere": 1}]})", "spere"},

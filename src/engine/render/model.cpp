@@ -39,7 +39,10 @@ std::string Model::Encode(std::string_view clipsJson) const {
   }
   for (const Section& section : sections) {
     writer.Value(section.surface);
-    for (const auto& mesh : {section.fine, section.coarse}) {
+    const bool isFarCoarse = section.far == section.coarse;
+    writer.Value(isFarCoarse);
+    for (const auto& mesh : {section.fine, section.coarse, isFarCoarse ? nullptr : section.far}) {
+      if (!mesh) continue;
       writer.List(mesh->Vertices());
       writer.List(mesh->Indices());
     }
@@ -59,7 +62,13 @@ std::shared_ptr<Model> Model::Decode(std::string_view, std::string_view bytes) {
     model->joints.push_back({std::string(reader.Text()), reader.Value<int>(), reader.Value<Pose>(),
                              std::clamp(reader.Value<float>(), 0.f, 1.f)});
   }
-  while (!reader.IsAtEnd()) model->sections.push_back({reader.Value<Surface>(), ReadMesh(reader), ReadMesh(reader)});
+  while (!reader.IsAtEnd()) {
+    Section& section = model->sections.emplace_back(Section{reader.Value<Surface>()});
+    const bool isFarCoarse = reader.Value<bool>();
+    section.fine = ReadMesh(reader);
+    section.coarse = ReadMesh(reader);
+    section.far = isFarCoarse ? section.coarse : ReadMesh(reader);
+  }
   return model;
 }
 

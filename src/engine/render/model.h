@@ -36,6 +36,8 @@ struct Model {
     std::shared_ptr<const Mesh> fine;
     /// For when the model is small on the screen.
     std::shared_ptr<const Mesh> coarse;
+    /// For when it is smaller still, as a character seen from the field's camera. It may be the coarse mesh itself.
+    std::shared_ptr<const Mesh> far;
   };
 
   static std::shared_ptr<Model> Decode(std::string_view address, std::string_view bytes);

@@ -8,8 +8,9 @@
 namespace engine {
 namespace {
 
-/// Below this many pixels to the unit, nobody can tell the coarse meshes from the fine ones.
-constexpr float FinePixelsPerUnit = 90;
+/// Below this many pixels to the unit, nobody can tell the coarse meshes from the fine ones, and below the second the
+/// far ones from the coarse: the field's camera shows a fight at 40 to 60.
+constexpr float FinePixelsPerUnit = 90, FarPixelsPerUnit = 64;
 /// How far beyond its resting bounds a clip may take a model.
 constexpr float ReachOfMotion = 1.5f;
 
@@ -97,8 +98,9 @@ void ModelRenderer::EnqueueSeen(DrawPass& pass) {
 const Mesh& ModelRenderer::MeshFor(const DrawPass& pass, int part) const {
   const Model::Section& section = model->sections[part];
   const Matrix& toWorld = GetNode().LocalToWorld();
-  const bool isLarge = pass.PixelsPerUnit(toWorld.Translation()) * toWorld.LargestScale() > FinePixelsPerUnit;
-  return isLarge ? *section.fine : *section.coarse;
+  const float pixelsPerUnit = pass.PixelsPerUnit(toWorld.Translation()) * toWorld.LargestScale();
+  if (pixelsPerUnit > FinePixelsPerUnit) return *section.fine;
+  return pixelsPerUnit > FarPixelsPerUnit ? *section.coarse : *section.far;
 }
 
 void ModelRenderer::Draw(const DrawPass& pass, int part) {
@@ -109,6 +111,7 @@ bool ModelRenderer::Describe(const DrawPass&, int part, DrawRecord& record) cons
   const Model::Section& section = model->sections[part];
   record.Add(section.fine->Serial());
   record.Add(section.coarse->Serial());
+  record.Add(section.far->Serial());
   materials[part]->Describe(record);
   record.Add(GetNode().LocalToWorld());
   for (const Matrix& joint : worldJoints) record.Add(joint);
@@ -144,7 +147,9 @@ void StaticBatch::WhenStarted() {
   const Matrix fromWorld = GetNode().LocalToWorld().Inverse();
   const auto joined = std::make_shared<Model>(Model{.joints = {{}}});
   struct Joiners {
-    MeshJoiner fine, coarse;
+    MeshJoiner fine, coarse, far;
+    /// While every model joined shares its coarse mesh as its far one, so does the batch.
+    bool isFarCoarse = true;
   };
   std::map<Surface, Joiners> surfaces;
 
@@ -156,14 +161,24 @@ void StaticBatch::WhenStarted() {
     for (std::size_t i = 0; i < model->sections.size(); ++i) {
       const Model::Section& section = model->sections[i];
       const Color tint = renderer->Materials().at(i)->color;
-      surfaces[section.surface].fine.Add(*section.fine, toBatch, joints, tint);
-      surfaces[section.surface].coarse.Add(*section.coarse, toBatch, joints, tint);
+      Joiners& joiners = surfaces[section.surface];
+      joiners.fine.Add(*section.fine, toBatch, joints, tint);
+      if (joiners.isFarCoarse && section.far != section.coarse) {
+        joiners.isFarCoarse = false;
+        joiners.far = joiners.coarse;
+      }
+      joiners.coarse.Add(*section.coarse, toBatch, joints, tint);
+      if (!joiners.isFarCoarse) joiners.far.Add(*section.far, toBatch, joints, tint);
     }
     joined->radius = std::max(joined->radius, toBatch.Translation().Length() + model->radius * toBatch.LargestScale());
     renderer->SetEnabled(false);
   }
 
-  for (auto& [surface, parts] : surfaces) joined->sections.push_back({surface, parts.fine.Take(), parts.coarse.Take()});
+  for (auto& [surface, parts] : surfaces) {
+    auto coarse = parts.coarse.Take();
+    auto far = parts.isFarCoarse ? coarse : parts.far.Take();
+    joined->sections.push_back({surface, parts.fine.Take(), std::move(coarse), std::move(far)});
+  }
   GetNode().AddComponent<ModelRenderer>()->SetModel(joined);
 }
 

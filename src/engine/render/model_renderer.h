@@ -30,7 +30,7 @@ class ModelRenderer final : public Renderer {
 
  private:
   void EnqueueSeen(DrawPass& pass) override;
-  /// The fine mesh of that section near the camera, the coarse one farther away.
+  /// The fine mesh of that section near the camera, the coarse one farther away, the far one farther still.
   const Mesh& MeshFor(const DrawPass& pass, int part) const;
 
   std::shared_ptr<const Model> model;

@@ -172,6 +172,29 @@ TEST_F(DrawingTest, AStaticBatchLooksTheSameInFewerDraws) {
   EXPECT_EQ(Drawing::DrawCallCount(), separateDraws - 2);
 }
 
+TEST_F(DrawingTest, AModelIsDrawnAsFinelyAsItsSizeOnTheScreenNeeds) {
+  // Each detail is told apart by its count of triangles.
+  const auto triangles = [](int count) {
+    std::vector<MeshVertex> corners;
+    for (int i = 0; i < count * 3; ++i) corners.push_back({{static_cast<float>(i % 3) / 20, (i + 1) % 3 / 20.f, 0}});
+    return std::make_shared<Mesh>(corners);
+  };
+  const auto model = std::make_shared<Model>(Model{.joints = {{}}, .radius = 0.1f});
+  model->sections.push_back({Surface::Toon, triangles(3), triangles(2), triangles(1)});
+  const auto renderer = Make("{}")->AddComponent<ModelRenderer>();
+  renderer->SetModel(model);
+  // The camera shows 20 pixels to the unit, so that a scale of 4.5 shows 90.
+  const struct {
+    float scale;
+    int triangles;
+  } cases[] = {{4.55f, 3}, {4.5f, 2}, {4.45f, 2}, {3.25f, 2}, {3.2f, 1}, {3.15f, 1}, {1, 1}};
+  for (const auto& c : cases) {
+    renderer->GetNode().SetLocalScale(Vector3::One * c.scale);
+    Screen::Capture();
+    EXPECT_EQ(Drawing::TriangleCount(), c.triangles) << c.scale;
+  }
+}
+
 TEST_F(DrawingTest, APictureIsDrawnAgainOnlyWhenWhatItShowsChanges) {
   const auto square = Square({}, Color::White);
   square->material->color = Red;

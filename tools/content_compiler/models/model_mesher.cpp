@@ -1,5 +1,6 @@
 #include "content_compiler/models/model_mesher.h"
 
+#include <cstring>
 #include <random>
 
 #include "engine/core/json.h"
@@ -11,7 +12,7 @@ using namespace engine;
 
 /// Faces that meet at a sharper angle than these cosines keep the edge between them.
 constexpr float SmoothCrease = 0.42f, FlatCrease = 0.999f, NoCrease = -2;
-/// A coarse part smaller than this gets no outline.
+/// A coarse or far part smaller than this gets no outline.
 constexpr float SmallestOutlined = 0.25f;
 /// Scenery is seen from above, so its distant view goes without the faces whose normals point lower than this.
 constexpr float LowestSceneryNormal = -0.45f;
@@ -133,6 +134,13 @@ bool IsWithin(const PaintedFace& face, const std::vector<std::pair<Vector3, floa
   });
 }
 
+bool IsSame(const Mesh& a, const Mesh& b) {
+  const auto sameVertex = [](const MeshVertex& x, const MeshVertex& y) {
+    return std::memcmp(&x, &y, sizeof(MeshVertex)) == 0;
+  };
+  return a.Indices() == b.Indices() && std::ranges::equal(a.Vertices(), b.Vertices(), sameVertex);
+}
+
 float Extent(const std::vector<PaintedFace>& faces) {
   float extent = 0;
   for (const PaintedFace& face : faces) {
@@ -154,7 +162,11 @@ class Mesher {
     AddPart(root, {});
     LayOut();
     for (auto& [surface, details] : layers) {
-      model.sections.push_back({surface, details[Detail::Fine].Take(), details[Detail::Coarse].Take()});
+      auto coarse = details[Detail::Coarse].Take();
+      // Scenery is cut the same for every distant view, and so is whatever has no rounding too fine for the far one.
+      auto far = surface == Surface::Scenery ? coarse : details[Detail::Far].Take();
+      if (IsSame(*far, *coarse)) far = coarse;
+      model.sections.push_back({surface, details[Detail::Fine].Take(), std::move(coarse), std::move(far)});
     }
   }
 
@@ -238,8 +250,9 @@ class Mesher {
     const Surface surface = finish.surface.value_or(Surface::Toon);
     const float brightness = 1 + Stray(part.vary);
     const auto seed = static_cast<unsigned>(chance());
-    for (const Detail detail : {Detail::Fine, Detail::Coarse}) {
-      if (detail == Detail::Coarse && finish.closeUp.value_or(false)) continue;
+    for (const Detail detail : {Detail::Fine, Detail::Coarse, Detail::Far}) {
+      if (detail != Detail::Fine && finish.closeUp.value_or(false)) continue;
+      if (detail == Detail::Far && surface == Surface::Scenery) continue;
       // Scenery is never seen from close by.
       const Detail cut = surface == Surface::Scenery ? Detail::Coarse : detail;
       auto faces = Painted(part, copy, cut, brightness, seed);

@@ -15,6 +15,9 @@ using Ring = std::vector<Vector3>;
 using Profile = std::vector<Vector2>;
 
 constexpr float SamePoint = 1e-5f;
+/// Far away, a box keeps its rounded edges and an extrusion its bevel only from this radius on, which the field's
+/// camera shows two pixels wide.
+constexpr float RoundestUnseenFar = 0.03f;
 
 /// Drops repeated corners, and the face if too few are left.
 void AddFace(Faces& faces, Face face) {
@@ -181,7 +184,7 @@ Vector3 AreaNormal(const Face& face) {
 }
 
 std::vector<Face> Shape::Faces(Detail detail, float scale) const {
-  const bool isFine = detail == Detail::Fine;
+  const bool isFine = detail == Detail::Fine, isFar = detail == Detail::Far;
   const auto sidesFor = [&](float radius) {
     if (sides > 0) return std::max(sides, 3);
     const float size = radius * scale;
@@ -189,12 +192,13 @@ std::vector<Face> Shape::Faces(Detail detail, float scale) const {
   };
   Profile profile;
 
-  if (box) return RoundedBox(*box, round, isFine ? 3 : 1);
+  const float shownRound = isFar && round * scale < RoundestUnseenFar ? 0 : round;
+  if (box) return RoundedBox(*box, shownRound, isFine ? 3 : 1);
   if (slab) return Slab(*slab, round);
   if (plane) return Slab({plane->x, 0, plane->y}, 0);
   if (disc) return Walls(Turned({{*disc, 0}, {*disc * 0.62f, 0}, {0, 0}}, sidesFor(*disc)));
   if (cone) return Closed(Turned({{cone->x, 0}, {cone->y, cone->z}}, sidesFor(std::max(cone->x, cone->y))));
-  if (!extrude.empty()) return Extruded(extrude, depth, round);
+  if (!extrude.empty()) return Extruded(extrude, depth, shownRound);
   if (sphere) {
     const int count = sidesFor(std::max({sphere->x, sphere->y, sphere->z}));
     AddArc(profile, {}, 1, slice, count);

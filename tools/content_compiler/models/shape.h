@@ -11,7 +11,8 @@ namespace content {
 /// A convex polygon, clockwise as seen from outside.
 using Face = std::vector<engine::Vector3>;
 
-enum class Detail { Fine, Coarse };
+/// Fine for close by, coarse for a distant view, far for the field's camera in a fight.
+enum class Detail { Fine, Coarse, Far };
 
 /// The solid of one part of a model, as written (docs/models.md). At most one kind is set.
 struct Shape {

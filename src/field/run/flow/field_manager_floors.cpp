@@ -94,6 +94,7 @@ Routine FieldManager::Load() {
   floorParameter->Init(*masterStage, *masterGameParameter, progress->CurrentFloorIndex(), progress->StageLoopCount());
   CommitPendingDrops();
   co_await SetUpManagers();
+  isWonComebackFloor = isComebackField && progress->IsBattleEventCompleted();
   isComebackField = false;
   ShowScoreAndFloor(progress->GetPrevFloorNumber());
   co_await music.WaitUntilLoaded();
@@ -198,6 +199,7 @@ Routine FieldManager::Begin() {
   partyManager->InBattle();
   partyManager->DetectPlayerCollisionsAlreadyInRange();
   battleManager->StartBattle(enemyManager->ExistsBossCount());
+  if (std::exchange(isWonComebackFloor, false)) uiController->ShowNextFloorAdvertize();
   if (hero->IsDead()) ShowContinueDialog(progress->GetCurrentFloorNumber());
 }
 
