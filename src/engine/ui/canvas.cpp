@@ -125,6 +125,10 @@ void Canvas::Draw(const DrawPass& pass, int part) {
   content->Paint(content->SheetAt(part), {pass.viewProjection, pass.targetSize, mode == Mode::World});
 }
 
+void Canvas::DrawPieces(const DrawPass& pass, int part, std::size_t begin, std::size_t end) {
+  content->Paint(content->SheetAt(part), {pass.viewProjection, pass.targetSize, mode == Mode::World}, begin, end);
+}
+
 bool Canvas::Describe(const DrawPass& pass, int part, DrawRecord& record) const {
   content->Describe(content->SheetAt(part), {pass.viewProjection, pass.targetSize, mode == Mode::World}, record);
   return true;
