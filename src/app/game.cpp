@@ -9,6 +9,12 @@
 #include "engine/text/font.h"
 
 namespace app {
+namespace {
+
+/// The splash's ground, which the window shows until the splash is drawn.
+constexpr engine::Color LaunchColour{0x14 / 255.0f, 0x12 / 255.0f, 0x32 / 255.0f};
+
+}  // namespace
 
 Game::Game(const Options& options, const Surroundings& surroundings)
     : lock(options.dataFolder),
@@ -18,7 +24,10 @@ Game::Game(const Options& options, const Surroundings& surroundings)
               .seed = surroundings.seed,
               .wallClock = surroundings.wallClock,
               .repeatable = surroundings.repeatable}),
-      window({.title = "Three Gates", .size = options.size, .offScreen = surroundings.offScreen}) {
+      window({.title = "Three Gates",
+              .size = options.size,
+              .offScreen = surroundings.offScreen,
+              .launchColour = LaunchColour}) {
   // A missing font must stop the start, not each text in turn.
   Font::Get(FontWeight::Bold);
   backEnd.Connect();

@@ -11,6 +11,7 @@
 #include "engine/core/moments.h"
 #include "engine/core/trace.h"
 #include "engine/device/screen.h"
+#include "engine/render/program_store.h"
 #include "playtest/preview.h"
 #include "playtest/script.h"
 #include "support/temp_folder.h"
@@ -27,10 +28,16 @@ struct Request {
 };
 
 /// Ends the trace with the files that the game left, so that two traces also compare its saves and its back end's.
+/// The programs kept for the driver are left out: a play that draws keeps them, and one that does not, none.
 void TraceFilesLeft(const std::filesystem::path& dataFolder) {
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder)) {
-    if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(dataFolder));
+  for (auto entry = std::filesystem::recursive_directory_iterator(dataFolder);
+       entry != std::filesystem::recursive_directory_iterator(); ++entry) {
+    if (entry->is_directory() && entry->path() == dataFolder / engine::gl::KeptProgramsFolder) {
+      entry.disable_recursion_pending();
+    } else if (entry->is_regular_file()) {
+      files.push_back(entry->path().lexically_relative(dataFolder));
+    }
   }
   std::ranges::sort(files);
   for (const auto& file : files) {

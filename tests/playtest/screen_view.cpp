@@ -84,6 +84,12 @@ std::vector<Ref<Node>> FindVisible(std::string_view name) {
   return VisibleNodes(World::Get().Root(), [name](const Node& node) { return node.PathEndsWith(name); });
 }
 
+bool Exists(std::string_view name) {
+  bool found = false;
+  World::Get().Root().Walk(Inactive::Include, [&](const Node& node) { found = found || node.PathEndsWith(name); });
+  return found;
+}
+
 std::optional<Vector2> ReachablePoint(const Node& node) {
   const auto rect = EventSystem::VisibleRect(node);
   if (!rect) return std::nullopt;

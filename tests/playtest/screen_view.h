@@ -15,6 +15,8 @@ engine::Vector2 LayoutToScreen(engine::Vector2 point);
 
 /// The nodes of that name that can be seen; one of the 3-D world counts while it is active.
 std::vector<engine::Ref<engine::Node>> FindVisible(std::string_view name);
+/// Whether any node has that name, seen or not, active or not.
+bool Exists(std::string_view name);
 
 /// A screen point at which a press would reach the node; none while something else covers it.
 std::optional<engine::Vector2> ReachablePoint(const engine::Node& node);

@@ -84,7 +84,10 @@ class Wanted {
   bool IsEmpty() const { return text.empty() && !anyBefore; }
 
   bool Matches(std::string_view shown) const {
-    shown = Trim(shown);
+    // A no-break space reads as any other.
+    std::string read(Trim(shown));
+    for (std::size_t at; (at = read.find("\u00A0")) != read.npos;) read.replace(at, 2, " ");
+    shown = read;
     if (anyBefore && anyAfter) return shown.find(text) != shown.npos;
     if (anyBefore) return shown.ends_with(text);
     if (anyAfter) return shown.starts_with(text);
@@ -157,7 +160,8 @@ const std::vector<Script::Command>& Script::Commands() {
        "model of the 3-D world",
        &Script::ExpectWithin},
       {"expect-apart", "NAME OTHER",
-       "checks that no node of the one name that shows overlaps another node of the other (the same name: each other)",
+       "checks that no node of the one name that shows overlaps another node of the other (the same name: each other); "
+       "both must exist, shown or not",
        &Script::ExpectApart},
       {"expect-world", "LEFT TOP RIGHT BOTTOM",
        "checks that the 3-D world is drawn over all of that part of the layout: no pixel of it shows the main camera's "
@@ -367,7 +371,12 @@ void Script::ExpectWithin(Line& line) {
 
 void Script::ExpectApart(Line& line) {
   const std::string_view name = line.Word();
-  const auto others = ShownAreas(line.Word());
+  const std::string_view otherName = line.Word();
+  // What is hidden stands apart from everything, but a misspelt name must not pass for it.
+  for (const std::string_view each : {name, otherName}) {
+    if (!Exists(each)) throw std::runtime_error(fmt::format("there is no {}", each));
+  }
+  const auto others = ShownAreas(otherName);
   for (const auto& [path, area] : ShownAreas(name)) {
     for (const auto& [otherPath, other] : others) {
       if (otherPath != path && area.Overlaps(other)) {

@@ -111,13 +111,21 @@ TEST(Models, TheFarViewLeavesSquareWhatIsRoundedTooFinelyToBeSeen) {
   EXPECT_EQ(closeUp.coarse->TriangleCount() + closeUp.far->TriangleCount(), 0);
 }
 
-TEST(Models, SceneryIsTheSameInEveryDistantView) {
-  const auto model = Compile(R"({"sphere": 2, "surface": "Scenery"})");
-  const auto& section = model->sections.at(0);
-  EXPECT_EQ(section.far, section.coarse);
-  const auto again = Model::Decode("", model->Encode("{}"));
-  EXPECT_EQ(again->sections.at(0).far, again->sections.at(0).coarse);
-  EXPECT_EQ(again->sections.at(0).coarse->TriangleCount(), section.coarse->TriangleCount());
+TEST(Models, AFarViewThatWouldBeTheSameIsTheCoarseOneItself) {
+  const std::pair<const char*, bool> cases[] = {
+      {R"({"sphere": 2, "surface": "Scenery"})", true},
+      {R"({"sphere": 0.3})", true},
+      {R"({"children": [{"sphere": 0.3}, {"box": 0.2, "round": 0.02, "at": [0.5, 0, 0]}]})", false},
+  };
+  for (const auto& [json, isShared] : cases) {
+    const auto model = Compile(json);
+    const auto again = Model::Decode("", model->Encode("{}"));
+    for (const auto& shown : {model, again}) {
+      const auto& section = shown->sections.at(0);
+      EXPECT_EQ(section.far == section.coarse, isShared) << json;
+    }
+    EXPECT_EQ(again->sections.at(0).far->TriangleCount(), model->sections.at(0).far->TriangleCount()) << json;
+  }
 }
 
 TEST(Models, MistakesAreNamed) {

@@ -62,8 +62,9 @@ class Http {
  public:
   using RequestId = std::int64_t;
 
-  /// How many frames after its request a repeatable boot gives a reply.
-  static constexpr int HeldReplyFrames = 2;
+  /// How many frames after its request a repeatable boot gives a reply: the next, as a loopback reply comes in a
+  /// window, where the wait between two frames carries the request on (`CarryOn`).
+  static constexpr int HeldReplyFrames = 1;
 
   /// Calls back exactly once, at the start of a later frame, unless cancelled or the engine shuts down first. A
   /// request still open at its deadline fails then.

@@ -1,5 +1,10 @@
 #include "engine/core/pack.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/core/binary.h"
 #include "engine/core/files.h"
 
@@ -20,22 +25,64 @@ std::string Pack::Encode(std::span<const Entry> entries) {
   return writer.TakeBytes();
 }
 
+struct Pack::Mapping {
+  Mapping(const Mapping&) = delete;
+  ~Mapping() { munmap(start, size); }
+
+  /// None when the file cannot be mapped, or is empty.
+  static std::unique_ptr<Mapping> Of(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    struct stat status {};
+    void* start = MAP_FAILED;
+    if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+      start = mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+    }
+    close(descriptor);
+    if (start == MAP_FAILED) return nullptr;
+    return std::unique_ptr<Mapping>(new Mapping(start, static_cast<std::size_t>(status.st_size)));
+  }
+
+  std::string_view Bytes() const { return {static_cast<const char*>(start), size}; }
+
+ private:
+  Mapping(void* start, std::size_t size) : start(start), size(size) {}
+
+  void* start;
+  std::size_t size;
+};
+
+Pack::Pack() = default;
+Pack::~Pack() = default;
+
+void Pack::Index(std::string_view all) {
+  BinaryReader reader(all);
+  if (reader.Text() != Signature) throw std::runtime_error("not a content pack");
+  for (auto count = reader.Value<std::uint32_t>(); count > 0; --count) {
+    entries.push_back({reader.Text(), reader.Text(), reader.Text()});
+  }
+  if (!reader.IsAtEnd()) throw std::runtime_error("the content pack has bytes after its end");
+}
+
 std::shared_ptr<const Pack> Pack::Decode(std::string bytes) {
   auto pack = std::make_shared<Pack>();
   pack->bytes = std::move(bytes);
-  BinaryReader reader(pack->bytes);
-  if (reader.Text() != Signature) throw std::runtime_error("not a content pack");
-  for (auto count = reader.Value<std::uint32_t>(); count > 0; --count) {
-    pack->entries.push_back({reader.Text(), reader.Text(), reader.Text()});
-  }
-  if (!reader.IsAtEnd()) throw std::runtime_error("the content pack has bytes after its end");
+  pack->Index(pack->bytes);
   return pack;
 }
 
 std::shared_ptr<const Pack> Pack::Open(const std::filesystem::path& file) {
-  auto bytes = ReadFile(file);
-  if (!bytes) throw std::runtime_error("cannot read " + file.string());
-  return Decode(std::move(*bytes));
+  auto mapping = Mapping::Of(file);
+  if (!mapping) {
+    // An empty file, or one that cannot be mapped, is read, and says why it is no pack.
+    auto bytes = ReadFile(file);
+    if (!bytes) throw std::runtime_error("cannot read " + file.string());
+    return Decode(std::move(*bytes));
+  }
+  auto pack = std::make_shared<Pack>();
+  pack->Index(mapping->Bytes());
+  pack->mapping = std::move(mapping);
+  return pack;
 }
 
 }  // namespace engine

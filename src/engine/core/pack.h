@@ -23,16 +23,25 @@ class Pack {
   static std::string Encode(std::span<const Entry> entries);
   /// Both throw `std::runtime_error` with the reason when the bytes are not one whole pack.
   static std::shared_ptr<const Pack> Decode(std::string bytes);
+  /// Maps the file rather than reading it, so that only the assets that are used are ever read from the disk. The file
+  /// is replaced by renaming another over it, never written in place, so the mapping keeps its bytes.
   static std::shared_ptr<const Pack> Open(const std::filesystem::path& file);
 
-  Pack() = default;
+  Pack();
   Pack(const Pack&) = delete;
+  ~Pack();
 
   /// They point into the pack.
   std::span<const Entry> Entries() const { return entries; }
 
  private:
+  /// A file's bytes, mapped for as long as the pack lives.
+  struct Mapping;
+
+  void Index(std::string_view all);
+
   std::string bytes;
+  std::unique_ptr<Mapping> mapping;
   std::vector<Entry> entries;
 };
 

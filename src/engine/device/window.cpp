@@ -91,6 +91,11 @@ struct Window::Video {
     keepsDriver = config.offScreen && SDL_GL_LoadLibrary(nullptr) == 0;
     SDL_SetWindowMinimumSize(window, SmallestSize.width, SmallestSize.height);
     SDL_GL_SetSwapInterval(gl::IsSoftware() ? 0 : 1);
+    if (const auto colour = config.launchColour) {
+      glClearColor(colour->r, colour->g, colour->b, colour->a);
+      glClear(GL_COLOR_BUFFER_BIT);
+      SDL_GL_SwapWindow(window);
+    }
   }
 
   static void StartDriver(bool offScreen) {

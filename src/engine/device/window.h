@@ -22,6 +22,9 @@ struct WindowConfig {
   std::optional<PixelSize> size;
   /// Needs no display, takes no input, and starts its graphics only when something is first drawn.
   bool offScreen = false;
+  /// Shown as soon as the window opens, before anything is built for the first frame, as a phone shows an app's
+  /// launch screen.
+  std::optional<Color> launchColour;
 };
 
 /// The game's window and its graphics context. Make it after the `Engine`: from then on each frame is drawn into it,

@@ -54,7 +54,9 @@ void DrawPass::Record(DrawRecord& record) {
   record.Add(camera.background);
   record.Add(Lighting::Current());
   areas.clear();
+  recorded.clear();
   for (const Item& item : items) {
+    const std::size_t firstPiece = record.Pieces().size();
     std::optional<Rect> area;
     Guarded("drawing", [&] { area = item.drawable->AreaOf(*this, item.part); });
     areas.push_back(area);
@@ -67,6 +69,8 @@ void DrawPass::Record(DrawRecord& record) {
     bool isKnown = false;
     Guarded("drawing", [&] { isKnown = item.drawable->Describe(*this, item.part, record); });
     if (!isKnown) record.MarkUnknown();
+    recorded.push_back(
+        {firstPiece, record.Pieces().size() - firstPiece, item.order.queue, item.drawable->DrawsInPieces()});
   }
   record.ClosePiece();
 }
@@ -79,6 +83,25 @@ void DrawPass::Run(const std::optional<Rect>& area) {
     if (area && i < areas.size() && areas[i] && !areas[i]->Grown(DrawRecord::PieceMargin).Overlaps(*area)) continue;
     if (!item.order.isBatched) UnlitBatch::Flush();
     Guarded("drawing", [&] { item.drawable->Draw(*this, item.part); });
+  }
+  UnlitBatch::Flush();
+}
+
+void DrawPass::Run(const std::optional<Rect>& area, std::span<const std::size_t> held, Share share) {
+  Sort();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const Item& item = items[i];
+    if (area && i < areas.size() && areas[i] && !areas[i]->Grown(DrawRecord::PieceMargin).Overlaps(*area)) continue;
+    const std::size_t count = i < recorded.size() ? recorded[i].pieceCount : 1;
+    const std::size_t first = i < held.size() ? std::min(held[i], count) : 0;
+    const std::size_t begin = share == Share::Held ? 0 : first, end = share == Share::Held ? first : count;
+    if (begin >= end) continue;
+    if (!item.order.isBatched) UnlitBatch::Flush();
+    Guarded("drawing", [&] {
+      // The first piece says how its drawable draws, and the rest what.
+      if (begin == 0 && end == count) return item.drawable->Draw(*this, item.part);
+      item.drawable->DrawPieces(*this, item.part, std::max<std::size_t>(begin, 1) - 1, end - 1);
+    });
   }
   UnlitBatch::Flush();
 }
@@ -123,6 +146,7 @@ void DrawRecord::Add(const Texture* texture) {
 
 bool Drawable::Describe(const DrawPass&, int, DrawRecord&) const { return false; }
 std::optional<Rect> Drawable::AreaOf(const DrawPass&, int) const { return std::nullopt; }
+void Drawable::DrawPieces(const DrawPass& pass, int part, std::size_t, std::size_t) { Draw(pass, part); }
 
 const std::vector<Ref<Drawable>>& Drawable::All() { return *drawables; }
 void Drawable::WhenEnabled() { drawables->emplace_back(this); }

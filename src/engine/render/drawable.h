@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/math/matrix.h"
@@ -36,6 +37,18 @@ class DrawPass {
   void Record(DrawRecord& record);
   /// Sorts and draws what was added; with an area, only what may draw there.
   void Run(const std::optional<Rect>& area = std::nullopt);
+  /// Of each item, in order, only its first pieces, as many as `held` says, or only the rest of them.
+  enum class Share { Held, Rest };
+  void Run(const std::optional<Rect>& area, std::span<const std::size_t> held, Share share);
+
+  /// After `Record`, the items in their order: each one's first piece in the record, its queue and whether it can draw
+  /// some of its pieces without the others.
+  struct RecordedItem {
+    std::size_t firstPiece, pieceCount;
+    DrawQueue queue;
+    bool drawsInPieces;
+  };
+  std::span<const RecordedItem> RecordedItems() const { return recorded; }
 
   float DistanceTo(Vector3 point) const { return Dot(point - eye, forward); }
   /// False only when no part of the sphere can be in the picture.
@@ -71,6 +84,7 @@ class DrawPass {
   std::vector<Item> items;
   /// Of each item once recorded, in their order.
   std::vector<std::optional<Rect>> areas;
+  std::vector<RecordedItem> recorded;
   bool isSorted = false;
   const float aspect;
   /// The half height at one unit ahead, or at any distance for an orthographic camera.
@@ -89,6 +103,11 @@ class Drawable : public Component {
   /// Where on the pass's target that part may draw, in pixels from its lower left corner, after `Enqueue`; none when it
   /// cannot tell, and then a change in it draws the whole picture again.
   virtual std::optional<Rect> AreaOf(const DrawPass& pass, int part) const;
+  /// Whether `DrawPieces` can draw some of a part's pieces without the others.
+  virtual bool DrawsInPieces() const { return false; }
+  /// Draws those in [begin, end) of the pieces that `Describe` writes down for that part after the one that it
+  /// starts with, as they look among the rest.
+  virtual void DrawPieces(const DrawPass& pass, int part, std::size_t begin, std::size_t end);
 
   /// The enabled ones, oldest first.
   static const std::vector<Ref<Drawable>>& All();

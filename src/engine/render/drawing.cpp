@@ -1,14 +1,18 @@
 #include "engine/render/drawing.h"
 
 #include <map>
+#include <ranges>
 #include <span>
 #include <unordered_map>
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/per_boot.h"
+#include "engine/core/time.h"
+#include "engine/device/input.h"
 #include "engine/device/screen.h"
 #include "engine/device/window.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/gl.h"
@@ -65,7 +69,7 @@ struct DrawSystem {
     FrameLoop::Add(Phase::Draw, [this] {
       const auto window = Window::Current();
       if (!isEnabled || !window) return;
-      const bool isNew = DrawPicture(*window);
+      const bool isNew = DrawPicture(*window, /*mayWait=*/true);
       // A window keeps showing the last picture until it is told otherwise or loses it.
       if (window->IsOffScreen()) {
         glFinish();
@@ -76,24 +80,26 @@ struct DrawSystem {
   }
 
   /// Leaves the picture bound for reading. Only what changed since the last picture is drawn: a camera of a texture
-  /// that would draw the same again is skipped; when the things that changed on the screen, where they were and where
-  /// they are, cover only part of it, only that part is drawn again, of only what reaches into it; otherwise the
-  /// screen's cameras that would draw the same as before come from a kept copy of their picture, once they have done
-  /// so for two pictures running; and when nothing would change at all, nothing is drawn. Answers whether the
-  /// picture changed.
-  bool DrawPicture(Window& window) {
+  /// that would draw the same again is skipped; on a still screen, what has stood still comes from the backdrop, and
+  /// only what moves is drawn over it, at no more than `StillRate` pictures a second unless a finger is down; when
+  /// the things that changed on the screen, where they were and where they are, cover only part of it, only that part
+  /// is drawn again, of only what reaches into it; otherwise the screen's cameras that would draw the same as before
+  /// come from a kept copy of their picture, once they have done so for two pictures running; and when nothing would
+  /// change at all, nothing is drawn. Answers whether the picture changed.
+  bool DrawPicture(Window& window, bool mayWait) {
     window.StartGraphics();
     const PixelSize size = Screen::Size();
     if (!picture || picture->Size() != size) {
       picture = std::make_unique<RenderTexture>(size.width, size.height);
       kept = {};
+      backdrop.Forget();
       isPictureWhole = false;
     }
 
     const auto cameras = Camera::All();
     const auto first = std::find_if(cameras.begin(), cameras.end(), [](const auto& c) { return !c->targetTexture; });
     const bool needsClear = first == cameras.end() || (*first)->clear != CameraClear::Color;
-    std::vector<Shown> shown;
+    std::vector<ShownCamera> shown;
     for (const auto& camera : cameras) {
       auto pass = Enqueue(*camera);
       RenderTexture& target = camera->targetTexture ? *camera->targetTexture : *picture;
@@ -112,20 +118,24 @@ struct DrawSystem {
     DrawRecord overlay;
     Guarded("drawing", [&] { this->overlay.describe(overlay); });
     const auto changes = ChangedAreas(shown, overlay);
-    overlayRecord = std::move(overlay);
-    if (!changes) {
-      DrawWhole(shown, needsClear);
-    } else {
-      for (const Rect& area : *changes) DrawPart(area, shown, needsClear);
+    if (changes && changes->empty()) {
       picture->EndDrawing();
-      if (!changes->empty()) {
-        drawCalls = gl::TakeDrawCallCount();
-        triangles = gl::TakeTriangleCount();
-      }
+      return false;
     }
+    const bool isStill = IsStill(shown);
+    // What waits is compared with the picture shown, so that it is drawn in the next one.
+    if (mayWait && isStill && IsTooSoon()) {
+      picture->EndDrawing();
+      return false;
+    }
+    overlayRecord = std::move(overlay);
+    backdrop.NoteChanges(shown, screenRecords);
+    stillPictures = isStill ? stillPictures + 1 : 0;
+    DrawChanges(changes, shown, needsClear, isStill);
+    lastPictureAt = Time::RealNow();
     screenRecords.clear();
-    for (Shown& camera : shown) screenRecords.push_back(std::move(camera.record));
-    return !changes || !changes->empty();
+    for (ShownCamera& camera : shown) screenRecords.push_back(std::move(camera.record));
+    return true;
   }
 
   void Show(Window& window) const {
@@ -145,12 +155,7 @@ struct DrawSystem {
     std::unique_ptr<DrawPass> pass;
   };
 
-  /// A camera of the screen, ready to draw.
-  struct Shown {
-    Ref<Camera> camera;
-    std::unique_ptr<DrawPass> pass;
-    DrawRecord record;
-  };
+  using Shown = ShownCamera;
 
   /// One picture's progress.
   struct Frame {
@@ -160,6 +165,96 @@ struct DrawSystem {
     std::vector<DrawRecord> records;
     std::vector<Waiting> waiting;
   };
+
+  /// Pictures a second at most of a still screen where things move and no finger is down: an idle, a particle or a
+  /// sway looks as smooth at this rate, and a picture costs little more than its own drawing.
+  static constexpr float StillRate = 30;
+  /// A still screen keeps its backdrop once its cameras have not moved for this many pictures, so that a camera
+  /// that stops for a moment costs no copy.
+  static constexpr int StillPicturesBeforeBackdrop = Backdrop::StillPictures;
+  /// How often a backdrop that holds less than it could is made again, in pictures.
+  static constexpr int RemakePictures = 60;
+
+  /// Whether no camera of the screen moved, or came or went, since the last picture.
+  bool IsStill(std::span<const Shown> shown) const {
+    return isPictureWhole && shown.size() == screenRecords.size() &&
+           std::ranges::all_of(std::views::iota(std::size_t{0}, shown.size()), [&](std::size_t c) {
+             return shown[c].record.IsKnown() && screenRecords[c].IsKnown() &&
+                    shown[c].record.LeadMatches(screenRecords[c]);
+           });
+  }
+
+  bool IsTooSoon() const {
+    // A quarter of a picture's time early is not too soon, for a display whose rate is not a multiple of it.
+    const float period = 1 / StillRate;
+    return Input::TouchCount() == 0 && Time::RealNow() - lastPictureAt < period * 0.75f;
+  }
+
+  void DrawChanges(const std::optional<std::vector<Rect>>& changes, std::span<Shown> shown, bool needsClear,
+                   bool isStill) {
+    const Rect whole = Rect::Between({}, picture->Size().AsVector());
+    const std::vector<Rect> everywhere{whole};
+    const auto held = backdrop.HeldFor(shown);
+    // Now and then, one that holds less than it could is made again, once what moved as it was made stands still.
+    const bool mayMake = isStill && stillPictures >= StillPicturesBeforeBackdrop && picture->CanBeCopied() &&
+                         (!held || stillPictures % RemakePictures == 0);
+    if (const auto cut = mayMake ? backdrop.CutNow(shown) : std::nullopt;
+        cut && (!held || Backdrop::Holds(*cut) > Backdrop::Holds(*held))) {
+      MakeBackdrop(*cut, shown, needsClear);
+      return DrawOverBackdrop(*cut, shown, everywhere);
+    }
+    if (held) return DrawOverBackdrop(*held, shown, changes.value_or(everywhere));
+    if (backdrop.IsKept()) backdrop.Forget();
+    if (!changes) return DrawWhole(shown, needsClear);
+    for (const Rect& area : *changes) DrawPart(area, shown, needsClear);
+    picture->EndDrawing();
+    drawCalls = gl::TakeDrawCallCount();
+    triangles = gl::TakeTriangleCount();
+  }
+
+  /// Draws what the backdrop will hold, keeps a copy of it, and leaves the picture as it was, for the rest to be drawn
+  /// over it.
+  void MakeBackdrop(const Backdrop::Cut& cut, std::span<Shown> shown, bool needsClear) {
+    picture->BeginDrawing();
+    if (needsClear) Clear(CameraClear::Color, Color::Black);
+    for (std::size_t c = 0; c < cut.camera; ++c) Draw(*shown[c].camera, *shown[c].pass, *picture);
+    if (cut.entersCamera) {
+      const Shown& entered = shown[cut.camera];
+      ++passCount;
+      picture->BeginDrawing();
+      Clear(entered.camera->clear, entered.camera->background);
+      entered.pass->Run(std::nullopt, cut.held, DrawPass::Share::Held);
+    }
+    picture->CopyTo(backdrop.TextureOf(picture->Size()), Rect::Between({}, picture->Size().AsVector()));
+    backdrop.Keep(cut, shown);
+  }
+
+  /// In each area: the backdrop, and over it all that it does not hold.
+  void DrawOverBackdrop(const Backdrop::Cut& cut, std::span<Shown> shown, std::span<const Rect> areas) {
+    RenderTexture& held = backdrop.TextureOf(picture->Size());
+    for (const Rect& area : areas) {
+      gl::SetDrawingArea(area);
+      held.CopyTo(*picture, area);
+      for (std::size_t c = cut.camera; c < shown.size(); ++c) {
+        ++passCount;
+        picture->BeginDrawing();
+        if (c == cut.camera && cut.entersCamera) {
+          shown[c].pass->Run(area, cut.held, DrawPass::Share::Rest);
+          continue;
+        }
+        Clear(shown[c].camera->clear, shown[c].camera->background);
+        shown[c].pass->Run(area);
+      }
+      ++passCount;
+      picture->BeginDrawing();
+      Guarded("drawing", this->overlay.draw);
+      gl::SetDrawingArea(std::nullopt);
+    }
+    picture->EndDrawing();
+    isPictureWhole = true;
+    drawCalls = gl::TakeDrawCallCount();
+    triangles = gl::TakeTriangleCount();
+  }
 
   /// Past this share of the picture, drawing parts of it again saves little, and the kept copy may save more.
   static constexpr float LargestPartShare = 0.85f;
@@ -348,6 +443,10 @@ struct DrawSystem {
   /// Whether the picture is the last one, whole.
   bool isPictureWhole = false;
   KeptPicture kept;
+  Backdrop backdrop;
+  /// Pictures running in which no camera of the screen moved.
+  int stillPictures = 0;
+  float lastPictureAt = 0;
 };
 
 PerBoot<DrawSystem> drawSystem;
@@ -368,7 +467,7 @@ Bitmap Drawing::Capture() {
         std::make_unique<Window>(WindowConfig{.size = Screen::NativeSize(), .offScreen = true});
     SetEnabled(false);
   }
-  drawSystem->DrawPicture(*Window::Current());
+  drawSystem->DrawPicture(*Window::Current(), /*mayWait=*/false);
 
   Bitmap bitmap{.size = Screen::Size()};
   bitmap.bytes.resize(static_cast<std::size_t>(bitmap.size.width) * bitmap.size.height * Bitmap::BytesPerPixel);

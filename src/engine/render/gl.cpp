@@ -1,10 +1,15 @@
 #include "engine/render/gl.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <utility>
+
+#include "engine/core/files.h"
+#include "engine/render/program_store.h"
 
 namespace engine::gl {
 namespace {
@@ -16,12 +21,38 @@ struct Context {
   int drawCalls = 0;
   int triangles = 0;
   std::optional<Rect> drawingArea;
+  /// None where the driver gives out no programs.
+  std::optional<ProgramStore> programs;
 } current;
+
+/// The lines before each shader's own source.
+constexpr const char* Preamble = "#version 300 es\nprecision highp float;\n";
+
+std::string Text(GLenum name) {
+  const auto* text = reinterpret_cast<const char*>(glGetString(name));
+  return text ? text : "";
+}
+
+/// In the player's data, where there is any, for the driver at hand.
+std::optional<ProgramStore> ProgramsOfThisDriver() {
+  GLint formats = 0;
+  glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+  if (formats <= 0 || DataFolder().empty()) return std::nullopt;
+  return ProgramStore(DataFolder() / KeptProgramsFolder,
+                      fmt::format("{}\n{}\n{}\n{}", Text(GL_VENDOR), Text(GL_RENDERER), Text(GL_VERSION),
+                                  Text(GL_SHADING_LANGUAGE_VERSION)));
+}
+
+bool IsLinked(GLuint program) {
+  GLint linked = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  return linked != 0;
+}
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 void AttachShader(GLuint program, GLenum stage, const std::string& source) {
-  const char* const texts[] = {"#version 300 es\nprecision highp float;\n", source.c_str()};
+  const char* const texts[] = {Preamble, source.c_str()};
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 2, texts, nullptr);
   glCompileShader(shader);
@@ -37,6 +68,9 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source) {
 
 }  // namespace
 
+const ProgramStore* KeptPrograms() { return current.isOpen && current.programs ? &*current.programs : nullptr; }
+std::string FullSource(std::string_view source) { return Preamble + std::string(source); }
+
 void BeginContext() {
   current = {.number = current.number + 1, .isOpen = true};
   glFrontFace(GL_CW);
@@ -44,10 +78,14 @@ void BeginContext() {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  current.programs = ProgramsOfThisDriver();
 }
 
-void EndContext() { current.isOpen = false; }
-std::string DeviceName() { return current.isOpen ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : ""; }
+void EndContext() {
+  current.isOpen = false;
+  current.programs.reset();
+}
+std::string DeviceName() { return current.isOpen ? Text(GL_RENDERER) : ""; }
 
 bool IsSoftware() {
   const std::string name = DeviceName();
@@ -92,15 +130,38 @@ void Program::Use() {
 
 void Program::Link() {
   locations.clear();
+  const std::string vertex = FullSource(vertexSource), fragment = FullSource(fragmentSource);
+  const auto& store = current.programs;
+  if (const auto kept = store ? store->Find(vertex, fragment) : std::nullopt) {
+    glProgramBinary(program.Id(), kept->format, kept->bytes.data(), static_cast<GLsizei>(kept->bytes.size()));
+    if (IsLinked(program.Id())) return;
+    // Refused after all, as after an update of the driver that kept its name: built again below.
+    store->Forget(vertex, fragment);
+  }
+  if (store) glProgramParameteri(program.Id(), GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
   AttachShader(program.Id(), GL_VERTEX_SHADER, vertexSource);
   AttachShader(program.Id(), GL_FRAGMENT_SHADER, fragmentSource);
   glLinkProgram(program.Id());
-  GLint linked = 0;
-  glGetProgramiv(program.Id(), GL_LINK_STATUS, &linked);
-  if (linked) return;
+  if (IsLinked(program.Id())) {
+    if (store) store->Keep(vertex, fragment, Binary());
+    return;
+  }
   std::array<char, 1024> message{};
   glGetProgramInfoLog(program.Id(), message.size(), nullptr, message.data());
   throw std::runtime_error(std::string("shaders do not link: ") + message.data());
+}
+
+ProgramBinary Program::Binary() {
+  GLint length = 0;
+  glGetProgramiv(program.Id(), GL_PROGRAM_BINARY_LENGTH, &length);
+  ProgramBinary binary;
+  binary.bytes.resize(static_cast<std::size_t>(std::max(length, 0)));
+  GLsizei written = 0;
+  GLenum format = 0;
+  if (length > 0) glGetProgramBinary(program.Id(), length, &written, &format, binary.bytes.data());
+  binary.bytes.resize(static_cast<std::size_t>(written));
+  binary.format = format;
+  return binary;
 }
 
 GLint Program::Location(const char* name) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/device/bitmap.h"
@@ -43,8 +44,17 @@ class Object {
   int context = 0;
 };
 
+class ProgramStore;
+struct ProgramBinary;
+
+/// The programs kept for the driver at hand: none without a context, or where the driver gives none out.
+const ProgramStore* KeptPrograms();
+/// A shader's source as it is compiled, with its version and precision lines.
+std::string FullSource(std::string_view source);
+
 /// A pair of shaders, written without their version and precision lines. The setters work on the program in use and
-/// take names that outlive it.
+/// take names that outlive it. A program that the driver linked at an earlier start is taken from the player's data
+/// instead of being built again (`ProgramStore`).
 class Program {
  public:
   Program(std::string vertexSource, std::string fragmentSource);
@@ -60,6 +70,7 @@ class Program {
 
  private:
   void Link();
+  ProgramBinary Binary();
 
   std::string vertexSource;
   std::string fragmentSource;

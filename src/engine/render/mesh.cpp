@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <numeric>
+#include <span>
 #include <stdexcept>
 
 #include "engine/render/gl.h"
@@ -68,6 +69,21 @@ const std::vector<MeshChunk>& Mesh::Chunks() const {
   }
   close(indices.size());
   return chunks;
+}
+
+const std::vector<MeshChunkGroup>& Mesh::ChunkGroups() const {
+  if (!chunkGroups.empty() || Chunks().empty()) return chunkGroups;
+  for (std::size_t first = 0; first < chunks.size(); first += ChunksPerGroup) {
+    const std::size_t count = std::min(ChunksPerGroup, chunks.size() - first);
+    const std::span group(chunks.data() + first, count);
+    MeshBox centers;
+    for (const MeshChunk& chunk : group) centers.Add(chunk.center);
+    const Vector3 center = (centers.low + centers.high) / 2;
+    float radius = 0;
+    for (const MeshChunk& chunk : group) radius = std::max(radius, Distance(center, chunk.center) + chunk.radius);
+    chunkGroups.push_back({first, count, center, radius});
+  }
+  return chunkGroups;
 }
 
 void Mesh::Draw(std::size_t firstIndex, std::size_t count) const {

@@ -47,6 +47,14 @@ struct MeshChunk {
   float radius = 0;
 };
 
+/// Neighbouring chunks, which a camera that cannot see their sphere passes over at once.
+struct MeshChunkGroup {
+  std::size_t firstChunk = 0;
+  std::size_t chunkCount = 0;
+  Vector3 center;
+  float radius = 0;
+};
+
 /// The corners of a box that holds vertices.
 struct MeshBox {
   Vector3 low, high;
@@ -77,6 +85,9 @@ class Mesh {
   /// Worked out on the first call.
   const std::vector<MeshChunk>& Chunks() const;
   static constexpr float ChunkExtent = 1;
+  /// The chunks in runs of up to `ChunksPerGroup`, each in a sphere that holds theirs.
+  const std::vector<MeshChunkGroup>& ChunkGroups() const;
+  static constexpr std::size_t ChunksPerGroup = 16;
   /// The box that holds every vertex.
   const MeshBox& Box() const { return box; }
   /// For each joint, the box that holds the vertices that it carries, in the space that they are given in.
@@ -94,6 +105,7 @@ class Mesh {
   std::vector<MeshBox> jointBoxes;
   mutable std::unique_ptr<gl::Geometry> geometry;
   mutable std::vector<MeshChunk> chunks;
+  mutable std::vector<MeshChunkGroup> chunkGroups;
 };
 
 }  // namespace engine

@@ -129,19 +129,26 @@ void SetToonValues(gl::Program& program, const DrawPass& pass, const Material& m
 
 bool IsStill(std::span<const Matrix> joints) { return joints.size() == 1; }
 
-/// Leaves out the chunks of a still mesh that the camera cannot see. What is drawn keeps its order.
+/// Leaves out the chunks of a still mesh that the camera cannot see, a group of them at a time where it can see none.
+/// What is drawn keeps its order.
 void DrawSeen(const DrawPass& pass, const Mesh& mesh, std::span<const Matrix> joints) {
   if (!IsStill(joints) || mesh.Chunks().size() < 2) return mesh.Draw();
   const Matrix& toWorld = joints.front();
   const float scale = toWorld.StretchBound();
+  const auto maySee = [&](Vector3 center, float radius) {
+    return pass.MaySee(toWorld.TransformPoint(center), radius * scale);
+  };
   std::size_t runStart = 0, runEnd = 0;
-  for (const MeshChunk& chunk : mesh.Chunks()) {
-    if (!pass.MaySee(toWorld.TransformPoint(chunk.center), chunk.radius * scale)) continue;
-    if (chunk.firstIndex != runEnd) {
-      mesh.Draw(runStart, runEnd - runStart);
-      runStart = chunk.firstIndex;
+  for (const MeshChunkGroup& group : mesh.ChunkGroups()) {
+    if (!maySee(group.center, group.radius)) continue;
+    for (const MeshChunk& chunk : std::span(mesh.Chunks()).subspan(group.firstChunk, group.chunkCount)) {
+      if (!maySee(chunk.center, chunk.radius)) continue;
+      if (chunk.firstIndex != runEnd) {
+        mesh.Draw(runStart, runEnd - runStart);
+        runStart = chunk.firstIndex;
+      }
+      runEnd = chunk.firstIndex + chunk.indexCount;
     }
-    runEnd = chunk.firstIndex + chunk.indexCount;
   }
   mesh.Draw(runStart, runEnd - runStart);
 }

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <atomic>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/per_boot.h"
@@ -126,6 +127,22 @@ void RenderTexture::CopyTo(RenderTexture& other) {
   other.NoteContentChange();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
   glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, other.Width(), other.Height());
+}
+
+void RenderTexture::CopyTo(RenderTexture& other, const Rect& area) {
+  const GLuint target = other.MadeBuffers().plain.Id();
+  EndDrawing();
+  other.NoteContentChange();
+  const int x0 = std::max(static_cast<int>(std::floor(area.x)), 0);
+  const int y0 = std::max(static_cast<int>(std::floor(area.y)), 0);
+  const int x1 = std::min(static_cast<int>(std::ceil(area.Max().x)), Width());
+  const int y1 = std::min(static_cast<int>(std::ceil(area.Max().y)), Height());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+  if (x0 < x1 && y0 < y1) {
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(0, 0, other.Width(), other.Height());
 }

@@ -68,6 +68,9 @@ class RenderTexture final : public Texture {
   bool CanBeCopied();
   /// Copies the colours of what was drawn into another of the same size, which the draws that follow go to.
   void CopyTo(RenderTexture& other);
+  /// Copies colours and depth, within the area in whole pixels outward, into another of the same size, which the draws
+  /// that follow go to.
+  void CopyTo(RenderTexture& other, const Rect& area);
 
  private:
   struct Buffers;

@@ -2,6 +2,7 @@
 
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/drawing/canvas_system.h"
 #include "engine/ui/event_system.h"
 
@@ -123,6 +124,10 @@ void Canvas::Enqueue(DrawPass& pass) {
 
 void Canvas::Draw(const DrawPass& pass, int part) {
   content->Paint(content->SheetAt(part), {pass.viewProjection, pass.targetSize, mode == Mode::World});
+}
+
+void Canvas::DrawPieces(const DrawPass& pass, int part, std::size_t begin, std::size_t end) {
+  content->Paint(content->SheetAt(part), {pass.viewProjection, pass.targetSize, mode == Mode::World}, begin, end);
 }
 
 bool Canvas::Describe(const DrawPass& pass, int part, DrawRecord& record) const {

@@ -48,6 +48,8 @@ class Canvas final : public Drawable {
 
   void Enqueue(DrawPass& pass) override;
   void Draw(const DrawPass& pass, int part) override;
+  bool DrawsInPieces() const override { return true; }
+  void DrawPieces(const DrawPass& pass, int part, std::size_t begin, std::size_t end) override;
   bool Describe(const DrawPass& pass, int part, DrawRecord& record) const override;
 
  private:

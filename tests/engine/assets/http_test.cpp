@@ -52,10 +52,11 @@ TEST_F(HeldReplies, ComeAFixedNumberOfFramesAfterTheirRequestsInTheirOrder) {
   const auto cancelled = Http::Send({.url = At("quick")}, keep);
   Http::Cancel(cancelled);
 
-  RunFrames(Http::HeldReplyFrames - 1);
   EXPECT_TRUE(replies.empty());
+  // The frame after, as a loopback reply comes in a window (below), so that a scripted start takes the frames that a
+  // player's does.
   RunFrames(1);
-  const std::int64_t due = sent + Http::HeldReplyFrames;
+  const std::int64_t due = sent + 1;
   ASSERT_EQ(replies.size(), 4);
   EXPECT_EQ(replies[0], Reply("slow", due));
   EXPECT_EQ(replies[1], Reply("quick", due));

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "engine/device/input.h"
 #include "engine/device/screen.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_record.h"
 #include "engine/render/model_renderer.h"
@@ -312,6 +314,88 @@ TEST_F(DrawingTest, ChangesFarApartAreDrawnAgainApart) {
   const Bitmap parts = Screen::Capture();
   EXPECT_EQ(Drawing::TriangleCount(), 4);
   EXPECT_TRUE(parts.bytes == WholeDrawing().bytes);
+}
+
+// Once the screen's cameras have stood still for a while, what stands still comes from the backdrop and only what
+// moves is drawn over it, in the picture that drawing it whole would give.
+TEST_F(DrawingTest, AStillScreenDrawsOnlyWhatMovesOverWhatStandsStill) {
+  Square({0, 0, 2}, Red);
+  const auto mover = Square({-1.5f, 1, 0}, Green);
+  Square({1.5f, 2.5f, -1}, Blue.WithAlpha(0.5f), Blending::Transparent);
+  const auto fading = Square({1.5f, -2.5f, -1}, Color::White, Blending::Transparent);
+  const struct {
+    const char* what;
+    std::function<void(float)> step;
+    int triangles;
+  } cases[] = {
+      {"an opaque thing moves",
+       [&](float t) {
+         mover->GetNode().SetPosition({-1.5f, 1 - t, 0});
+       },
+       2},
+      // What it hid as it was nearer shows through unless its depth is the backdrop's.
+      {"an opaque thing moves away",
+       [&](float t) {
+         mover->GetNode().SetPosition({-1.5f, 1, t});
+       },
+       2},
+      {"a blended thing changes",
+       [&](float t) {
+         fading->material->color = Color{1, 1, t}.WithAlpha(0.6f);
+       },
+       2},
+      // Drawn after the blended one that it passes under, it would hide it.
+      {"an opaque thing moves under a still blended one",
+       [&](float t) {
+         mover->GetNode().SetPosition({t * 1.5f, 2.5f, 0});
+       },
+       4},
+  };
+  for (const auto& c : cases) {
+    WholeDrawing();
+    for (int picture = 0; picture <= 2 * Backdrop::StillPictures; ++picture) {
+      c.step(static_cast<float>(picture) / (2 * Backdrop::StillPictures));
+      Screen::Capture();
+    }
+    const Bitmap over = Screen::Capture();
+    EXPECT_EQ(Drawing::TriangleCount(), c.triangles) << c.what;
+    EXPECT_TRUE(over.bytes == WholeDrawing().bytes) << c.what;
+  }
+}
+
+// What moves on a still screen is shown at its own rate, and at the full rate while a finger is down.
+TEST_F(DrawingTest, AStillScreenIsDrawnAtItsOwnRateUnlessAFingerIsDown) {
+  const auto mover = Square({}, Green);
+  Screen::Capture();
+  Drawing::SetEnabled(true);
+  int step = 0;
+  const auto picturesIn = [&](int frames, float seconds) {
+    int pictures = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      mover->GetNode().SetPosition({static_cast<float>(++step % 100) * 0.01f, 0, 0});
+      const int passes = Drawing::PassCount();
+      RunFrames(1, seconds);
+      pictures += Drawing::PassCount() > passes;
+    }
+    return pictures;
+  };
+  picturesIn(4 * Backdrop::StillPictures, FrameSeconds);
+  const struct {
+    const char* what;
+    float frameSeconds;
+    bool isFingerDown;
+    int pictures;
+  } cases[] = {
+      {"sixty frames a second", 1.0f / 60, false, 10},
+      {"just under three quarters of a still picture apart", 0.024f, false, 10},
+      {"just over", 0.026f, false, 20},
+      {"a finger down", 1.0f / 60, true, 20},
+  };
+  for (const auto& c : cases) {
+    if (c.isFingerDown) Input::Inject({InputEvent::Kind::PointerDown, {10, 10}});
+    RunFrames(2, c.frameSeconds);
+    EXPECT_EQ(picturesIn(20, c.frameSeconds), c.pictures) << c.what;
+  }
 }
 
 }  // namespace

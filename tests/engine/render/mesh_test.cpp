@@ -59,5 +59,23 @@ TEST(Mesh, ChunksCoverItsTrianglesInOrderAndStayNarrow) {
   }
 }
 
+TEST(Mesh, ChunkGroupsHoldTheirChunksInOrder) {
+  for (const int squares : {1, 32, 33, 100}) {
+    const Mesh mesh = SquaresInARow(squares);
+    std::size_t next = 0;
+    for (const MeshChunkGroup& group : mesh.ChunkGroups()) {
+      EXPECT_EQ(group.firstChunk, next);
+      EXPECT_GT(group.chunkCount, 0u);
+      EXPECT_LE(group.chunkCount, Mesh::ChunksPerGroup);
+      for (std::size_t i = group.firstChunk; i < group.firstChunk + group.chunkCount; ++i) {
+        const MeshChunk& chunk = mesh.Chunks()[i];
+        EXPECT_LE(Distance(chunk.center, group.center) + chunk.radius, group.radius + 1e-4f) << squares;
+      }
+      next += group.chunkCount;
+    }
+    EXPECT_EQ(next, mesh.Chunks().size()) << squares;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "engine/device/screen.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawing.h"
 #include "engine/render/texture.h"
@@ -121,6 +122,33 @@ TEST_F(Painting, ShowsTextInTheWorldEvenAfterTheGlyphAtlasHasFilledUp) {
   for (std::uint32_t id = 20000; GlyphAtlas::Generation() == 0; ++id) GlyphAtlas::Find(FontWeight::Regular, id, 0);
   EXPECT_EQ(Seen({}), White);
   EXPECT_EQ(Seen({-90, 90}), White);
+}
+
+// On a still screen a canvas draws again only its graphics from the first one that moves on, over the backdrop that
+// holds the ones before it, and the picture is the one that drawing it whole would give.
+TEST_F(Painting, DrawsOnlyItsGraphicsFromTheFirstThatMovesOverTheBackdrop) {
+  const auto camera = Make(R"({"Camera": {"orthographic": true}})")->GetComponent<Camera>();
+  Show(R"({"rect": "fill", "Image": {"color": "#203040"}},
+          {"name": "Moving", "rect": {"size": 200}, "Image": {"color": "#ff0000"}},
+          {"rect": {"at": [0, 300], "size": 300}, "Image": {"color": "#00ff0080"}},
+          {"rect": {"at": [0, -400], "size": 100}, "Text": {"text": "■", "fontSize": 100}})");
+  screen->GetComponent<Canvas>()->SetCamera(camera);
+  const auto wholePicture = [&] {
+    camera->background = Color{0, 0, 0.01f};
+    Screen::Capture();
+    camera->background = Color::Black;
+    return Screen::Capture();
+  };
+  wholePicture();
+  for (int picture = 0; picture <= 2 * Backdrop::StillPictures; ++picture) {
+    Named("Moving")->GetComponent<RectTransform>()->SetAnchoredPosition({0, static_cast<float>(picture) * 10});
+    RunFrames();
+    Screen::Capture();
+  }
+  const Bitmap over = Screen::Capture();
+  // The moving square and all after it, but not the picture behind.
+  EXPECT_EQ(Drawing::TriangleCount(), 6);
+  EXPECT_TRUE(over.bytes == wholePicture().bytes);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "content_compiler/models/model_mesher.h"
 
+#include <cstring>
 #include <random>
+
+#include "engine/core/json.h"
 
 namespace content {
 namespace {
@@ -131,6 +134,13 @@ bool IsWithin(const PaintedFace& face, const std::vector<std::pair<Vector3, floa
   });
 }
 
+bool IsSame(const Mesh& a, const Mesh& b) {
+  const auto sameVertex = [](const MeshVertex& x, const MeshVertex& y) {
+    return std::memcmp(&x, &y, sizeof(MeshVertex)) == 0;
+  };
+  return a.Indices() == b.Indices() && std::ranges::equal(a.Vertices(), b.Vertices(), sameVertex);
+}
+
 float Extent(const std::vector<PaintedFace>& faces) {
   float extent = 0;
   for (const PaintedFace& face : faces) {
@@ -153,8 +163,9 @@ class Mesher {
     LayOut();
     for (auto& [surface, details] : layers) {
       auto coarse = details[Detail::Coarse].Take();
-      // Scenery is cut the same for every distant view.
+      // Scenery is cut the same for every distant view, and so is whatever has no rounding too fine for the far one.
       auto far = surface == Surface::Scenery ? coarse : details[Detail::Far].Take();
+      if (IsSame(*far, *coarse)) far = coarse;
       model.sections.push_back({surface, details[Detail::Fine].Take(), std::move(coarse), std::move(far)});
     }
   }

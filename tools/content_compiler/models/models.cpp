@@ -6,7 +6,7 @@ namespace content {
 namespace {
 
 /// Changes whenever the same source would compile to other bytes.
-constexpr std::string_view ModelVersion = "model 10";
+constexpr std::string_view ModelVersion = "model 11";
 
 /// The game waits for a character's motions to end, so it must have them all and only two may loop.
 void CheckMotions(const engine::Model& model) {

@@ -287,6 +287,11 @@ void CanvasContent::Paint(Sheet& sheet, const CanvasView& view) {
   sheet.painter.Paint(view);
 }
 
+void CanvasContent::Paint(Sheet& sheet, const CanvasView& view, std::size_t begin, std::size_t end) {
+  List(sheet);
+  sheet.painter.Paint(view, begin, end);
+}
+
 void CanvasContent::Describe(Sheet& sheet, const CanvasView& view, DrawRecord& record) {
   List(sheet);
   sheet.painter.Describe(view, record);

@@ -48,6 +48,8 @@ class CanvasContent {
   bool UpdateLayouts();
   void UpdateControls(float seconds);
   void Paint(Sheet& sheet, const CanvasView& view);
+  /// Paints only the graphics in [begin, end) of what `Describe` writes down.
+  void Paint(Sheet& sheet, const CanvasView& view, std::size_t begin, std::size_t end);
   /// Writes down all that `Paint` would draw.
   void Describe(Sheet& sheet, const CanvasView& view, DrawRecord& record);
 

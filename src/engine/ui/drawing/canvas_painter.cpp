@@ -100,14 +100,20 @@ void CanvasPainter::Add(Graphic& graphic, const InheritedLook& look) {
   items.back().color = items.back().color * graphic.Tint();
 }
 
-void CanvasPainter::Paint(const CanvasView& view) {
-  if (items != builtItems || view != builtView || !geometry.IsUploaded()) {
+void CanvasPainter::Paint(const CanvasView& view, std::size_t begin, std::size_t end) {
+  end = std::min(end, items.size());
+  // A part of the list starts or ends at the split; all of it needs none.
+  const bool isWhole = begin == 0 && end == items.size();
+  const std::size_t split = isWhole ? builtSplit : (begin == 0 ? end : begin);
+  if (items != builtItems || view != builtView || split != builtSplit || !geometry.IsUploaded()) {
     std::swap(items, builtItems);
     builtView = view;
+    builtSplit = std::min(split, builtItems.size());
     Rebuild();
   }
   items.clear();
-  DrawBatches();
+  if (begin >= end) return;
+  DrawBatches(begin == 0 ? 0 : splitBatch, end == builtItems.size() ? batches.size() : splitBatch);
 }
 
 void CanvasPainter::Describe(const CanvasView& view, DrawRecord& record) const {
@@ -149,7 +155,12 @@ void CanvasPainter::Rebuild() {
   batches.clear();
   vertices.clear();
   indices.clear();
-  for (const Item& item : builtItems) AddItem(item);
+  openBatch = 0;
+  for (std::size_t i = 0; i < builtItems.size(); ++i) {
+    if (i == builtSplit) openBatch = batches.size();
+    AddItem(builtItems[i]);
+  }
+  splitBatch = builtSplit < builtItems.size() ? openBatch : batches.size();
   for (const Batch& batch : batches) indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
   geometry.Upload(vertices, indices);
 }
@@ -186,7 +197,9 @@ CanvasPainter::Batch& CanvasPainter::BatchFor(const GraphicMesh::Run& run, const
                                               const Rect& area) {
   const bool isText = run.paint == GraphicMesh::Paint::Glyph;
   const auto isAlike = [&](const Batch& b) { return b.isText == isText && b.texture == run.texture && b.clip == clip; };
-  auto batch = std::find_if(batches.begin(), batches.end(), isAlike);
+  // Those after the split never join one before it.
+  const auto firstOpen = batches.begin() + static_cast<std::ptrdiff_t>(openBatch);
+  auto batch = std::find_if(firstOpen, batches.end(), isAlike);
   for (auto later = batches.end(); later != batch && --later != batch;) {
     if (!later->Covers(area)) continue;
     batch = std::find_if(later, batches.end(), isAlike);
@@ -198,10 +211,12 @@ CanvasPainter::Batch& CanvasPainter::BatchFor(const GraphicMesh::Run& run, const
   return *batch;
 }
 
-void CanvasPainter::DrawBatches() {
+void CanvasPainter::DrawBatches(std::size_t begin, std::size_t end) {
   gl::SetState(gl::Blend::Premultiplied, builtView.isInWorld ? gl::Depth::Test : gl::Depth::Off);
   std::size_t first = 0;
-  for (const Batch& batch : batches) {
+  for (std::size_t i = 0; i < begin; ++i) first += batches[i].indices.size();
+  for (std::size_t i = begin; i < end; ++i) {
+    const Batch& batch = batches[i];
     if (batch.isText) {
       programs->text.Use();
       GlyphAtlas::Bind();

@@ -41,7 +41,9 @@ class CanvasPainter {
   void Add(Graphic& graphic, const InheritedLook& look);
   void Discard() { items.clear(); }
   /// Draws the list and empties it.
-  void Paint(const CanvasView& view);
+  void Paint(const CanvasView& view) { Paint(view, 0, items.size()); }
+  /// Draws only the graphics of the list in [begin, end), as they would look with the rest, and empties it.
+  void Paint(const CanvasView& view, std::size_t begin, std::size_t end);
   /// Writes down all that `Paint` would draw of the list.
   void Describe(const CanvasView& view, DrawRecord& record) const;
 
@@ -81,10 +83,16 @@ class CanvasPainter {
   void Rebuild();
   void AddItem(const Item& item);
   Batch& BatchFor(const GraphicMesh::Run& run, const std::optional<Rect>& clip, const Rect& area);
-  void DrawBatches();
+  void DrawBatches(std::size_t begin, std::size_t end);
 
   std::vector<Item> items, builtItems;
   CanvasView builtView;
+  /// The graphics before it and those after it are never drawn in one batch, so that either can be drawn alone.
+  std::size_t builtSplit = 0;
+  /// The first batch of the graphics from the split on.
+  std::size_t splitBatch = 0;
+  /// While building, the first batch that a graphic may join.
+  std::size_t openBatch = 0;
   std::vector<Batch> batches;
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
