@@ -84,7 +84,10 @@ class Wanted {
   bool IsEmpty() const { return text.empty() && !anyBefore; }
 
   bool Matches(std::string_view shown) const {
-    shown = Trim(shown);
+    // A no-break space reads as any other.
+    std::string read(Trim(shown));
+    for (std::size_t at; (at = read.find("\u00A0")) != read.npos;) read.replace(at, 2, " ");
+    shown = read;
     if (anyBefore && anyAfter) return shown.find(text) != shown.npos;
     if (anyBefore) return shown.ends_with(text);
     if (anyAfter) return shown.starts_with(text);

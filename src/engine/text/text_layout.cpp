@@ -15,6 +15,8 @@ constexpr char32_t ObjectCharacter = U'\uFFFC';
 /// The line breaker takes this one for the end of the text, and aborts when it comes sooner.
 constexpr char32_t BreakersEnd = U'\uFFFF';
 constexpr char32_t Replacement = U'\uFFFD';
+/// Keeps a text that was given exactly its preferred width on one line.
+constexpr float Tolerance = 0.002f;
 
 constexpr std::pair<std::string_view, Color> NamedColors[] = {
     {"white", {1, 1, 1}},
@@ -46,6 +48,19 @@ std::optional<std::string_view> ValueOf(std::string_view tag, std::string_view p
 
 bool IsBlank(char32_t code) { return code == ' ' || code == '\n' || code == U'\u3000'; }
 bool IsHangul(char32_t code) { return code >= U'\uAC00' && code <= U'\uD7A3'; }
+bool IsHiragana(char32_t code) { return code >= U'\u3041' && code <= U'\u309F'; }
+bool IsKatakana(char32_t code) { return code >= U'\u30A0' && code <= U'\u30FF'; }
+bool IsHan(char32_t code) {
+  return (code >= U'\u4E00' && code <= U'\u9FFF') || (code >= U'\u3400' && code <= U'\u4DBF');
+}
+
+/// Whether a word likely starts between the two, where Japanese runs without spaces: after a space or a mark, or
+/// where kana gives way to a kanji or a loanword, as a particle or an ending is followed by the next word.
+bool StartsWord(char32_t before, char32_t code) {
+  constexpr std::u32string_view Marks = U"、。，．・」』）！？";
+  return IsBlank(before) || Marks.find(before) != Marks.npos ||
+         (IsHiragana(before) && (IsHan(code) || IsKatakana(code)));
+}
 
 /// Stricter than Unicode's rules: Korean words stay whole, and no line starts with a small kana or a long-vowel mark.
 bool BelongTogether(char32_t first, char32_t second) {
@@ -143,10 +158,8 @@ void TextLayout::FindBreaks(std::string_view language) {
 }
 
 bool TextLayout::Wrap(float width) {
-  // Keeps a text that was given exactly its preferred width on one line.
-  constexpr float Tolerance = 0.002f;
-
   lineWidths.clear();
+  lineStarts.clear();
   bool wordsAreWhole = true;
   std::size_t lineStart = 0;
   std::size_t wordStart = 0;
@@ -166,19 +179,59 @@ bool TextLayout::Wrap(float width) {
     x = 0;
   }
   if (lineStart < codes.size()) AddLine(lineStart, codes.size());
+  if (wordsAreWhole) LengthenLastLine(width);
   return wordsAreWhole;
 }
 
-void TextLayout::AddLine(std::size_t begin, std::size_t end) {
+void TextLayout::LengthenLastLine(float width) {
+  const std::size_t lines = lineStarts.size();
+  if (lines < 2 || lineWidths.back() >= width * ShortestLastLine) return;
+  const std::size_t before = lineStarts[lines - 2], last = lineStarts[lines - 1];
+  // A line that the text itself breaks ends a paragraph, however short.
+  if (codes[last - 1] == '\n') return;
+  // The latest break that makes the last line long enough and starts a word; else the latest that makes it long
+  // enough; else the one that makes it the longest.
+  std::optional<std::size_t> start, longEnough, longest;
+  for (std::size_t at = last - 1; at > before; --at) {
+    if (breaks[at - 1] != LINEBREAK_ALLOWBREAK) continue;
+    const float tail = WidthOf(at, codes.size());
+    // Neither may the last line grow too wide, nor the one before it become the shorter.
+    if (tail > width + Tolerance || WidthOf(before, at) < tail) break;
+    longest = at;
+    if (tail < width * ShortestLastLine) continue;
+    if (!longEnough) longEnough = at;
+    if (StartsWord(codes[at - 1], codes[at])) {
+      start = at;
+      break;
+    }
+  }
+  if (!start) start = longEnough ? longEnough : longest;
+  if (!start) return;
+  lineWidths.resize(lines - 2);
+  lineStarts.resize(lines - 2);
+  AddLine(before, *start);
+  AddLine(*start, codes.size());
+}
+
+float TextLayout::WidthOf(std::size_t begin, std::size_t end) const {
   float x = 0;
   float width = 0;
+  for (std::size_t i = begin; i < end; ++i) {
+    x += characters[i].advance;
+    if (!IsBlank(codes[i])) width = x;
+  }
+  return width;
+}
+
+void TextLayout::AddLine(std::size_t begin, std::size_t end) {
+  lineStarts.push_back(begin);
+  float x = 0;
   for (std::size_t i = begin; i < end; ++i) {
     characters[i].line = static_cast<int>(lineWidths.size());
     characters[i].x = x;
     x += characters[i].advance;
-    if (!IsBlank(codes[i])) width = x;
   }
-  lineWidths.push_back(width);
+  lineWidths.push_back(WidthOf(begin, end));
 }
 
 float TextLayout::Width() const {

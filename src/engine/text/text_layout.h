@@ -25,12 +25,16 @@ class TextLayout {
   };
 
   static constexpr float IconWidth = 1.25f;
+  /// Of the width, the least that a wrapped text's last line should fill: a shorter one, such as a lone kana and its
+  /// full stop, takes the last words of the line before it as long as that line stays the longer.
+  static constexpr float ShortestLastLine = 0.25f;
 
   /// The text as it reads on screen: without its tags, "<br>" as a line break and U+FFFC where an icon stands.
   static std::string WithoutTags(std::string_view text);
 
   /// The text must stay as it is for as long as the characters' icons are read.
   void Shape(std::string_view text, bool readTags, FontWeight weight, std::string_view language);
+  /// Breaks where the line breaker allows, as late as each line allows, and then lengthens a short last line.
   /// Answers false when a word was longer than the width and had to be cut.
   bool Wrap(float width);
 
@@ -50,6 +54,9 @@ class TextLayout {
   void Append(char32_t code, std::size_t byteIndex, std::string_view icon = {});
   void MeasureCharacters();
   void FindBreaks(std::string_view language);
+  void LengthenLastLine(float width);
+  /// Of those characters on one line, without the spaces at its end.
+  float WidthOf(std::size_t begin, std::size_t end) const;
   void AddLine(std::size_t begin, std::size_t end);
 
   std::vector<Character> characters;
@@ -59,6 +66,8 @@ class TextLayout {
   std::vector<Color> openColors;
   std::vector<Font::ShapedGlyph> glyphs;
   std::vector<float> lineWidths;
+  /// The first character of each line.
+  std::vector<std::size_t> lineStarts;
   float unwrappedWidth = 0;
 };
 

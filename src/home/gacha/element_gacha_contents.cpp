@@ -6,6 +6,7 @@
 
 #include "data/master/ids/text_ids.h"
 #include "data/master/master_loader.h"
+#include "engine/scene/component_type.h"
 #include "engine/tween/tweens.h"
 #include "frame/localize/atlas_manager.h"
 #include "home/gacha/pop_window_gacha_probability.h"
@@ -81,15 +82,30 @@ void ElementGachaContents::SetGachaButtons() {
     shown.emplace_back(ShowCostButton(CostType::Jem, Jem));
   }
   if (gacha->moneyConsumeCost > 0) shown.emplace_back(ShowCostButton(CostType::Point, Point));
-  const bool gemsWait = takesTickets && gacha->paidConsumeCost > 0;
-  if (ticketsFirstNote) ticketsFirstNote->SetActive(gemsWait);
-  if (pointsNote) pointsNote->SetActive(!gemsWait && gacha->moneyConsumeCost > 0);
+  const auto notes = Notes();
+  ShowNote(notes.empty() ? std::nullopt : std::optional(notes.front()));
 
   if (shown.size() == 1) SetLocalX(*shown[0], 0);
   if (shown.size() == 2) {
     SetLocalX(*shown[0], FirstButtonX);
     SetLocalX(*shown[1], SecondButtonX);
   }
+}
+
+std::vector<ElementGachaContents::Note> ElementGachaContents::Notes() const {
+  using enum MasterGachaConsumeType;
+  const auto gacha = MasterLoader::RequireGacha(gachaId);
+  std::vector<Note> notes;
+  if (gacha->ticketConsumeCost > 0 && gacha->paidConsumeCost > 0 && HomeGachaPanel::GetHaveCurrency(Ticket) > 0) {
+    notes.push_back(Note::TicketsFirst);
+  }
+  if (gacha->moneyConsumeCost > 0) notes.push_back(Note::PointsCome);
+  return notes;
+}
+
+void ElementGachaContents::ShowNote(std::optional<Note> note) {
+  if (ticketsFirstNote) ticketsFirstNote->SetActive(note == Note::TicketsFirst);
+  if (pointsNote) pointsNote->SetActive(note == Note::PointsCome);
 }
 
 Node& ElementGachaContents::ShowCostButton(CostType slot, MasterGachaConsumeType costType) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "data/master/rows/table_list.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -23,9 +26,17 @@ class ElementGachaContents final : public UIControlBase {
   static constexpr float IMAGE_WIDTH = 602;
   static constexpr float AUTO_SWITCH_IMAGE_TIME = 5;
 
+  /// The lines that a row may say under its buttons: why the gem button gave way to tickets, and where gacha points
+  /// come from.
+  enum class Note { TicketsFirst, PointsCome };
+
   void Init(int id, HomeGachaPanel::DrawAction drawAction);
-  /// Tickets take the place of gems whenever any are held.
+  /// Tickets take the place of gems whenever any are held. Says the first of its notes.
   void SetGachaButtons();
+  /// What it could say, the more needed first; it has room for one.
+  std::vector<Note> Notes() const;
+  /// Says that note, which must be one of its `Notes`, or none.
+  void ShowNote(std::optional<Note> note);
   void BuildEmissionProbability(const std::vector<RowPtr<MasterGachaTable>>& prizes);
   void DispRateWindow() const;
 
@@ -52,7 +63,7 @@ class ElementGachaContents final : public UIControlBase {
   Ref<Button> emissionRateButton, arrowButtonRight, arrowButtonLeft;
   Color characterTextColor{1, 0.92f, 0.016f, 1};
   float slideProductionDuration = 1.25f;
-  /// Lines under the buttons: why the gem button gave way to tickets, and where gacha points come from.
+  /// The lines of `Note`, under the buttons.
   OptionalRef<Node> ticketsFirstNote, pointsNote;
   FIELDS(gachaImageTransform, gachaButtons, emissionRateButton, arrowButtonRight, arrowButtonLeft, characterTextColor,
          slideProductionDuration, ticketsFirstNote, pointsNote)

@@ -1,8 +1,11 @@
 #include "home/gacha/home_gacha_panel.h"
 
+#include <algorithm>
+
 #include "backend/commands/state/communication_local_storage.h"
 #include "data/master/ids/text_ids.h"
 #include "data/master/master_loader.h"
+#include "engine/scene/component_type.h"
 #include "home/departure/equipment_limit.h"
 #include "home/gacha/element_gacha_contents.h"
 #include "home/gacha/pop_gacha_draw_confirm_window.h"
@@ -71,11 +74,29 @@ void HomeGachaPanel::Init(DrawAction gachaStartFunc, Action<> paidLackShopJumpFu
     row->GetNode().SetParent(scrollContents, Keep::Local);
     gachaElementList.push_back(row);
   }
+  ShareNotes();
   UIControlBase::Init();
 }
 
 void HomeGachaPanel::SetGachaButtons() {
   for (const auto& row : gachaElementList) row->SetGachaButtons();
+  ShareNotes();
+}
+
+void HomeGachaPanel::ShareNotes() {
+  // Each row has room for one line, and the notes hold for every row that they fit: a note that an earlier row says
+  // gives way to the next that is not said yet, so that one screen tells both why tickets stand in for gems and where
+  // gacha points come from.
+  std::vector<ElementGachaContents::Note> said;
+  for (const auto& row : gachaElementList) {
+    const auto notes = row->Notes();
+    if (notes.empty()) continue;
+    const auto unsaid =
+        std::ranges::find_if(notes, [&](auto note) { return std::ranges::find(said, note) == said.end(); });
+    const auto note = unsaid != notes.end() ? *unsaid : notes.front();
+    row->ShowNote(note);
+    said.push_back(note);
+  }
 }
 
 void HomeGachaPanel::OnGachaStart(int gachaId, MasterGachaConsumeType costType) {

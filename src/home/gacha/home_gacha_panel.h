@@ -33,6 +33,8 @@ class HomeGachaPanel final : public UIControlBase {
   using UIControlBase::Init;
 
   void TellShortage(MasterGachaConsumeType costType) const;
+  /// Gives each row its line under the buttons.
+  void ShareNotes();
 
   Ref<Node> scrollContents;
   FIELDS(scrollContents)

@@ -44,6 +44,28 @@ TEST_F(Typesetting, BreaksLinesByEachLanguagesRules) {
   for (const auto& c : cases) EXPECT_EQ(Lines(c.text, c.width, c.language), c.lines);
 }
 
+TEST_F(Typesetting, ALastLineOfAFewLettersTakesWordsFromTheLineBefore) {
+  const struct {
+    const char* what;
+    const char* language;
+    const char* text;
+    float width;
+    const char* lines;
+  } cases[] = {
+      {"a lone kana and its full stop", "ja", "合成するとレア度が上がります。", 12, "合成するとレア度が|上がります。"},
+      {"a lone word", "en", "Two copies of one piece fuse into one.", 17, "Two copies of one piece fuse |into one."},
+      {"a last line just long enough", "ja", "一二三四五六七八九十一二三四五六七八九十一二三四。", 20,
+       "一二三四五六七八九十一二三四五六七八九十|一二三四。"},
+      {"a last line just too short", "ja", "一二三四五六七八九十一二三四五六七八九十一二三。", 20,
+       "一二三四五六七八九十一二三四五六七八九|十一二三。"},
+      {"a word's start over the least move", "ja", "合成するとレア度が上がる。", 12, "合成するとレア度が|上がる。"},
+      {"a paragraph's own end", "ja", "一二三四五六七八<br>九。", 8, "一二三四五六七八|九。"},
+      {"a line before that would become the shorter", "ja", "一二三。", 3, "一二|三。"},
+      {"a word that fills the line before", "en", "Unbreakable ok", 7, "Unbreakable |ok"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Lines(c.text, c.width, c.language), c.lines) << c.what;
+}
+
 TEST_F(Typesetting, WrapsTheCharacterThatTheLineBreakerTakesForTheEnd) {
   EXPECT_EQ(Lines("ab \xEF\xBF\xBF cd", 2.5f, "en").back(), 'd');
 }

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/render/camera.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "field/run/worldui/field_character_ui_hp_gauge.h"
@@ -26,6 +28,8 @@ constexpr Vector2 LandscapeResolution{1706.6666f, 1280};
 constexpr float HeroHalfWidth = 48;
 constexpr float HeroTopOverGauge = 34;
 constexpr float HeroFeetUnderGauge = 116;
+/// Layout units between the top of the hero's health and a text that rises over him.
+constexpr float RiseGapOverHero = 6;
 
 }  // namespace
 
@@ -61,7 +65,7 @@ void FieldObjectUIContainer::OnUpdate(float delta) {
   WalkBackwards(showingLevelUpTexts, step);
   WalkBackwards(showingFollowingTexts, step);
   WalkBackwards(showingHpGauges, step);
-  KeepLabelsClearOfHero();
+  KeepLabelsApart();
 }
 
 std::optional<Rect> FieldObjectUIContainer::HeroArea() const {
@@ -74,14 +78,25 @@ std::optional<Rect> FieldObjectUIContainer::HeroArea() const {
                        {gauge.x + HeroHalfWidth, gauge.y + HeroTopOverGauge});
 }
 
-void FieldObjectUIContainer::KeepLabelsClearOfHero() {
-  const auto covered = HeroArea();
-  if (!covered) return;
-  for (const auto& label : showingFollowingTexts) {
-    if (label) label->KeepClearOf(*covered);
+void FieldObjectUIContainer::KeepLabelsApart() {
+  const auto hero = HeroArea();
+  if (hero) {
+    for (const auto& number : showingTexts) {
+      if (number && number->IsForEnemy()) number->KeepClearOf(*hero);
+    }
   }
-  for (const auto& number : showingTexts) {
-    if (number && number->IsForEnemy()) number->KeepClearOf(*covered);
+  // Each label in the order the items fell: an earlier one keeps its place over its item, and a later one steps
+  // the least way clear of it and of the hero. Each frame starts again from over the items, so a label comes back to
+  // its item once the other has gone.
+  std::vector<Rect> taken;
+  if (hero) taken.push_back(*hero);
+  for (const auto& label : showingFollowingTexts) {
+    if (!label) continue;
+    if (hero) label->KeepClearOf(*hero);
+    const auto room = label->Room();
+    if (!room) continue;
+    if (const auto move = FreeMoveAmong(label->Area(), *room, taken)) label->StepBy(*move);
+    taken.push_back(label->Area());
   }
 }
 
@@ -223,7 +238,17 @@ void FieldObjectUIContainer::ShowLevelUpText(Vector3 worldPos, float worldOffset
   auto text = levelUpTextPool->Release();
   if (!text) text = CreateLevelUpText();
   text->Play(worldPos, worldOffsetX, worldOffsetZ);
+  RiseOverHero(*text);
   showingLevelUpTexts.push_back(text);
+}
+
+void FieldObjectUIContainer::RiseOverHero(FieldCharacterUIText& text) {
+  const auto hero = HeroArea();
+  if (!hero || !text.Reach().Overlaps(*hero)) return;
+  // Clear of its whole box, which stands taller than its letters.
+  const RectTransform& rect = text.GetRect();
+  const float bottom = rect.AnchoredPosition().y - rect.Size().y * text.GetNode().LocalScale().y / 2;
+  text.StepBy({0, hero->Max().y + RiseGapOverHero - bottom});
 }
 
 void FieldObjectUIContainer::RetainLevelUpText(Ref<FieldCharacterUIText> text) {

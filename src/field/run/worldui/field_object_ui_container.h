@@ -81,9 +81,12 @@ class FieldObjectUIContainer final : public Component {
   Ref<FieldCharacterUIHpGauge> ReleaseHpGauge(FieldCharacterUIHpGaugeType type);
   void RetainText(Ref<FieldCharacterUIText> text);
   void RetainLevelUpText(Ref<FieldCharacterUIText> text);
+  /// Starts a text that rises over the hero's head above his health, so that it does not cover the number.
+  void RiseOverHero(FieldCharacterUIText& text);
   /// What the hero covers on the canvas, while he shows.
   std::optional<Rect> HeroArea() const;
-  void KeepLabelsClearOfHero();
+  /// Keeps the items' labels and the enemies' numbers off the hero, and the labels off each other.
+  void KeepLabelsApart();
   /// Steps a new text clear of the hero, the gauges and the texts on show, so that each can be read.
   void StandApart(FieldCharacterUIText& text);
   /// What the texts on show and the gauges that show cover, in their order: the gauges first.

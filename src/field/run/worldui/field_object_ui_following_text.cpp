@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -37,14 +38,35 @@ void FieldObjectUIFollowingText::KeepWithinScreen() {
 void FieldObjectUIFollowingText::KeepClearOf(const Rect& area) {
   const auto layer = GetNode().Parent();
   if (!layer || !layer->GetRect()) return;
-  RectTransform& rect = GetRect();
+  const Rect shown = Area();
+  if (!shown.Overlaps(area)) return;
+  const float halfHeight = shown.height / 2;
+  const float above = area.Max().y + ScreenMargin + halfHeight;
+  const float top = layer->GetRect()->Size().y / 2 - ScreenMargin - halfHeight;
+  GetRect().SetAnchoredPosition({shown.Center().x, above <= top ? above : area.y - ScreenMargin - halfHeight});
+}
+
+Rect FieldObjectUIFollowingText::Area() const {
+  const RectTransform& rect = GetRect();
   const Vector2 at = rect.AnchoredPosition();
   const Vector2 half{std::min(textMesh->PreferredWidth(), rect.Size().x) / 2,
                      std::min(textMesh->PreferredHeight(), rect.Size().y) / 2};
-  if (!Rect::Between(at - half, at + half).Overlaps(area)) return;
-  const float above = area.Max().y + ScreenMargin + half.y;
-  const float top = layer->GetRect()->Size().y / 2 - ScreenMargin - half.y;
-  rect.SetAnchoredPosition({at.x, above <= top ? above : area.y - ScreenMargin - half.y});
+  return Rect::Between(at - half, at + half);
+}
+
+std::optional<Rect> FieldObjectUIFollowingText::Room() const {
+  const auto layer = GetNode().Parent();
+  if (!layer || !layer->GetRect()) return std::nullopt;
+  const Vector2 half = layer->GetRect()->Size() / 2;
+  const Rect screen = Rect::Between(-half, half);
+  const Rect shown = Area();
+  if (!shown.Overlaps(screen)) return std::nullopt;
+  const Vector2 margin{ScreenMargin, ScreenMargin};
+  return Rect::Between(margin - half, half - margin).Union(shown);
+}
+
+void FieldObjectUIFollowingText::StepBy(Vector2 move) {
+  GetRect().SetAnchoredPosition(GetRect().AnchoredPosition() + move);
 }
 
 void FieldObjectUIFollowingText::SetTransparency(float alpha) { textMesh->SetAlpha(alpha); }

@@ -27,6 +27,25 @@ class WorldUI : public WorldUITest {
     return controller;
   }
 
+  /// What a text shows, and a gauge with its number, in layout units from the middle.
+  static Rect AreaOf(const Component& widget) {
+    const RectTransform& rect = widget.GetRect();
+    const Vector2 at = rect.AnchoredPosition();
+    Vector2 half = rect.Size() / 2;
+    if (const auto text = widget.GetComponent<Text>()) {
+      half =
+          Vector2{std::min(text->PreferredWidth(), rect.Size().x), std::min(text->PreferredHeight(), rect.Size().y)} *
+          widget.GetNode().LocalScale().x / 2;
+    }
+    Rect area = Rect::Between(at - half, at + half);
+    if (const auto number = widget.GetNode().Find("Hp")) {
+      const Vector2 over = at + number->GetRect()->AnchoredPosition();
+      const Vector2 halfNumber{number->GetComponent<Text>()->PreferredWidth() / 2, number->GetRect()->Size().y / 2};
+      area = area.Union(Rect::Between(over - halfNumber, over + halfNumber));
+    }
+    return area;
+  }
+
   static bool IsRed(const Gauge& gauge) {
     return gauge.GetNode().Find("Fill")->GetComponent<Image>()->GetSprite() == Assets::Get<Sprite>("Field/GaugeRed");
   }
@@ -104,6 +123,74 @@ TEST_F(WorldUI, TextsBeyondThePoolJoinIt) {
   for (int i = 0; i < 12; ++i) container->ShowText({true, -1}, {}, 0, 0);
   container->OnUpdate(Floating::ShowDuration);
   EXPECT_EQ(container->GetComponentInChildren<FieldCharacterUITextPool>()->GetPoolCount(), 12);
+}
+
+TEST_F(WorldUI, ItemsThatFallTogetherEachShowALabelThatCanBeRead) {
+  const struct {
+    const char* where;
+    bool byHero;
+    float acrossScreen;                 // 0 to 1, where the first item lies
+    std::vector<Vector3> fromTheFirst;  // in the field
+  } cases[] = {
+      {"two on one spot", false, 0.4f, {{0, 0, 0}, {0, 0, 0}}},
+      {"a boss's drops in a heap", false, 0.5f, {{0, 0, 0}, {0.3f, 0, 0.2f}, {-0.4f, 0, -0.1f}, {0.1f, 0, -0.3f}}},
+      {"two by the right wall", false, 0.97f, {{0, 0, 0}, {-0.2f, 0, 0}}},
+      {"two under the hero's feet", true, 0.5f, {{0, 0, 0}, {0.2f, 0, 0.1f}}},
+  };
+  for (const auto& c : cases) {
+    Ref<FieldPlayerUIController> hero;
+    if (c.byHero) hero = AddCharacter<FieldPlayerUIController>(100);
+    container->OnUpdate(0);
+    const Vector3 first = Camera::Main()->ViewportToWorldPoint({c.acrossScreen, 0.5f, 20});
+    if (hero) hero->GetNode().SetPosition(first);
+    std::vector<Ref<FieldObjectUIFollowingText>> labels;
+    for (const Vector3 offset : c.fromTheFirst) {
+      const auto item = Node::Create("Item");
+      item->SetPosition(first + offset);
+      labels.push_back(container->ReleaseFollowingText());
+      labels.back()->Init(item, "Thunder Feather x4");
+    }
+    container->OnUpdate(0);
+    const Rect heroArea = hero ? AreaOf(*Shown<Gauge>().at(0)) : Rect{};
+    const float halfScreen = labels[0]->GetNode().Parent()->GetRect()->Size().x / 2;
+    for (size_t i = 0; i < labels.size(); ++i) {
+      const Rect area = AreaOf(*labels[i]);
+      EXPECT_LE(std::max(-area.x, area.Max().x), halfScreen) << c.where << ": label " << i << " off the screen";
+      if (hero) EXPECT_FALSE(area.Overlaps(heroArea)) << c.where << ": label " << i << " on the hero's health";
+      for (size_t j = i + 1; j < labels.size(); ++j) {
+        EXPECT_FALSE(area.Overlaps(AreaOf(*labels[j]))) << c.where << ": label " << i << " on label " << j;
+      }
+    }
+    for (const auto& label : labels) container->RetainFollowingText(label);
+    if (hero) hero->GetNode().DestroyImmediate();
+  }
+}
+
+TEST_F(WorldUI, ALabelMovedAsideGoesBackOverItsItemOnceTheOtherIsPickedUp) {
+  const auto item = Node::Create("Item");
+  const auto first = container->ReleaseFollowingText();
+  first->Init(item, "Frost Crystal x4");
+  const auto second = container->ReleaseFollowingText();
+  second->Init(item, "Thunder Feather x4");
+  const Vector2 over = second->GetRect().AnchoredPosition();
+  container->OnUpdate(0);
+  EXPECT_NE(second->GetRect().AnchoredPosition(), over);
+  first->Hide();
+  container->RetainFollowingText(first);
+  container->OnUpdate(0);
+  EXPECT_EQ(second->GetRect().AnchoredPosition(), over);
+}
+
+TEST_F(WorldUI, LevelUpRisesOverTheHerosHealthRatherThanAcrossIt) {
+  const auto hero = AddCharacter<FieldPlayerUIController>(100);
+  container->OnUpdate(0);
+  const Rect health = AreaOf(*Shown<Gauge>().at(0));
+  hero->ShowTextLevelUp();
+  const auto text = Shown<FieldCharacterUILevelUpText>().at(0);
+  for (float time = 0; time < Floating::ScrollDuration; time += 0.05f) {
+    container->OnUpdate(0.05f);
+    EXPECT_GE(AreaOf(*text).y, health.Max().y) << "after " << time << " s";
+  }
 }
 
 TEST_F(WorldUI, AnItemsLabelStaysWholeOnTheScreenWhileItsItemCanBeSeen) {
@@ -199,24 +286,7 @@ TEST_F(WorldUI, AnEnemysNumberStepsAsideFromTheHeroWhileHisOwnStaysOnHim) {
 }
 
 TEST_F(WorldUI, NumbersThatComeTogetherCanEachBeReadOffTheGauges) {
-  // What a text shows, and a gauge with its number, in layout units from the middle.
-  const auto areaOf = [](const Component& widget) {
-    const RectTransform& rect = widget.GetRect();
-    const Vector2 at = rect.AnchoredPosition();
-    Vector2 half = rect.Size() / 2;
-    if (const auto text = widget.GetComponent<Text>()) {
-      half =
-          Vector2{std::min(text->PreferredWidth(), rect.Size().x), std::min(text->PreferredHeight(), rect.Size().y)} *
-          widget.GetNode().LocalScale().x / 2;
-    }
-    Rect area = Rect::Between(at - half, at + half);
-    if (const auto number = widget.GetNode().Find("Hp")) {
-      const Vector2 over = at + number->GetRect()->AnchoredPosition();
-      const Vector2 halfNumber{number->GetComponent<Text>()->PreferredWidth() / 2, number->GetRect()->Size().y / 2};
-      area = area.Union(Rect::Between(over - halfNumber, over + halfNumber));
-    }
-    return area;
-  };
+  const auto areaOf = AreaOf;
   using Info = FieldCharacterUITextInfo;
   const struct {
     const char* what;
