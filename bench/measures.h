@@ -23,6 +23,13 @@ inline double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
+/// What the process holds in memory now of its own, leaving out the pages of mapped files such as the content packs.
+inline double OwnResidentMegabytes() {
+  long pages = 0, resident = 0, shared = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident >> shared;
+  return static_cast<double>(resident - shared) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
 /// What is allocated and not yet freed, whatever the allocator keeps besides.
 inline double AllocatedMegabytes() {
   const auto info = mallinfo2();

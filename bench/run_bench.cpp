@@ -76,12 +76,15 @@ void FloorsTenToHundred(benchmark::State& state) {
     Climb climb;
     Drawing::SetEnabled(true);
     for (int floor = 1; floor < 10; ++floor) climb.FightAndClimb();
-    const double atTen = bench::ResidentMegabytes();
+    const double atTen = bench::ResidentMegabytes(), ownAtTen = bench::OwnResidentMegabytes();
     for (int floor = 10; floor < 100; ++floor) climb.FightAndClimb();
-    const double atHundred = bench::ResidentMegabytes();
+    const double atHundred = bench::ResidentMegabytes(), ownAtHundred = bench::OwnResidentMegabytes();
     state.counters["floor10_mb"] = atTen;
     state.counters["floor100_mb"] = atHundred;
     state.counters["growth_pct"] = 100 * (atHundred - atTen) / atTen;
+    state.counters["own_floor10_mb"] = ownAtTen;
+    state.counters["own_floor100_mb"] = ownAtHundred;
+    state.counters["own_growth_pct"] = 100 * (ownAtHundred - ownAtTen) / ownAtTen;
     state.counters["peak_mb"] = bench::PeakMegabytes();
   }
 }

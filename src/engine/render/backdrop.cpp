@@ -134,10 +134,7 @@ void Backdrop::Keep(const Cut& cut, std::span<const ShownCamera> shown) {
   kept = std::move(made);
 }
 
-void Backdrop::Forget() {
-  kept.reset();
-  texture.reset();
-}
+void Backdrop::Forget() { kept.reset(); }
 
 std::optional<Backdrop::Cut> Backdrop::HeldFor(std::span<const ShownCamera> shown) const {
   if (!kept) return std::nullopt;

@@ -60,7 +60,8 @@ class Backdrop {
 
   /// Keeps the records of what it holds, once its texture is drawn.
   void Keep(const Cut& cut, std::span<const ShownCamera> shown);
-  /// Lets its texture go too.
+  /// Lets what it holds go, but keeps its texture for the next one of the picture's size: one made and dropped on each
+  /// still screen, several megabytes each, leaves the allocator holding more with every floor played.
   void Forget();
   /// Of the picture's size.
   RenderTexture& TextureOf(PixelSize size);

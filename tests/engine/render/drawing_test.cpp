@@ -380,6 +380,16 @@ TEST_F(DrawingTest, AStillScreenDrawsOnlyWhatMovesOverWhatStandsStill) {
   }
 }
 
+// A backdrop let go as something moves keeps its texture for the next, so that a still screen on each floor makes no
+// new one of several megabytes; only a picture of another size needs one.
+TEST_F(DrawingTest, ABackdropMadeAgainKeepsItsTexture) {
+  Backdrop backdrop;
+  const std::uint64_t first = backdrop.TextureOf({90, 160}).Serial();
+  backdrop.Forget();
+  EXPECT_EQ(backdrop.TextureOf({90, 160}).Serial(), first);
+  EXPECT_NE(backdrop.TextureOf({160, 90}).Serial(), first);
+}
+
 // What moves on a still screen is shown at its own rate, and at the full rate while a finger is down.
 TEST_F(DrawingTest, AStillScreenIsDrawnAtItsOwnRateUnlessAFingerIsDown) {
   const auto mover = Square({}, Green);
