@@ -17,6 +17,8 @@
 #include "engine/assets/downloadable_content.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/pending.h"
+#include "engine/scene/component_type.h"
 #include "frame/boot/app_splash.h"
 #include "frame/camera/camera_effect.h"
 #include "frame/effects/effect_pools.h"

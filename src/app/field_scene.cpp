@@ -1,3 +1,5 @@
+#include "engine/scene/component_type.h"
+
 #include "field/run/field_manager.h"
 #include "frame/scenes/game_scene_base.h"
 

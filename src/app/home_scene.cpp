@@ -1,3 +1,5 @@
+#include "engine/scene/component_type.h"
+
 #include "frame/scenes/game_scene_base.h"
 #include "home/home_manager.h"
 

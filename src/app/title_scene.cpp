@@ -1,4 +1,6 @@
 #include "backend/title/title_manager.h"
+
+#include "engine/scene/component_type.h"
 #include "frame/scenes/game_scene_base.h"
 
 namespace app {

@@ -4,8 +4,6 @@
 // it may depend on, so game code names things plainly; a call that goes the other way stands out by its qualifier.
 
 #include "engine/core/action.h"
-#include "engine/core/pending.h"
-#include "engine/core/per_boot.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/math/color.h"

@@ -3,6 +3,8 @@
 #include "data/master/ids/home_ids.h"
 #include "data/save/store/local_model_loader.h"
 #include "engine/assets/assets.h"
+#include "engine/core/pending.h"
+#include "engine/core/per_boot.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "frame/camera/main_camera.h"

@@ -1,5 +1,6 @@
 // Which screens the home has, and how the manager loads and unloads them.
 
+#include "engine/core/pending.h"
 #include "frame/resources/asset_scene_manager.h"
 #include "home/gacha/gacha_screen.h"
 #include "home/home_manager.h"

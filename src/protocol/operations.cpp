@@ -1,5 +1,7 @@
 #include "protocol/operations.h"
 
+#include "engine/core/json_reader.h"
+
 namespace protocol {
 
 void RawJson::ReadJson(const engine::JsonReader& json) {

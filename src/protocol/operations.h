@@ -307,10 +307,4 @@ struct ExecuteFunctionRequest {
   FIELDS(Entity, FunctionName, FunctionParameter, GeneratePlayStreamEvent)
 };
 
-/// Enumerations travel as their names.
-template <class T>
-std::string ToWireText(const T& value) {
-  return engine::ToJsonText(value, engine::JsonWriter::Enums::AsNames);
-}
-
 }  // namespace protocol

@@ -5,6 +5,7 @@
 #include <openssl/sha.h>
 
 #include "engine/core/crypto.h"
+#include "engine/core/field_values.h"
 
 namespace protocol {
 namespace {

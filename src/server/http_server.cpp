@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "protocol/wire_text.h"
 #include "server/operations/operations.h"
 #include "server/service.h"
 #include "server/web_server.h"

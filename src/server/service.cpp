@@ -1,5 +1,7 @@
 #include "server/service.h"
 
+#include "engine/core/field_values.h"
+#include "protocol/wire_text.h"
 #include "server/functions/functions.h"
 #include "server/operations/operations.h"
 #include "server/storage/schema.h"

@@ -9,6 +9,7 @@
 #include "data/master/rows/offers.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/downloadable_content.h"
+#include "engine/core/pending.h"
 #include "frame/resources/addressable_initializer.h"
 #include "support/game_test.h"
 

@@ -12,6 +12,7 @@
 #include "devtools/party/debug_party_selector.h"
 #include "devtools/party/debug_party_selector_rows.h"
 #include "engine/assets/text_asset.h"
+#include "engine/core/field_values.h"
 #include "engine/core/log.h"
 #include "engine/core/stored_settings.h"
 #include "engine/device/device.h"

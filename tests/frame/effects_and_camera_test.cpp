@@ -1,7 +1,9 @@
 #include "data/master/master_loader.h"
+
 #include "data/master/rows/effects.h"
 #include "data/master/rows/hits.h"
 #include "engine/assets/assets.h"
+#include "engine/core/field_values.h"
 #include "frame/camera/camera_effect.h"
 #include "frame/camera/main_camera.h"
 #include "frame/effects/effect_object.h"

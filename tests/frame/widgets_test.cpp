@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/assets.h"
+#include "engine/scene/component_type.h"
 #include "frame/scenes/game_scene_transition.h"
 #include "frame/waiting/loading_animation_manager.h"
 #include "frame/waiting/touch_block_manager.h"

@@ -10,6 +10,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/catalog.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/asset_type.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/render/model.h"

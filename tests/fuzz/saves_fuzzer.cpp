@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "data/save/models.h"
+#include "engine/core/field_values.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "frame/masking/xrypto_dat.h"

@@ -6,9 +6,11 @@
 #include <optional>
 
 #include "engine/core/crypto.h"
+#include "engine/core/field_values.h"
 #include "engine/core/files.h"
 #include "fuzz_input.h"
 #include "protocol/operations.h"
+#include "protocol/wire_text.h"
 #include "server/service.h"
 #include "server/vocabulary.h"
 

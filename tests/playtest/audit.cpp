@@ -16,6 +16,7 @@
 #include "data/master/rows/offers.h"
 #include "data/save/models.h"
 #include "engine/core/files.h"
+#include "engine/core/pending.h"
 #include "engine/scene/world.h"
 #include "field/run/field_manager.h"
 #include "playtest/autopilot.h"

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/core/field_values.h"
 #include "engine/core/strings.h"
 #include "server/service.h"
 #include "server/storage/schema.h"

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/files.h"
 #include "protocol/store_receipt.h"
+#include "protocol/wire_text.h"
 #include "server/service.h"
 #include "support/test_server.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/master/master_loader.h"
+#include "engine/core/field_values.h"
 
 namespace test {
 

@@ -4,6 +4,8 @@
 #include <httplib.h>
 
 #include "engine/core/crypto.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/field_values.h"
 #include "engine/core/files.h"
 #include "server/service.h"
 

@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "backend/contract/functions.h"
+#include "engine/core/field_values.h"
 #include "protocol/service_error.h"
+#include "protocol/wire_text.h"
 #include "server/http_server.h"
 #include "support/temp_folder.h"
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content_compiler/template_expander.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
 
 namespace content {

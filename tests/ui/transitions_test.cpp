@@ -1,3 +1,5 @@
+#include "engine/core/enum_names.h"
+
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "support/engine_test.h"

@@ -4,6 +4,7 @@
 
 #include "content_compiler/build.h"
 #include "engine/assets/catalog.h"
+#include "engine/core/field_values.h"
 #include "engine/core/files.h"
 #include "engine/core/pack.h"
 #include "engine/core/strings.h"

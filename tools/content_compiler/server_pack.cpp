@@ -7,6 +7,8 @@
 #include "content_compiler/build.h"
 #include "data/master/rows/master_data_list.h"
 #include "data/master/rows/master_tables.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/field_values.h"
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
 #include "frame/localize/language.h"

@@ -1,5 +1,6 @@
 #include "backend/bridges/review_manager.h"
 
+#include "engine/scene/component_type.h"
 #include "platform/share/in_app_review.h"
 
 namespace backend {

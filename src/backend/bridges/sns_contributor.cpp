@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/device/screen.h"
+#include "engine/scene/component_type.h"
 #include "platform/share/share.h"
 
 namespace backend {

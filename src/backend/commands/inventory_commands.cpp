@@ -5,6 +5,7 @@
 #include "backend/commands/service_commands.h"
 #include "backend/commands/state/command_module.h"
 #include "backend/commands/state/communication_local_storage.h"
+#include "engine/core/per_boot.h"
 
 namespace backend {
 namespace {

@@ -1,6 +1,7 @@
 #include "backend/commands/migration_commands.h"
 
 #include "backend/commands/state/communication_local_storage.h"
+#include "engine/core/field_values.h"
 
 namespace backend {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "backend/commands/queue/function_command.h"
 #include "data/save/store/local_model_loader.h"
+#include "engine/core/enum_names.h"
 
 namespace backend {
 

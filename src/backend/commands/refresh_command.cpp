@@ -2,6 +2,7 @@
 
 #include "backend/commands/state/command_module.h"
 #include "backend/commands/state/communication_local_storage.h"
+#include "engine/core/pending.h"
 
 namespace backend {
 namespace {

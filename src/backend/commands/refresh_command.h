@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/commands/queue/base_command.h"
+#include "engine/core/field_values.h"
 
 namespace backend {
 

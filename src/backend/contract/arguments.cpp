@@ -7,6 +7,7 @@
 #include "backend/contract/argument_text.h"
 #include "backend/contract/debug_function.h"
 #include "backend/contract/functions.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/strings.h"
 
 namespace backend {

@@ -8,6 +8,7 @@
 #include "backend/contract/records.h"
 #include "backend/contract/server_error.h"
 #include "backend/contract/validate_attribute.h"
+#include "engine/core/field_values.h"
 
 namespace backend {
 

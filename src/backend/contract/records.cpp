@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/contract/argument_text.h"
+#include "engine/core/field_values.h"
 #include "engine/core/strings.h"
 
 namespace backend {

@@ -1,6 +1,8 @@
 #include "backend/store/apple_purchase.h"
 
 #include "backend/commands/service_commands.h"
+#include "engine/core/field_values.h"
+#include "engine/core/per_boot.h"
 
 namespace backend {
 namespace {

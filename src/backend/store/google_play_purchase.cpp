@@ -1,6 +1,7 @@
 #include "backend/store/google_play_purchase.h"
 
 #include "backend/commands/service_commands.h"
+#include "engine/core/field_values.h"
 
 namespace backend {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "backend/store/google_play_purchase.h"
 #include "backend/store/restore_state_machine.h"
+#include "engine/scene/component_type.h"
 
 namespace backend {
 

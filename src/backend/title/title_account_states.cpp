@@ -9,6 +9,7 @@
 #include "data/master/ids/title_ids.h"
 #include "data/master/master_loader.h"
 #include "data/save/models.h"
+#include "engine/core/pending.h"
 #include "frame/boot/game_main.h"
 #include "frame/waiting/loading_animation_manager.h"
 #include "home/options/device_migration.h"

@@ -7,6 +7,7 @@
 #include "data/master/master_loader.h"
 #include "data/master/rows/master_data_list.h"
 #include "data/save/models.h"
+#include "engine/core/pending.h"
 #include "frame/boot/master_version.h"
 #include "frame/resources/addressable_initializer.h"
 #include "ui/dialogs/common/pop_common_error_window.h"

@@ -5,6 +5,7 @@
 #include "backend/commands/state/communication_local_storage.h"
 #include "backend/title/title_state_machine.h"
 #include "data/master/master_loader.h"
+#include "engine/core/pending.h"
 #include "engine/device/device.h"
 #include "frame/boot/game_main.h"
 #include "frame/core/debug_log.h"

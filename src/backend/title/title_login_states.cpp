@@ -9,6 +9,7 @@
 #include "backend/title/title_state_machine.h"
 #include "data/master/master_loader.h"
 #include "data/save/models.h"
+#include "engine/core/pending.h"
 #include "engine/core/strings.h"
 #include "ui/dialogs/common/pop_common_window.h"
 #include "ui/dialogs/title/terms_and_privacy_window.h"

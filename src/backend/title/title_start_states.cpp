@@ -10,6 +10,8 @@
 #include "data/rules/collection/local_logic_achievement.h"
 #include "data/rules/collection/local_logic_hero_box.h"
 #include "data/save/models.h"
+#include "engine/core/field_values.h"
+#include "engine/core/pending.h"
 #include "engine/core/strings.h"
 #include "engine/device/device.h"
 #include "field/run/field_manager.h"

@@ -1,6 +1,7 @@
 #include "backend/title/title_state_machine.h"
 
 #include "backend/commands/queue/communication_manager.h"
+#include "engine/core/pending.h"
 #include "frame/widgets/ui_manager.h"
 #include "ui/dialogs/common/pop_common_window.h"
 #include "ui/dialogs/title/title_main_panel.h"

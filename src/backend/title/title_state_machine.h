@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/pending.h"
 #include "frame/core/state_machine_base.h"
 #include "frame/resources/resource_handle.h"
 

@@ -4,6 +4,10 @@
 #include "data/master/rows/master_data_list.h"
 #include "data/master/rows/master_tables.h"
 #include "engine/assets/loads.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/pending.h"
+#include "engine/core/per_boot.h"
+#include "engine/scene/component_type.h"
 #include "frame/core/debug_log.h"
 #include "frame/resources/resource_loader.h"
 

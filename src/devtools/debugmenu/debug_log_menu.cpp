@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "devtools/debugmenu/debug_menu.h"
+#include "engine/core/per_boot.h"
 #include "engine/device/input.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -2,6 +2,7 @@
 // the saves. The Gacha and Info pages are in debug_menu_pages.cpp, the back-end pages in debug_menu_server.cpp.
 
 #include "devtools/debugmenu/debug_menu.h"
+#include "engine/scene/component_type.h"
 
 #include <fmt/format.h>
 
@@ -16,6 +17,7 @@
 #include "devtools/party/debug_party_selector.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/core/per_boot.h"
 #include "engine/core/stored_settings.h"
 #include "engine/core/strings.h"
 #include "engine/device/device.h"

@@ -18,6 +18,7 @@
 #include "data/save/models.h"
 #include "devtools/debugmenu/debug_menu.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/field_values.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/ui/controls/input_field.h"

@@ -1,5 +1,6 @@
 #include "devtools/debugmenu/debug_scroll_window.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "frame/widgets/ui_manager.h"

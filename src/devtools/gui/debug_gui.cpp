@@ -1,5 +1,6 @@
 #include "devtools/gui/debug_gui.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"

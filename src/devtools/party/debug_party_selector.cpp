@@ -1,6 +1,8 @@
 #include "devtools/party/debug_party_selector.h"
 
 #include "devtools/party/debug_party_selector_rows.h"
+#include "engine/core/per_boot.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/controls/button.h"
 #include "frame/widgets/ui_manager.h"

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/stored_settings.h"
 #include "engine/core/strings.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"

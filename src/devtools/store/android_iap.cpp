@@ -10,6 +10,7 @@
 #include "backend/store/google_play_purchase.h"
 #include "devtools/gui/debug_gui.h"
 #include "engine/core/enum_names.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/canvas.h"
 #include "frame/core/debug_log.h"
 #include "frame/widgets/ui_manager.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/per_boot.h"
 #include "frame/vocabulary.h"
 #include "platform/store/store_controller.h"
 

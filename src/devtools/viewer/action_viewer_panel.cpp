@@ -5,6 +5,7 @@
 #include "data/master/rows/actions.h"
 #include "devtools/viewer/action_viewer_main.h"
 #include "devtools/viewer/viewer_character_controller.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"

@@ -7,6 +7,7 @@
 #include "engine/core/per_boot.h"
 #include "engine/core/time.h"
 #include "engine/render/model_renderer.h"
+#include "engine/scene/component_type.h"
 
 namespace engine {
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/field_values.h"
+
 namespace engine {
 namespace {
 

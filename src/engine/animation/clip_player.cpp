@@ -1,6 +1,7 @@
 #include "engine/animation/clip_player.h"
 
 #include "engine/core/time.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 

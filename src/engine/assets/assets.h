@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/asset_type.h"
 #include "engine/core/fields.h"
 #include "engine/core/pack.h"
 

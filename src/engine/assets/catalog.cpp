@@ -1,6 +1,7 @@
 #include "engine/assets/catalog.h"
 
 #include "engine/core/crypto.h"
+#include "engine/core/field_values.h"
 #include "engine/core/strings.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/async.h"
+#include "engine/core/asset_type.h"
 #include "engine/scene/template.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/core/time.h"
+#include "engine/scene/component_type.h"
 
 namespace engine {
 

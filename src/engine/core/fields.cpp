@@ -1,4 +1,4 @@
-#include "engine/core/fields.h"
+#include "engine/core/field_values.h"
 
 #include <algorithm>
 

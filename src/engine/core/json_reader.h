@@ -7,17 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/enum_names.h"
 #include "engine/core/json.h"
 #include "engine/core/tracked.h"
 
 namespace engine {
 
-/// What an asset class is called in packs, and how its bytes become one.
-struct AssetType {
-  std::string_view kind;
-  std::shared_ptr<void> (*decode)(std::string_view address, std::string_view bytes);
-};
+struct AssetType;
+class EnumTable;
 
 /// How a text is to be read, and what the names in it stand for.
 class ReadContext {

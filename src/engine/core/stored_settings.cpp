@@ -1,5 +1,6 @@
 #include "engine/core/stored_settings.h"
 
+#include "engine/core/field_values.h"
 #include "engine/core/fields.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/core/per_boot.h"
+#include "engine/scene/component_type.h"
 
 namespace engine {
 namespace {

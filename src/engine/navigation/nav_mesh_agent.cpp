@@ -3,6 +3,7 @@
 #include "engine/core/frame_loop.h"
 #include "engine/core/per_boot.h"
 #include "engine/core/time.h"
+#include "engine/scene/component_type.h"
 
 namespace engine {
 namespace {

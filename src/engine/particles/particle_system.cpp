@@ -6,6 +6,7 @@
 #include "engine/core/per_boot.h"
 #include "engine/core/time.h"
 #include "engine/render/unlit_batch.h"
+#include "engine/scene/component_type.h"
 
 namespace engine {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/unlit_batch.h"
+#include "engine/scene/component_type.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include "engine/physics/collider_set.h"
+#include "engine/scene/component_type.h"
 
 namespace engine {
 

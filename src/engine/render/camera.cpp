@@ -3,6 +3,7 @@
 #include "engine/core/per_boot.h"
 #include "engine/device/screen.h"
 #include "engine/render/texture.h"
+#include "engine/scene/component_type.h"
 
 namespace engine {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/loads.h"
 #include "engine/core/per_boot.h"
+#include "engine/scene/component_type.h"
 
 namespace engine {
 namespace {

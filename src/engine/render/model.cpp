@@ -1,6 +1,7 @@
 #include "engine/render/model.h"
 
 #include "engine/core/binary.h"
+#include "engine/core/field_values.h"
 #include "engine/render/shading.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/shading.h"
+#include "engine/scene/component_type.h"
 
 namespace engine {
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl.h"
 #include "engine/render/texture.h"
+#include "engine/scene/component_type.h"
 
 namespace engine {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/shading.h"
 #include "engine/render/unlit_batch.h"
+#include "engine/scene/component_type.h"
 
 namespace engine {
 

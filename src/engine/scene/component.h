@@ -13,7 +13,8 @@
 namespace engine {
 
 /// Behaviour or data on a node, which owns it. An exception ends only the hook that it leaves.
-/// A class that templates name, or that is cloned, has `REGISTER_COMPONENT` in its .cpp file.
+/// A class that templates name, or that is cloned, has `REGISTER_COMPONENT` (engine/scene/component_type.h) in its
+/// .cpp file.
 class Component : public Tracked {
  public:
   Node& GetNode() const { return *node; }
@@ -97,15 +98,9 @@ struct ComponentType {
   void (*read)(const JsonReader& json, Component& component);
   void (*copy)(const Component& from, Component& to, const ObjectMap& remap);
 
+  /// The type of `T`; engine/scene/component_type.h has the body, for `REGISTER_COMPONENT`.
   template <class T>
-  static ComponentType Of(std::string_view name) {
-    return {name, &typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-            [](const JsonReader& json, Component& component) { ReadFields(json, static_cast<T&>(component)); },
-            []([[maybe_unused]] const Component& from, [[maybe_unused]] Component& to,
-               [[maybe_unused]] const ObjectMap& remap) {
-              if constexpr (HasFields<T>) CopyValue(static_cast<const T&>(from), static_cast<T&>(to), remap);
-            }};
-  }
+  static ComponentType Of(std::string_view name);
 
   static bool Register(const ComponentType& type);
   /// Null for a class that is not registered.
@@ -121,8 +116,3 @@ struct ComponentType {
 };
 
 }  // namespace engine
-
-/// Lets templates name the class. It stands in the class's .cpp file, inside its namespace.
-#define REGISTER_COMPONENT(Class)                          \
-  [[maybe_unused]] static const bool Class##IsRegistered = \
-      ::engine::ComponentType::Register(::engine::ComponentType::Of<Class>(#Class));

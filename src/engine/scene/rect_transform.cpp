@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/component_type.h"
+
 namespace engine {
 
 REGISTER_COMPONENT(RectTransform)

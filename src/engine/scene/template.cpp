@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
+#include "engine/core/field_values.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/world.h"
 

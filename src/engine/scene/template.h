@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/json.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "engine/tween/tween_animation.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 

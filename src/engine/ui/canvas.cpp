@@ -2,6 +2,7 @@
 
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/drawing/canvas_system.h"
 #include "engine/ui/event_system.h"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/ui/drawing/graphic_mesh.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/per_boot.h"
+#include "engine/scene/component_type.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/drawing/graphic_mesh.h"

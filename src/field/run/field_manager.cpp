@@ -4,6 +4,7 @@
 #include "data/master/rows/sounds.h"
 #include "data/rules/run/local_logic_field.h"
 #include "data/save/models.h"
+#include "engine/core/field_values.h"
 #include "field/combat/battle/field_battle_manager.h"
 #include "field/combat/bullets/field_bullet_manager.h"
 #include "field/run/events/field_event_manager.h"

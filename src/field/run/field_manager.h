@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/per_boot.h"
 #include "field/run/flow/field_common_effect_cache.h"
 #include "field/run/flow/field_floor_music.h"
 #include "field/run/flow/field_floor_scenes.h"

@@ -1,5 +1,6 @@
 #include "field/run/field_start_point.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/scene/world.h"
 
 namespace field {

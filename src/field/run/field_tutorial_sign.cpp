@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/rules/run/local_logic_field.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"

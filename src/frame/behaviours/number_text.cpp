@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/per_boot.h"
 #include "engine/ui/text.h"
 #include "frame/core/debug_log.h"
 

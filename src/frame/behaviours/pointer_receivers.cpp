@@ -1,5 +1,7 @@
 #include "frame/behaviours/pointer_receivers.h"
 
+#include "engine/scene/component_type.h"
+
 namespace frame {
 
 REGISTER_COMPONENT(ClickReceiver)

@@ -1,6 +1,7 @@
 #include "frame/behaviours/under_buffer_pos.h"
 
 #include "engine/device/screen.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 
 namespace frame {

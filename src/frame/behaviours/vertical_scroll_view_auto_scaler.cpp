@@ -1,5 +1,6 @@
 #include "frame/behaviours/vertical_scroll_view_auto_scaler.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/controls/scroll_view.h"
 

@@ -1,6 +1,7 @@
 #include "frame/boot/game_main.h"
 
 #include "engine/core/log.h"
+#include "engine/core/per_boot.h"
 #include "engine/device/device.h"
 #include "engine/scene/engine.h"
 

@@ -1,5 +1,6 @@
 #include "frame/boot/master_version.h"
 
+#include "engine/core/per_boot.h"
 #include "engine/core/strings.h"
 #include "frame/masking/base58.h"
 

@@ -2,6 +2,7 @@
 
 #include "data/master/rows/hits.h"
 #include "engine/core/random.h"
+#include "engine/scene/component_type.h"
 
 namespace frame {
 

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/post_processing.h"
 #include "engine/render/texture.h"
+#include "engine/scene/component_type.h"
 #include "frame/camera/camera_effect.h"
 #include "frame/camera/result_view_camera.h"
 

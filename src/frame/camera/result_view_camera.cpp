@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/component_type.h"
 
 namespace frame {
 

@@ -1,5 +1,7 @@
 #include "frame/diagnostics/diagnostic_timer.h"
 
+#include "engine/core/per_boot.h"
+
 #include <chrono>
 #include <map>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/component_type.h"
 #include "engine/scene/world.h"
 
 namespace frame {

@@ -5,6 +5,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/core/random.h"
 #include "engine/particles/particle_system.h"
+#include "engine/scene/component_type.h"
 #include "frame/resources/resource_preloader.h"
 #include "frame/sound/sound_manager.h"
 

@@ -1,5 +1,8 @@
 #include "frame/effects/effect_pools.h"
 
+#include "engine/core/enum_names.h"
+#include "engine/scene/component_type.h"
+
 namespace frame {
 
 REGISTER_COMPONENT(EffectPools)

@@ -1,6 +1,7 @@
 #include "frame/graphics/screen_manager.h"
 
 #include "engine/device/screen.h"
+#include "engine/scene/component_type.h"
 
 namespace frame {
 

@@ -2,6 +2,7 @@
 
 #include "data/save/player/setting_modes.h"
 #include "engine/assets/loads.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "frame/localize/language.h"

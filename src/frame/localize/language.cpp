@@ -2,6 +2,7 @@
 
 #include "data/save/player/local_game_settings.h"
 #include "data/save/store/local_model_loader.h"
+#include "engine/core/enum_names.h"
 
 namespace frame {
 

@@ -1,6 +1,7 @@
 #include "frame/localize/localize_image.h"
 
 #include "data/save/player/setting_modes.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/image.h"
 #include "frame/localize/atlas_manager.h"
 #include "frame/localize/language.h"

@@ -2,6 +2,7 @@
 
 #include "data/master/master_loader.h"
 #include "data/save/player/setting_modes.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/text.h"
 #include "frame/localize/language.h"
 

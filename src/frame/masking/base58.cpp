@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/field_values.h"
+
 namespace frame {
 namespace {
 
@@ -62,5 +64,7 @@ void Base58Text::ReadJson(const JsonReader& json) {
   ReadValue(json, held);
   if (held.find_first_not_of(Base58::Digits) != held.npos) throw JsonError("expected Base58 text");
 }
+
+void Base58Text::WriteJson(JsonWriter& writer) const { writer.Text(held); }
 
 }  // namespace frame

@@ -29,7 +29,7 @@ class Base58Text {
 
   /// Refuses what `Get` could not decode.
   void ReadJson(const JsonReader& json);
-  void WriteJson(JsonWriter& writer) const { writer.Text(held); }
+  void WriteJson(JsonWriter& writer) const;
 
  private:
   std::string held;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/strings.h"
+#include "engine/scene/component_type.h"
 
 namespace frame {
 

@@ -1,6 +1,7 @@
 #include "frame/resources/addressable_initializer.h"
 
 #include "engine/assets/downloadable_content.h"
+#include "engine/core/per_boot.h"
 #include "engine/core/strings.h"
 #include "frame/resources/storage_providers.h"
 

@@ -4,6 +4,7 @@
 #include "data/master/rows/stages.h"
 #include "data/save/run/local_field.h"
 #include "data/save/store/local_model_loader.h"
+#include "engine/scene/component_type.h"
 #include "frame/resources/resource_loader.h"
 
 namespace frame {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets/loads.h"
+#include "engine/core/asset_type.h"
 #include "frame/vocabulary.h"
 
 namespace frame {

@@ -1,5 +1,6 @@
 #include "frame/resources/resource_loader.h"
 
+#include "engine/scene/component_type.h"
 #include "frame/resources/resource_manager.h"
 
 namespace frame {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/downloadable_content.h"
 #include "engine/core/log.h"
+#include "engine/scene/component_type.h"
 #include "frame/resources/storage_providers.h"
 
 namespace frame {

@@ -1,5 +1,6 @@
 #include "frame/resources/resource_preloader.h"
 
+#include "engine/scene/component_type.h"
 #include "frame/resources/resource_loader.h"
 
 namespace frame {

@@ -2,6 +2,7 @@
 
 #include "data/master/master_loader.h"
 #include "data/master/rows/effects.h"
+#include "engine/core/pending.h"
 #include "frame/resources/resource_preloader.h"
 #include "frame/sound/sound_manager.h"
 

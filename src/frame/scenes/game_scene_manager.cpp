@@ -1,6 +1,8 @@
 #include "frame/scenes/game_scene_manager.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/enum_names.h"
+#include "engine/scene/component_type.h"
 #include "frame/core/debug_log.h"
 #include "frame/scenes/game_scene_transition.h"
 #include "frame/waiting/loading_animation_manager.h"

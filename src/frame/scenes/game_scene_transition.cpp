@@ -1,5 +1,6 @@
 #include "frame/scenes/game_scene_transition.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/ui/image.h"
 
 namespace frame {

@@ -6,7 +6,10 @@
 #include "data/master/master_loader.h"
 #include "data/master/rows/sounds.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/pending.h"
 #include "engine/core/strings.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/engine.h"
 #include "frame/resources/resource_preloader.h"
 

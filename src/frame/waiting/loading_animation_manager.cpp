@@ -1,5 +1,6 @@
 #include "frame/waiting/loading_animation_manager.h"
 
+#include "engine/scene/component_type.h"
 #include "frame/widgets/ui_manager.h"
 #include "ui/toolkit/loading_animation.h"
 

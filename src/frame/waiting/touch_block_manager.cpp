@@ -1,5 +1,6 @@
 #include "frame/waiting/touch_block_manager.h"
 
+#include "engine/scene/component_type.h"
 #include "frame/widgets/ui_manager.h"
 #include "ui/toolkit/touch_block_panel.h"
 

@@ -1,5 +1,6 @@
 #include "frame/widgets/game_toast.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"

@@ -1,7 +1,11 @@
 #include "frame/widgets/ui_manager.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/pending.h"
+#include "engine/core/per_boot.h"
 #include "engine/render/camera.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"

@@ -1,5 +1,6 @@
 #include "frame/widgets/ui_widget.h"
 
+#include "engine/scene/component_type.h"
 #include "frame/utility/scene_object_extensions.h"
 
 namespace frame {

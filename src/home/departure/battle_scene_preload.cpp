@@ -1,6 +1,7 @@
 #include "home/departure/battle_scene_preload.h"
 
 #include "data/master/rows/stages.h"
+#include "engine/core/pending.h"
 #include "frame/resources/asset_scene_manager.h"
 
 namespace home {

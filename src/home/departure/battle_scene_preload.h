@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/loads.h"
+#include "engine/core/pending.h"
 #include "frame/vocabulary.h"
 
 namespace home {

@@ -9,6 +9,7 @@
 #include "data/master/skill_addition_parameter.h"
 #include "data/save/models.h"
 #include "engine/render/camera.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

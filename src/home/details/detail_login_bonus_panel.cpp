@@ -3,6 +3,7 @@
 #include "data/master/ids/list_ids.h"
 #include "data/master/master_loader.h"
 #include "data/master/rows/offers.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "frame/behaviours/pointer_receivers.h"

@@ -6,6 +6,7 @@
 
 #include "data/master/ids/text_ids.h"
 #include "data/master/master_loader.h"
+#include "engine/scene/component_type.h"
 #include "engine/tween/tweens.h"
 #include "frame/localize/atlas_manager.h"
 #include "home/gacha/pop_window_gacha_probability.h"

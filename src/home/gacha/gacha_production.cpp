@@ -1,6 +1,7 @@
 // What the reveal shows of each prize, and what its buttons do.
 
 #include "home/gacha/gacha_production.h"
+#include "engine/scene/component_type.h"
 
 #include <array>
 

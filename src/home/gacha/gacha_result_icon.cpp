@@ -1,5 +1,7 @@
 #include "home/gacha/gacha_result_icon.h"
 
+#include "engine/scene/component_type.h"
+
 namespace home {
 
 REGISTER_COMPONENT(GachaResultIcon)

@@ -5,6 +5,7 @@
 #include "backend/commands/state/communication_local_storage.h"
 #include "data/master/ids/text_ids.h"
 #include "data/master/master_loader.h"
+#include "engine/scene/component_type.h"
 #include "home/departure/equipment_limit.h"
 #include "home/gacha/element_gacha_contents.h"
 #include "home/gacha/pop_gacha_draw_confirm_window.h"

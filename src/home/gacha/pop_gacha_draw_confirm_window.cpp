@@ -1,6 +1,7 @@
 #include "home/gacha/pop_gacha_draw_confirm_window.h"
 
 #include "data/master/ids/text_ids.h"
+#include "engine/scene/component_type.h"
 
 namespace home {
 

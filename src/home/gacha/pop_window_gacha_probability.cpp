@@ -1,5 +1,6 @@
 #include "home/gacha/pop_window_gacha_probability.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/ui/layout/layout_group.h"
 
 namespace home {

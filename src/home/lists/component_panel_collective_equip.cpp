@@ -5,6 +5,7 @@
 #include "data/master/master_loader.h"
 #include "data/master/rows/equipment.h"
 #include "data/save/models.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"

@@ -3,6 +3,7 @@
 #include "data/master/master_loader.h"
 #include "data/master/rows/characters.h"
 #include "data/save/models.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout/layout_group.h"

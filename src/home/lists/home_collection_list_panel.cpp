@@ -1,5 +1,6 @@
 #include "home/lists/home_collection_list_panel.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/ui/controls/toggle.h"
 #include "frame/waiting/loading_animation_manager.h"
 #include "home/lists/component_panel_hero_box.h"

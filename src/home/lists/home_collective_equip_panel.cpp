@@ -1,6 +1,7 @@
 #include "home/lists/home_collective_equip_panel.h"
 
 #include "data/save/models.h"
+#include "engine/scene/component_type.h"
 #include "frame/waiting/loading_animation_manager.h"
 
 namespace home {

@@ -1,5 +1,6 @@
 #include "home/main/footer_panel.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/toggle.h"

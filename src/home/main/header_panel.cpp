@@ -2,6 +2,7 @@
 
 #include "backend/commands/state/communication_local_storage.h"
 #include "data/save/models.h"
+#include "engine/scene/component_type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"

@@ -6,6 +6,7 @@
 #include "data/master/rows/skills.h"
 #include "data/save/models.h"
 #include "engine/render/camera.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/text.h"
 #include "home/details/detail_equip_status_panel.h"

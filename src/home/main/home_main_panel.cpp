@@ -1,6 +1,7 @@
 #include "home/main/home_main_panel.h"
 
 #include "data/save/models.h"
+#include "engine/scene/component_type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/controls/button.h"
 #include "field/run/bodies/models/character_model.h"

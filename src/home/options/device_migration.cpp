@@ -6,6 +6,7 @@
 #include "data/master/ids/text_ids.h"
 #include "data/master/ids/title_ids.h"
 #include "data/save/models.h"
+#include "engine/core/pending.h"
 #include "frame/boot/game_main.h"
 #include "frame/waiting/loading_animation_manager.h"
 #include "ui/dialogs/common/pop_common_window.h"

@@ -8,6 +8,8 @@
 #include "data/master/rows/sounds.h"
 #include "data/master/rows/stories.h"
 #include "data/save/models.h"
+#include "engine/core/pending.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/controls/toggle.h"
 #include "frame/boot/game_main.h"
 #include "frame/graphics/game_settings.h"

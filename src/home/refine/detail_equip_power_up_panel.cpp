@@ -1,6 +1,7 @@
 #include "home/refine/detail_equip_power_up_panel.h"
 
 #include "data/master/ids/refine_ids.h"
+#include "engine/scene/component_type.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "frame/behaviours/pointer_receivers.h"

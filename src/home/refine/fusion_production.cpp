@@ -6,6 +6,7 @@
 #include "data/master/master_loader.h"
 #include "data/master/rows/equipment.h"
 #include "data/master/rows/skills.h"
+#include "engine/scene/component_type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
 #include "frame/sound/sound_manager.h"

@@ -1,6 +1,7 @@
 #include "home/refine/home_fusion_panel.h"
 
 #include "data/master/rows/game_parameter.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/refine/owned_piece.h"

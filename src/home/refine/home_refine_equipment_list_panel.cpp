@@ -1,5 +1,7 @@
 #include "home/refine/home_refine_equipment_list_panel.h"
 
+#include "engine/core/per_boot.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

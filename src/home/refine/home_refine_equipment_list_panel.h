@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/per_boot.h"
 #include "home/lists/component_panel_collective_equip.h"
 #include "home/lists/icon_filling.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/master/master_loader.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"

@@ -11,6 +11,7 @@
 #include "data/master/master_loader.h"
 #include "data/master/rows/game_parameter.h"
 #include "data/save/models.h"
+#include "engine/scene/component_type.h"
 #include "frame/waiting/loading_animation_manager.h"
 #include "frame/widgets/ui_manager.h"
 #include "home/shop/element_shop_contents.h"

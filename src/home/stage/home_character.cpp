@@ -2,6 +2,7 @@
 
 #include "data/master/master_loader.h"
 #include "data/master/rows/characters.h"
+#include "engine/core/pending.h"
 #include "engine/render/renderer.h"
 #include "field/run/bodies/models/humanoid_model.h"
 #include "frame/resources/resource_loader.h"

@@ -1,5 +1,7 @@
 #include "home/stage/home_stage_settings.h"
 
+#include "engine/scene/component_type.h"
+
 namespace home {
 
 REGISTER_COMPONENT(HomeStageSettings)

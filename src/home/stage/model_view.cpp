@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/image.h"
 #include "home/home_manager.h"
 

@@ -1,5 +1,6 @@
 #include "platform/analytics/analytics_sink.h"
 
+#include "engine/core/field_values.h"
 #include "engine/core/fields.h"
 #include "engine/core/files.h"
 #include "engine/core/time.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/http.h"
+#include "engine/core/field_values.h"
 #include "engine/core/per_boot.h"
 #include "engine/core/trace.h"
 

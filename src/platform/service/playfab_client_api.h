@@ -5,9 +5,11 @@
 #include <string>
 
 #include "engine/core/action.h"
+#include "engine/core/field_values.h"
 #include "engine/core/pending.h"
 #include "protocol/operations.h"
 #include "protocol/service_error.h"
+#include "protocol/wire_text.h"
 
 namespace platform {
 

@@ -1,6 +1,7 @@
 #include "platform/share/share_sheet.h"
 
 #include "engine/assets/assets.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"

@@ -7,11 +7,13 @@
 #include "engine/assets/async.h"
 #include "engine/core/crypto.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/field_values.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "platform/service/playfab_client_api.h"
 #include "platform/store/store_sheet.h"
+#include "protocol/wire_text.h"
 
 namespace platform {
 

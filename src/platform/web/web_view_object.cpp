@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/device/screen.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/field_values.h"
 #include "server/vocabulary.h"
 
 namespace server {

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "data/master/rows/master_data_list.h"
+#include "engine/core/field_values.h"
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/field_values.h"
 #include "engine/core/files.h"
 
 namespace server {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "protocol/wire_text.h"
+
 namespace server {
 namespace {
 

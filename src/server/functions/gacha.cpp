@@ -1,4 +1,6 @@
 #include "backend/contract/common.h"
+
+#include "engine/core/field_values.h"
 #include "server/functions/functions.h"
 #include "server/functions/grants.h"
 

@@ -1,6 +1,7 @@
 // An account transfer has three steps. Send opens a code. Receive claims it, which lets the receiver read the saves.
 // Done moves what the server holds. Each step can be repeated after a lost reply without moving anything twice.
 
+#include "engine/core/enum_names.h"
 #include "engine/core/strings.h"
 #include "server/functions/functions.h"
 #include "server/storage/transfers.h"

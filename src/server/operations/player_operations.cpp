@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/core/enum_names.h"
 #include "server/functions/grants.h"
 #include "server/operations/operations.h"
 #include "server/storage/transfers.h"

@@ -5,6 +5,7 @@
 
 #include "backend/contract/common.h"
 #include "engine/core/crypto.h"
+#include "engine/core/field_values.h"
 #include "engine/core/strings.h"
 
 namespace server {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/field_values.h"
 #include "server/storage/database.h"
 #include "server/vocabulary.h"
 

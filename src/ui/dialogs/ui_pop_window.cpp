@@ -1,5 +1,6 @@
 #include "ui/dialogs/ui_pop_window.h"
 
+#include "engine/core/per_boot.h"
 #include "ui/dialogs/common/pop_common_error_window.h"
 #include "ui/dialogs/common/pop_common_scroll_button_window.h"
 #include "ui/dialogs/common/pop_common_scroll_window.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/per_boot.h"
 #include "frame/widgets/ui_manager.h"
 
 namespace home {

@@ -1,5 +1,6 @@
 #include "ui/toolkit/button_extention.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 

@@ -1,6 +1,7 @@
 #include "ui/toolkit/loading_animation.h"
 
 #include "engine/animation/clip_player.h"
+#include "engine/scene/component_type.h"
 
 namespace ui {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/per_boot.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/controls/button.h"
 
 namespace ui {

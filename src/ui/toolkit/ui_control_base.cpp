@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/per_boot.h"
 #include "engine/core/strings.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/controls/toggle.h"
 #include "frame/sound/sound_manager.h"
 #include "ui/toolkit/button_extention.h"

@@ -6,6 +6,7 @@
 #include "backend/bridges/web_view_controller.h"
 #include "data/save/models.h"
 #include "engine/core/log.h"
+#include "engine/core/pending.h"
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
 #include "engine/ui/canvas.h"

@@ -7,7 +7,10 @@
 #include <future>
 
 #include "backend/commands/login/login_command.h"
+#include "engine/core/field_values.h"
+#include "engine/core/pending.h"
 #include "frame/boot/master_version.h"
+#include "protocol/wire_text.h"
 #include "support/drip.h"
 
 namespace backend {

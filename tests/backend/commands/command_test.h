@@ -5,6 +5,7 @@
 #include "backend/commands/queue/communication_manager.h"
 #include "backend/commands/state/communication_local_storage.h"
 #include "data/save/models.h"
+#include "engine/core/pending.h"
 #include "support/engine_test.h"
 #include "support/test_server.h"
 

@@ -5,6 +5,7 @@
 #include "backend/commands/login/meta_command.h"
 #include "backend/commands/migration_commands.h"
 #include "backend/commands/refresh_command.h"
+#include "engine/core/pending.h"
 
 namespace backend {
 namespace {

@@ -5,6 +5,8 @@
 #include "backend/contract/common.h"
 #include "backend/contract/functions.h"
 #include "backend/contract/server_meta.h"
+#include "engine/core/field_values.h"
+#include "protocol/wire_text.h"
 
 namespace backend {
 namespace {

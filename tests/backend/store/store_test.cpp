@@ -2,6 +2,7 @@
 #include "backend/store/dummy_purchase.h"
 #include "backend/store/purchase_manager.h"
 #include "backend/title/title_test.h"
+#include "engine/core/pending.h"
 
 namespace backend {
 namespace {

@@ -12,6 +12,8 @@
 #include "data/master/ids/title_ids.h"
 #include "data/master/master_loader.h"
 #include "data/master/rows/offers.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/field_values.h"
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
 #include "frame/boot/game_main.h"

@@ -2,6 +2,7 @@
 
 #include "backend/commands/command_test.h"
 #include "engine/core/files.h"
+#include "engine/core/pending.h"
 #include "playtest/screen_view.h"
 #include "support/game_test.h"
 

@@ -4,6 +4,7 @@
 #include "data/master/rows/master_data_list.h"
 #include "data/save/player/local_game_settings.h"
 #include "data/save/store/local_model_loader.h"
+#include "engine/core/pending.h"
 #include "support/engine_test.h"
 #include "support/rows.h"
 

@@ -3,6 +3,7 @@
 #include "data/rules/run/local_logic_field_party.h"
 #include "data/save/run/skill_bonus.h"
 #include "data/save/save_test.h"
+#include "engine/core/field_values.h"
 
 namespace data {
 namespace {

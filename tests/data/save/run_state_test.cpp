@@ -2,6 +2,7 @@
 
 #include "data/rules/run/local_logic_field.h"
 #include "data/save/save_test.h"
+#include "engine/core/field_values.h"
 #include "engine/core/random.h"
 
 namespace data {

@@ -5,6 +5,7 @@
 #include "data/master/master_loader.h"
 #include "data/master/rows/all_rows.h"
 #include "data/save/models.h"
+#include "engine/core/field_values.h"
 #include "support/engine_test.h"
 
 namespace data {

@@ -10,6 +10,7 @@
 #include "engine/assets/content_cache.h"
 #include "engine/assets/http.h"
 #include "engine/assets/loads.h"
+#include "engine/core/field_values.h"
 #include "engine/core/files.h"
 #include "engine/core/time.h"
 #include "support/drip.h"

@@ -4,6 +4,8 @@
 
 #include <bit>
 
+#include "engine/core/enum_names.h"
+#include "engine/core/field_values.h"
 #include "engine/core/random.h"
 #include "engine/math/color.h"
 

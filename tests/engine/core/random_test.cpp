@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/core/field_values.h"
 #include "engine/core/time.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/log.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"

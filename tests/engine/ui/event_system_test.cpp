@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
+
 #include "engine/device/screen.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "interface_test.h"

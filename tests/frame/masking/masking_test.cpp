@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/field_values.h"
 #include "frame/masking/base58.h"
 #include "frame/masking/masked.h"
 #include "frame/masking/xrypto_dat.h"

@@ -5,6 +5,7 @@
 #include "engine/assets/content_cache.h"
 #include "engine/assets/downloadable_content.h"
 #include "engine/core/files.h"
+#include "engine/core/pending.h"
 #include "engine/scene/world.h"
 #include "frame/resources/addressable_initializer.h"
 #include "frame/resources/asset_scene_manager.h"

@@ -2,6 +2,7 @@
 #include "backend/commands/login/meta_command.h"
 #include "data/master/rows/master_data_list.h"
 #include "engine/assets/content_cache.h"
+#include "engine/core/pending.h"
 #include "frame/resources/addressable_initializer.h"
 
 namespace backend {

@@ -1,6 +1,7 @@
 #include "data/master/rows/characters.h"
 #include "data/master/rows/equipment.h"
 #include "data/master/rows/skills.h"
+#include "engine/core/pending.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/details/detail_equip_status_panel.h"

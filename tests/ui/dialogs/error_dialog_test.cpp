@@ -1,5 +1,6 @@
 #include "backend/commands/command_test.h"
 #include "backend/commands/migration_commands.h"
+#include "engine/core/pending.h"
 #include "engine/device/device.h"
 #include "frame/boot/master_version.h"
 #include "playtest/screen_view.h"

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <random>
 
+#include "engine/core/json.h"
+
 namespace content {
 namespace {
 

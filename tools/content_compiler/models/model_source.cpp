@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content_compiler/models/model_mesher.h"
+#include "engine/core/field_values.h"
 #include "engine/render/shading.h"
 
 namespace content {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content_compiler/models/shape.h"
+#include "engine/core/json.h"
 #include "engine/render/model.h"
 
 namespace content {

@@ -1,5 +1,6 @@
 #include "content_compiler/models/shape.h"
 
+#include "engine/core/json.h"
 #include "engine/math/quaternion.h"
 
 namespace content {

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "content_compiler/tables/table_check.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/strings.h"
 #include "engine/scene/template.h"
 

@@ -5,6 +5,7 @@
 
 #include "content_compiler/tables/table_check.h"
 #include "data/master/rows/all_rows.h"
+#include "engine/core/enum_names.h"
 
 namespace content {
 namespace {

@@ -6,6 +6,8 @@
 #include "content_compiler/build.h"
 #include "content_compiler/tables/row_expander.h"
 #include "data/master/rows/master_data_list.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/strings.h"
 
 namespace content {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/enum_names.h"
+
 namespace content {
 namespace {
 

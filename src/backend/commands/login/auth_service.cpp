@@ -1,6 +1,7 @@
 #include "backend/commands/login/auth_service.h"
 
 #include "backend/contract/common.h"
+#include "engine/core/per_boot.h"
 #include "engine/device/device.h"
 
 namespace backend {

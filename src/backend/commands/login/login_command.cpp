@@ -4,6 +4,7 @@
 #include "backend/contract/server_error.h"
 #include "data/save/player/local_player.h"
 #include "data/save/store/local_model_loader.h"
+#include "engine/core/pending.h"
 
 namespace backend {
 namespace {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "backend/commands/queue/base_command.h"
+#include "engine/core/pending.h"
 #include "frame/core/singleton_behaviour.h"
 #include "frame/waiting/touch_block_manager.h"
 

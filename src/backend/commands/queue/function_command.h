@@ -3,9 +3,11 @@
 #include "backend/commands/queue/base_command.h"
 #include "backend/commands/state/command_module.h"
 #include "backend/contract/functions.h"
+#include "engine/core/field_values.h"
 #include "engine/core/moments.h"
 #include "frame/boot/app_version.h"
 #include "frame/boot/master_version.h"
+#include "protocol/wire_text.h"
 
 namespace backend {
 

@@ -2,6 +2,7 @@
 
 #include "backend/commands/queue/base_command.h"
 #include "backend/contract/envelope.h"
+#include "engine/core/pending.h"
 
 namespace backend {
 

@@ -3,6 +3,7 @@
 #include "backend/contract/common.h"
 #include "data/save/player/local_achievement.h"
 #include "data/save/store/local_model_loader.h"
+#include "engine/core/per_boot.h"
 
 namespace backend {
 namespace {

@@ -4,6 +4,8 @@
 #include <typeindex>
 
 #include "data/master/rows/all_rows.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/field_values.h"
 
 namespace data {
 namespace {

@@ -1,6 +1,7 @@
 #include "data/master/rows/master_tables.h"
 
 #include "data/master/rows/master_data_list.h"
+#include "engine/core/enum_names.h"
 
 namespace data {
 

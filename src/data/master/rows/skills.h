@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/master/rows/master_data_model.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/flags.h"
 
 namespace data {

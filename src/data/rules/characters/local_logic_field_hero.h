@@ -4,6 +4,7 @@
 #include "data/master/rows/characters.h"
 #include "data/rules/characters/party_member.h"
 #include "data/rules/kept_row.h"
+#include "engine/core/per_boot.h"
 
 namespace data {
 

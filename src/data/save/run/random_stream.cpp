@@ -1,5 +1,7 @@
 #include "data/save/run/random_stream.h"
 
+#include "engine/core/field_values.h"
+
 namespace data {
 
 RandomStream::RandomStream(std::int32_t seed) {
@@ -8,6 +10,10 @@ RandomStream::RandomStream(std::int32_t seed) {
   state = Random::GetState();
   Random::SetState(global);
 }
+
+void RandomStream::ReadJson(const JsonReader& json) { ReadValue(json, state); }
+
+void RandomStream::WriteJson(JsonWriter& writer) const { WriteValue(writer, state); }
 
 int RandomStream::Range(int min, int max) {
   const Random::State global = Random::GetState();

@@ -18,8 +18,8 @@ class RandomStream {
     return entries.empty() ? 0 : entries[Range(0, static_cast<int>(entries.size()))];
   }
 
-  void ReadJson(const JsonReader& json) { ReadValue(json, state); }
-  void WriteJson(JsonWriter& writer) const { WriteValue(writer, state); }
+  void ReadJson(const JsonReader& json);
+  void WriteJson(JsonWriter& writer) const;
 
  private:
   Random::State state;

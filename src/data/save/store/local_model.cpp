@@ -4,6 +4,7 @@
 
 #include "data/save/models.h"
 #include "engine/core/compression.h"
+#include "engine/core/field_values.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"

@@ -10,6 +10,7 @@
 #include "data/save/store/save_generations.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/per_boot.h"
 
 namespace data {
 namespace {

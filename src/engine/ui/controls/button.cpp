@@ -1,5 +1,7 @@
 #include "engine/ui/controls/button.h"
 
+#include "engine/scene/component_type.h"
+
 namespace engine {
 
 REGISTER_COMPONENT(Button)

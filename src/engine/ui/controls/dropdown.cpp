@@ -1,5 +1,6 @@
 #include "engine/ui/controls/dropdown.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/device/input.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/world.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/event_system.h"

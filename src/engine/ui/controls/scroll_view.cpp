@@ -1,6 +1,7 @@
 #include "engine/ui/controls/scroll_view.h"
 
 #include "engine/core/time.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout/layout_group.h"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/controls/slider.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 

@@ -1,5 +1,7 @@
 #include "engine/ui/controls/toggle.h"
 
+#include "engine/scene/component_type.h"
+
 namespace engine {
 
 REGISTER_COMPONENT(Toggle)

@@ -1,5 +1,7 @@
 #include "engine/ui/layout/layout_group.h"
 
+#include "engine/scene/component_type.h"
+
 namespace engine {
 
 REGISTER_COMPONENT(VerticalLayout)

@@ -2,6 +2,7 @@
 
 #include "data/master/master_loader.h"
 #include "data/rules/characters/field_character_data.h"
+#include "engine/core/per_boot.h"
 #include "field/combat/actions/attack_directions.h"
 #include "field/combat/areas/field_attack_area_shape.h"
 #include "field/combat/bullets/field_bullet_control_paramter.h"

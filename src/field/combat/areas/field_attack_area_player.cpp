@@ -1,5 +1,6 @@
 #include "field/combat/areas/field_attack_area_player.h"
 
+#include "engine/core/pending.h"
 #include "field/combat/areas/field_attack_area_object.h"
 #include "field/combat/areas/field_attack_area_shape.h"
 #include "field/run/field_floor_parameter.h"

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/per_boot.h"
 #include "field/combat/actions/playing_effects.h"
 #include "field/combat/battle/damage_formula.h"
 #include "field/combat/battle/field_battle_score.h"

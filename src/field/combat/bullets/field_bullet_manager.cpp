@@ -6,6 +6,7 @@
 #include "data/master/rows/actions.h"
 #include "data/master/rows/effects.h"
 #include "data/rules/run/local_logic_field_party.h"
+#include "engine/core/pending.h"
 #include "engine/core/strings.h"
 #include "field/combat/areas/field_attack_area.h"
 #include "field/combat/bullets/field_bullet.h"

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/pending.h"
 #include "field/combat/combat_types.h"
 #include "field/run/field_floor_parameter.h"
 

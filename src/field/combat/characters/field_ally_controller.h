@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/per_boot.h"
 #include "field/combat/characters/field_non_player_controller.h"
 
 namespace data {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/per_boot.h"
 #include "field/combat/characters/field_character_controller.h"
 
 namespace field {

@@ -1,6 +1,7 @@
 #include "field/run/bodies/field_loaded_body.h"
 
 #include "data/rules/characters/field_character_data.h"
+#include "engine/core/pending.h"
 #include "engine/physics/collider.h"
 #include "frame/resources/resource_loader.h"
 

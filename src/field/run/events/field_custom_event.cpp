@@ -1,5 +1,7 @@
 #include "field/run/events/field_custom_event.h"
 
+#include "engine/scene/component_type.h"
+
 namespace field {
 
 REGISTER_COMPONENT(FieldCustomEvent)

@@ -1,5 +1,6 @@
 #include "field/run/events/field_landmark.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/scene/world.h"
 
 namespace field {

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/per_boot.h"
 #include "frame/vocabulary.h"
 
 namespace data {

@@ -2,6 +2,7 @@
 
 #include "data/master/ids/portal_text_ids.h"
 #include "data/master/master_loader.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/text.h"
 
 namespace field {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/enum_names.h"
 #include "field/run/events/field_event.h"
 
 namespace engine {

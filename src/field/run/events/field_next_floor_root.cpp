@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/physics.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
 #include "field/run/events/field_next_floor_point.h"
 

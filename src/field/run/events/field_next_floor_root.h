@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "frame/vocabulary.h"
 
 namespace engine {

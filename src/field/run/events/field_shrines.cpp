@@ -2,6 +2,7 @@
 
 #include "data/master/master_loader.h"
 #include "data/master/rows/characters.h"
+#include "engine/scene/component_type.h"
 #include "engine/tween/tweens.h"
 #include "field/run/bodies/models/character_model.h"
 #include "frame/resources/resource_loader.h"

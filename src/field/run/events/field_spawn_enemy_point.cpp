@@ -1,5 +1,7 @@
 #include "field/run/events/field_spawn_enemy_point.h"
 
+#include "engine/scene/component_type.h"
+
 namespace field {
 
 REGISTER_COMPONENT(FieldSpawnEnemyPoint)

@@ -2,6 +2,7 @@
 
 #include "data/master/master_loader.h"
 #include "data/master/rows/stages.h"
+#include "engine/core/pending.h"
 #include "frame/resources/asset_scene_manager.h"
 #include "frame/resources/resource_loader.h"
 

@@ -1,7 +1,10 @@
 #include "backend/bridges/analytics_sender.h"
+
 #include "data/rules/run/local_logic_field.h"
 #include "data/save/models.h"
+#include "engine/core/field_values.h"
 #include "engine/core/moments.h"
+#include "engine/core/pending.h"
 #include "field/combat/battle/field_battle_manager.h"
 #include "field/run/field_manager.h"
 #include "frame/graphics/game_settings.h"

@@ -5,6 +5,7 @@
 #include "data/master/rows/game_parameter.h"
 #include "data/rules/run/local_logic_field.h"
 #include "data/save/models.h"
+#include "engine/core/pending.h"
 #include "engine/core/trace.h"
 #include "field/combat/battle/field_battle_manager.h"
 #include "field/combat/bullets/field_bullet_manager.h"

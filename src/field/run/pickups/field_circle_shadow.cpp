@@ -1,5 +1,7 @@
 #include "field/run/pickups/field_circle_shadow.h"
 
+#include "engine/scene/component_type.h"
+
 namespace field {
 
 REGISTER_COMPONENT(FieldCircleShadow)

@@ -5,6 +5,7 @@
 #include "data/master/master_loader.h"
 #include "data/master/rows/equipment.h"
 #include "data/master/rows/stages.h"
+#include "engine/core/pending.h"
 #include "engine/core/random.h"
 #include "engine/render/renderer.h"
 #include "field/run/pickups/field_circle_shadow.h"

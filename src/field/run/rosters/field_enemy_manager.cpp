@@ -4,6 +4,7 @@
 #include "data/master/rows/game_parameter.h"
 #include "data/rules/characters/local_logic_field_enemy.h"
 #include "data/rules/run/local_logic_field.h"
+#include "engine/core/pending.h"
 #include "engine/core/trace.h"
 #include "field/combat/battle/field_battle_manager.h"
 #include "field/combat/bullets/field_bullet_control_paramter.h"

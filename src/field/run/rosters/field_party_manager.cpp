@@ -3,6 +3,7 @@
 #include "data/master/master_loader.h"
 #include "data/master/rows/game_parameter.h"
 #include "data/rules/run/local_logic_field_party.h"
+#include "engine/core/pending.h"
 #include "field/combat/bullets/field_bullet_manager.h"
 #include "field/combat/characters/field_ally_controller.h"
 #include "field/combat/characters/field_player_controller.h"

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/pending.h"
+#include "engine/core/per_boot.h"
 #include "field/combat/characters/field_character_controller.h"
 #include "field/combat/characters/field_character_manager.h"
 #include "field/run/rosters/character_controller_lookup.h"

@@ -1,5 +1,7 @@
 #include "field/run/worldui/field_character_marker.h"
 
+#include "engine/scene/component_type.h"
+
 namespace field {
 
 REGISTER_COMPONENT(FieldCharacterMarker)

@@ -1,6 +1,7 @@
 #include "field/run/worldui/field_character_ui_hp_gauge.h"
 
 #include "engine/core/random.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"

@@ -6,6 +6,7 @@
 #include "data/master/ids/text_ids.h"
 #include "data/master/master_loader.h"
 #include "engine/core/strings.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/text.h"
 #include "field/run/worldui/field_character_ui_text_info.h"

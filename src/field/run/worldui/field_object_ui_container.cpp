@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/render/camera.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"

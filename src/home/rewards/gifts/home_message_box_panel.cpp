@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/master/master_loader.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "home/rewards/gifts/detail_message_panel.h"

@@ -4,6 +4,7 @@
 
 #include "data/master/master_loader.h"
 #include "engine/render/camera.h"
+#include "engine/scene/component_type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
 #include "frame/widgets/ui_manager.h"

@@ -5,6 +5,7 @@
 #include "data/master/master_loader.h"
 #include "data/master/rows/offers.h"
 #include "data/save/models.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/text.h"

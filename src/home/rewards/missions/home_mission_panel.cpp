@@ -9,6 +9,7 @@
 #include "data/master/rows/equipment.h"
 #include "data/master/rows/offers.h"
 #include "data/save/models.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"

@@ -5,6 +5,8 @@
 #include "data/master/master_loader.h"
 #include "data/save/player/local_achievement.h"
 #include "data/save/store/local_model_loader.h"
+#include "engine/core/pending.h"
+#include "engine/scene/component_type.h"
 #include "frame/boot/game_main.h"
 #include "frame/boot/master_version.h"
 #include "frame/waiting/loading_animation_manager.h"

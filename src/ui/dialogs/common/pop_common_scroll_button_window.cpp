@@ -1,6 +1,7 @@
 #include "ui/dialogs/common/pop_common_scroll_button_window.h"
 
 #include "data/master/master_loader.h"
+#include "engine/scene/component_type.h"
 #include "frame/widgets/ui_manager.h"
 
 namespace ui {

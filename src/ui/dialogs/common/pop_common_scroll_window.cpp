@@ -1,5 +1,7 @@
 #include "ui/dialogs/common/pop_common_scroll_window.h"
 
+#include "engine/scene/component_type.h"
+
 namespace ui {
 
 REGISTER_COMPONENT(PopCommonScrollWindow)

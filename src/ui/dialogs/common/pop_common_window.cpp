@@ -1,7 +1,9 @@
 #include "ui/dialogs/common/pop_common_window.h"
 
 #include "data/master/ids/text_ids.h"
+#include "engine/core/pending.h"
 #include "engine/device/device.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/image.h"
 
 namespace ui {

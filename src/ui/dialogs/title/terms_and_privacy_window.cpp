@@ -1,6 +1,7 @@
 #include "ui/dialogs/title/terms_and_privacy_window.h"
 
 #include "data/master/master_loader.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "ui/toolkit/transitions/simple_window_transition.h"

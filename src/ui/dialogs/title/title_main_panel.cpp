@@ -1,5 +1,6 @@
 #include "ui/dialogs/title/title_main_panel.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "frame/boot/app_version.h"

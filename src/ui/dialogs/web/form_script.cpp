@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "protocol/operations.h"
+#include "protocol/wire_text.h"
 
 namespace ui {
 namespace {

@@ -1,5 +1,6 @@
 #include "ui/runscreens/hud/field_boss_gauge.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"

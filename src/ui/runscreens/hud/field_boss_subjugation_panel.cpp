@@ -2,6 +2,7 @@
 
 #include "data/master/ids/sound_ids.h"
 #include "engine/device/input.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "frame/sound/sound_manager.h"

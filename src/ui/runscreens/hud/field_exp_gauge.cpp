@@ -3,6 +3,7 @@
 #include "data/master/master_loader.h"
 #include "data/master/rows/game_parameter.h"
 #include "data/save/run/local_field_party.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
 #include "ui/runscreens/run_labels.h"

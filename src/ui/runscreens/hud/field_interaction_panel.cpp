@@ -1,6 +1,8 @@
 #include "ui/runscreens/hud/field_interaction_panel.h"
 
 #include "data/master/ids/sound_ids.h"
+#include "engine/core/per_boot.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"

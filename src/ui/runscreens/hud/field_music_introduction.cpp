@@ -4,6 +4,7 @@
 #include "data/master/master_loader.h"
 #include "data/master/rows/sounds.h"
 #include "engine/core/strings.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/text.h"
 #include "ui/toolkit/transitions/do_tween_sequence.h"
 

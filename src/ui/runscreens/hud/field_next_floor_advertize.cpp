@@ -1,5 +1,6 @@
 #include "ui/runscreens/hud/field_next_floor_advertize.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"

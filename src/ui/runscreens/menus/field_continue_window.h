@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/pending.h"
 #include "ui/runscreens/menus/go_home_dialog.h"
 #include "ui/toolkit/ui_control_base.h"
 

@@ -1,5 +1,6 @@
 #include "ui/runscreens/menus/field_go_shop_window.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/ui/controls/button.h"
 #include "frame/widgets/ui_manager.h"
 #include "home/shop/home_shop_panel.h"

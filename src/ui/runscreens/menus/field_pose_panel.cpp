@@ -3,6 +3,7 @@
 #include "data/master/master_loader.h"
 #include "data/master/rows/skills.h"
 #include "data/save/run/local_field_party.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"

@@ -9,6 +9,7 @@
 #include "data/master/rows/equipment.h"
 #include "data/rules/run/local_logic_field_item.h"
 #include "data/save/run/local_field_party.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"

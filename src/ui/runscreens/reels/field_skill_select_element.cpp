@@ -1,5 +1,6 @@
 #include "ui/runscreens/reels/field_skill_select_element.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/text.h"
 #include "ui/toolkit/icons/icon_resource.h"

@@ -1,6 +1,7 @@
 #include "ui/runscreens/reels/field_skill_select_panel.h"
 
 #include "data/master/ids/sound_ids.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"

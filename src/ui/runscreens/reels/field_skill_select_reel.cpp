@@ -1,5 +1,6 @@
 #include "ui/runscreens/reels/field_skill_select_reel.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/tween/tweens.h"
 #include "frame/widgets/ui_manager.h"

@@ -3,6 +3,7 @@
 #include "data/master/ids/sound_ids.h"
 #include "data/master/master_loader.h"
 #include "data/master/rows/game_parameter.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"

@@ -8,6 +8,8 @@
 #include "data/master/rows/stories.h"
 #include "data/rules/run/local_logic_field_info.h"
 #include "data/save/models.h"
+#include "engine/core/per_boot.h"
+#include "engine/scene/component_type.h"
 #include "field/run/field_manager.h"
 #include "frame/sound/sound_manager.h"
 #include "frame/widgets/ui_manager.h"

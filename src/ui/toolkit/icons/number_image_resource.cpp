@@ -1,5 +1,6 @@
 #include "ui/toolkit/icons/number_image_resource.h"
 
+#include "engine/core/per_boot.h"
 #include "engine/ui/image.h"
 #include "frame/localize/atlas_manager.h"
 #include "ui/toolkit/icons/icon_resource.h"

@@ -3,6 +3,7 @@
 #include "data/master/ids/icon_text_ids.h"
 #include "data/master/master_loader.h"
 #include "engine/render/camera.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "frame/widgets/ui_manager.h"

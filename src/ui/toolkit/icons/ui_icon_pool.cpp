@@ -4,6 +4,7 @@
 #include "data/master/rows/icons.h"
 #include "data/master/rows/skills.h"
 #include "engine/assets/assets.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/template.h"
 #include "frame/localize/atlas_manager.h"
 #include "ui/toolkit/icons/ui_icon.h"

@@ -1,5 +1,6 @@
 #include "ui/toolkit/transitions/do_tween_sequence.h"
 
+#include "engine/scene/component_type.h"
 #include "frame/utility/list_array_utility.h"
 
 namespace ui {

@@ -1,5 +1,6 @@
 #include "ui/toolkit/transitions/simple_window_transition.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "frame/sound/sound_manager.h"

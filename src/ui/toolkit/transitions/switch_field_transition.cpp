@@ -1,5 +1,6 @@
 #include "ui/toolkit/transitions/switch_field_transition.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/ui/image.h"
 
 namespace ui {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/component_type.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
 

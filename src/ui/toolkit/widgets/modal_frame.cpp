@@ -1,5 +1,6 @@
 #include "ui/toolkit/widgets/modal_frame.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/ui/controls/button.h"
 
 namespace ui {

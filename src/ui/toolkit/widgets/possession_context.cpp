@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/strings.h"
+#include "engine/scene/component_type.h"
 #include "engine/ui/text.h"
 #include "frame/behaviours/number_text.h"
 #include "frame/localize/localize_text_id.h"

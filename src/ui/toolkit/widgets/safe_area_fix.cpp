@@ -1,6 +1,7 @@
 #include "ui/toolkit/widgets/safe_area_fix.h"
 
 #include "engine/device/screen.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 
 namespace ui {

@@ -1,5 +1,7 @@
 #include "field/run/bodies/models/asset_model_action_point.h"
 
+#include "engine/scene/component_type.h"
+
 namespace field {
 
 REGISTER_COMPONENT(AssetModelActionPoint)

@@ -1,6 +1,7 @@
 #include "field/run/bodies/models/character_model.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/per_boot.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model_renderer.h"
 #include "frame/motion/simple_animation_controller.h"
