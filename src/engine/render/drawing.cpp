@@ -205,7 +205,10 @@ struct DrawSystem {
     }
     if (held) return DrawOverBackdrop(*held, shown, changes.value_or(everywhere));
     if (backdrop.IsKept()) backdrop.Forget();
-    if (!changes) return DrawWhole(shown, needsClear);
+    // A camera that spreads pixels over their neighbours takes in what those before it drew, and one drawn again in
+    // part would lose what it spread there from outside: only the backdrop keeps that.
+    const bool spreads = std::ranges::any_of(shown, [](const Shown& camera) { return SpreadsPixels(*camera.camera); });
+    if (!changes || spreads) return DrawWhole(shown, needsClear);
     for (const Rect& area : *changes) DrawPart(area, shown, needsClear);
     picture->EndDrawing();
     drawCalls = gl::TakeDrawCallCount();
@@ -263,7 +266,7 @@ struct DrawSystem {
 
   /// The parts of the picture that differ from the last one: none at all when nothing does, and no list when the
   /// whole must be drawn again, since a camera or the overlay changed, or a thing that changed cannot tell where it
-  /// draws.
+  /// draws. It does not ask whether a camera spreads its pixels.
   std::optional<std::vector<Rect>> ChangedAreas(std::span<const Shown> shown, const DrawRecord& overlay) const {
     if (!isPictureWhole || !overlay.Matches(overlayRecord) || shown.size() != screenRecords.size()) return std::nullopt;
     std::vector<Rect> changed;
@@ -278,10 +281,6 @@ struct DrawSystem {
       if (!firstChanged) firstChanged = i;
     }
     if (!firstChanged) return changed;
-    // A camera that spreads pixels over their neighbours takes in what those before it drew.
-    for (std::size_t i = *firstChanged; i < shown.size(); ++i) {
-      if (SpreadsPixels(*shown[i].camera)) return std::nullopt;
-    }
     const Rect whole = Rect::Between({}, picture->Size().AsVector());
     std::vector<Rect> parts = Joined(changed, whole);
     float covered = 0;

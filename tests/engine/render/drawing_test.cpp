@@ -304,6 +304,23 @@ TEST_F(DrawingTest, AChangeInPartOfThePictureDrawsOnlyWhatReachesThere) {
   }
 }
 
+// A camera whose glow spreads keeps its glow where a camera over it changes.
+TEST_F(DrawingTest, AChangeOverAGlowingCameraKeepsTheGlow) {
+  Square({}, Color::White);
+  camera->GetNode().AddComponent<PostProcessVolume>();
+  camera->GetNode().AddComponent<PostProcessLayer>();
+  camera->layers = {Layer::Default};
+  Make(R"({"position": [0, 0, -10], "Camera": {"depth": 1, "layers": [9], "clear": "Depth",
+           "orthographic": true, "orthographicSize": 4}})");
+  const auto changing = Square({1.6f, 0, 0}, Blue, Blending::Transparent);
+  changing->GetNode().SetLayer(9);
+  changing->GetNode().SetLocalScale(Vector3::One * 0.5f);
+  WholeDrawing();
+  changing->material->color = Green.WithAlpha(0.5f);
+  const Bitmap part = Screen::Capture();
+  EXPECT_TRUE(part.bytes == WholeDrawing().bytes);
+}
+
 TEST_F(DrawingTest, ChangesFarApartAreDrawnAgainApart) {
   const auto top = Square({-1.5f, 3, 0}, Red);
   const auto bottom = Square({1.5f, -3, 0}, Red);
