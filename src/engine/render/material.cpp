@@ -1,5 +1,9 @@
 #include "engine/render/material.h"
 
+#include <map>
+#include <memory>
+#include <string>
+
 #include "engine/core/per_boot.h"
 
 namespace engine {

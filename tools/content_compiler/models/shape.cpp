@@ -1,5 +1,7 @@
 #include "content_compiler/models/shape.h"
 
+#include <array>
+
 #include "engine/core/json.h"
 #include "engine/math/quaternion.h"
 

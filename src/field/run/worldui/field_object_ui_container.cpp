@@ -28,6 +28,8 @@ constexpr Vector2 LandscapeResolution{1706.6666f, 1280};
 constexpr float HeroHalfWidth = 48;
 constexpr float HeroTopOverGauge = 34;
 constexpr float HeroFeetUnderGauge = 116;
+/// Layout units kept free beside an item's label, so that two side by side do not read as one.
+constexpr float LabelGapAcross = 14;
 /// Layout units between the top of the hero's health and a text that rises over him.
 constexpr float RiseGapOverHero = 6;
 
@@ -96,7 +98,8 @@ void FieldObjectUIContainer::KeepLabelsApart() {
     const auto room = label->Room();
     if (!room) continue;
     if (const auto move = FreeMoveAmong(label->Area(), *room, taken)) label->StepBy(*move);
-    taken.push_back(label->Area());
+    const Rect area = label->Area();
+    taken.push_back({area.x - LabelGapAcross, area.y, area.width + 2 * LabelGapAcross, area.height});
   }
 }
 

@@ -129,19 +129,24 @@ TEST_F(WorldUI, ItemsThatFallTogetherEachShowALabelThatCanBeRead) {
   const struct {
     const char* where;
     bool byHero;
-    float acrossScreen;                 // 0 to 1, where the first item lies
+    Vector2 onScreen;                   // 0 to 1, where the first item lies
     std::vector<Vector3> fromTheFirst;  // in the field
   } cases[] = {
-      {"two on one spot", false, 0.4f, {{0, 0, 0}, {0, 0, 0}}},
-      {"a boss's drops in a heap", false, 0.5f, {{0, 0, 0}, {0.3f, 0, 0.2f}, {-0.4f, 0, -0.1f}, {0.1f, 0, -0.3f}}},
-      {"two by the right wall", false, 0.97f, {{0, 0, 0}, {-0.2f, 0, 0}}},
-      {"two under the hero's feet", true, 0.5f, {{0, 0, 0}, {0.2f, 0, 0.1f}}},
+      {"two on one spot", false, {0.4f, 0.5f}, {{0, 0, 0}, {0, 0, 0}}},
+      {"a boss's drops in a heap",
+       false,
+       {0.5f, 0.5f},
+       {{0, 0, 0}, {0.3f, 0, 0.2f}, {-0.4f, 0, -0.1f}, {0.1f, 0, -0.3f}}},
+      {"two by the right wall", false, {0.97f, 0.5f}, {{0, 0, 0}, {-0.2f, 0, 0}}},
+      {"a heap under the top of the screen", false, {0.5f, 0.985f}, {{}, {}, {}}},
+      {"two almost side by side", false, {0.5f, 0.5f}, {{0, 0, 0}, {2.45f, 0, 0}}},
+      {"two under the hero's feet", true, {0.5f, 0.5f}, {{0, 0, 0}, {0.2f, 0, 0.1f}}},
   };
   for (const auto& c : cases) {
     Ref<FieldPlayerUIController> hero;
     if (c.byHero) hero = AddCharacter<FieldPlayerUIController>(100);
     container->OnUpdate(0);
-    const Vector3 first = Camera::Main()->ViewportToWorldPoint({c.acrossScreen, 0.5f, 20});
+    const Vector3 first = Camera::Main()->ViewportToWorldPoint({c.onScreen.x, c.onScreen.y, 20});
     if (hero) hero->GetNode().SetPosition(first);
     std::vector<Ref<FieldObjectUIFollowingText>> labels;
     for (const Vector3 offset : c.fromTheFirst) {
@@ -158,7 +163,10 @@ TEST_F(WorldUI, ItemsThatFallTogetherEachShowALabelThatCanBeRead) {
       EXPECT_LE(std::max(-area.x, area.Max().x), halfScreen) << c.where << ": label " << i << " off the screen";
       if (hero) EXPECT_FALSE(area.Overlaps(heroArea)) << c.where << ": label " << i << " on the hero's health";
       for (size_t j = i + 1; j < labels.size(); ++j) {
-        EXPECT_FALSE(area.Overlaps(AreaOf(*labels[j]))) << c.where << ": label " << i << " on label " << j;
+        // Side by side, two labels need a space between them not to read as one.
+        const Rect other = AreaOf(*labels[j]);
+        const Rect spaced{other.x - 12, other.y, other.width + 24, other.height};
+        EXPECT_FALSE(area.Overlaps(spaced)) << c.where << ": label " << i << " on or against label " << j;
       }
     }
     for (const auto& label : labels) container->RetainFollowingText(label);
