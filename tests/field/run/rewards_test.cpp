@@ -123,6 +123,18 @@ TEST_F(RunRewards, LevelUpsAndAngelsDrawByTheNormalWeightsAndTheOtherShrinesByTh
   }
 }
 
+// The camp offers a skill and nothing else, and says no more than that.
+TEST_F(RunRewards, TheCampGivesASkillAndPromisesNoRest) {
+  Start();
+  Hero().SetHp(100);
+  run->Camp();
+  Play("until FieldSkillSelectPanel\nexpect FieldSkillSelectPanel/Info Choose a skill by the fire");
+  Choose(0, 1);
+  EXPECT_EQ(SkillCount(), 1);
+  EXPECT_EQ(Hero().GetHp(), 100);
+  EXPECT_TRUE(Saves().Field()->FieldInfo()->isCampEventCompleted);
+}
+
 TEST_F(RunRewards, TheDevilTakesMaximumHpUnlessRefused) {
   Start();
   Hero().SetHp(100);
