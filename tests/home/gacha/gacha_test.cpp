@@ -3,9 +3,11 @@
 #include "backend/commands/inventory_commands.h"
 #include "backend/commands/queue/communication_manager.h"
 #include "backend/commands/state/communication_local_storage.h"
+#include "engine/ui/text.h"
 #include "home/gacha/gacha_grants.h"
 #include "home/gacha/gacha_production.h"
 #include "home/gacha/gacha_screen.h"
+#include "home/gacha/pop_gacha_draw_confirm_window.h"
 #include "home/gacha/pop_window_gacha_probability.h"
 #include "home/home_test.h"
 #include "support/rows.h"
@@ -182,6 +184,30 @@ TEST_F(Gacha, EachWayOfPayingNeedsAtLeastItsOwnPriceOfItsOwnCurrency) {
     EXPECT_EQ(HomeGachaPanel::CheckGachaCost(GachaId, c.way), c.canDraw)
         << static_cast<int>(c.way) << ": " << c.gems << " gems, " << c.tickets << " tickets, " << c.points << " points";
   }
+}
+
+TEST_F(Gacha, TheDrawConfirmationShowsWhatWouldBeLeftAndABalanceBelowZeroInRed) {
+  EnterHome();
+  const auto window = UIPopWindow::GachaDrawConfirmInstance();
+  const auto number = [&window](std::string_view name) {
+    return window->GetNode().FindDescendant(name)->GetComponent<engine::Text>();
+  };
+  const engine::Color gold = number("After")->GetColor(), red{1, 0, 0, 1};
+  ASSERT_NE(gold, red);
+  // Its window has no shortage label, so a balance below zero shows as itself: "1" would read as one left.
+  const struct {
+    int after;
+    const char* shown;
+    engine::Color color;
+  } cases[] = {{-1, "-1", red}, {0, "0", gold}, {1, "1", gold}, {-1, "-1", red}, {-250, "-250", red}};
+  for (const auto& c : cases) {
+    window->StartYesNoWindow("Draw?", "Draw", 5, c.after, nullptr);
+    EXPECT_EQ(number("Before")->GetText(), "5") << c.after;
+    EXPECT_EQ(number("After")->GetText(), c.shown) << c.after;
+    EXPECT_EQ(number("After")->GetColor(), c.color) << c.after;
+  }
+  window->CloseWindow();
+  Play("wait 1");
 }
 
 TEST_F(Gacha, TheRatesWindowIsNoTallerThanItsPrizesNeed) {
