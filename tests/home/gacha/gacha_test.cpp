@@ -93,6 +93,24 @@ TEST_F(Gacha, TicketsReplaceGemsAndPayForDrawingAgain) {
   EXPECT_EQ(Saves().ServerManages()->ReceiveGachaList().size(), 2u);
 }
 
+// Held tickets take the gem button's place, so a player with too few for the ten-draw is sent to the single draws.
+TEST_F(Gacha, AFewTicketsAreSpentOnSingleDrawsBeforeGemsPay) {
+  EnterHome();
+  auto& mirror = CommunicationLocalStorage::Instance();
+  mirror.SetGachaTicket(2);
+  mirror.SetPaidAmount(2000);
+  GoTo(HomeScreenType::Gacha);
+  Play("expect TicketsFirst While you hold tickets, only tickets pay: use a few on single draws.");
+  Home().GetScreen<GachaScreen>().Panel()->OnGachaStart(2, MasterGachaConsumeType::Ticket);
+  Play(
+      "expect PopCommonWindow *Tickets for this draw. You have 2.*\n"
+      "expect PopCommonWindow *spend them on single draws, and gems pay once none are left.\n"
+      "shot few-tickets.png\ntap Buttons/Ok\nuntil-gone PopCommonWindow");
+  Home().GetScreen<GachaScreen>().Panel()->OnGachaStart(2, MasterGachaConsumeType::Point);
+  Play("expect PopCommonWindow *Login bonuses bring more.");
+  EXPECT_EQ(mirror.PaidAmount(), 2000);
+}
+
 TEST_F(Gacha, ATenfoldDrawGrantsTen) {
   EnterHome();
   Finish(OpenWelcomeGift());
