@@ -77,13 +77,14 @@ void FieldInteractionPanel::UnregisterCallbacks() {
   bossSubjugation->UnregisterCallbacks();
 }
 
-void FieldInteractionPanel::SetUp(int floorNum, int inCurrentExp) {
+void FieldInteractionPanel::SetUp(int floorNum, int inCurrentExp, bool isComeback) {
   floorText->SetText(FloorLabel(floorNum));
   expGauge->SetUp(inCurrentExp);
   bossSubjugation->SetFloorCount(floorNum);
   StopNextFloorAdvertize();
   showNextFloorAdvertizeTrigger = false;
   isPausingGauge = false;
+  if (isComeback) PlayNextFloorAdvertize();
 }
 
 void FieldInteractionPanel::Pause() {
