@@ -25,6 +25,20 @@ TEST(BattleScore, TimeScoreFallsFromTheBestTimeToTheWorst) {
   }
 }
 
+TEST(BattleScore, AFloorWhoseBestTimeIsItsWorstGivesTheFullScoreUpToItAndNoneAfter) {
+  // Time counts in whole seconds, taken up.
+  const struct {
+    float seconds;
+    int score;
+  } cases[] = {{58.5f, 100}, {59, 100}, {59.5f, 100}, {60, 100}, {60.5f, 0}, {61, 0}};
+  for (const auto& c : cases) {
+    FieldBattleScore score = Started(100);
+    score.AddTime(c.seconds);
+    score.CalculateTimeScore(60, 60, 100, /*skipBonus=*/0);
+    EXPECT_EQ(score.TimeScore(), c.score) << c.seconds;
+  }
+}
+
 TEST(BattleScore, DamagedScoreIsTheShareOfTheStartingHpThatWasKept) {
   const struct {
     int hp, damage, score;
