@@ -109,15 +109,7 @@ TEST_P(RunCredit, KeepsTheStagesTotalAndTheLastFloorWon) {
   const int stageTotal = Progress().StageTotalScore();
   ASSERT_NE(stageTotal, Progress().FloorTotalScore());
 
-  if (isSettled) {
-    run->SaveCurrentFieldData();
-    Kill();
-    FieldManager::ReflectFieldInfoForSaveData();
-  } else {
-    run->GoHome();
-    Play("until FieldResultPanel");
-    Kill();
-  }
+  EndRun(isSettled);
   EXPECT_EQ(Saves().Achievement()->GetMaxScoreInAllHero(), stageTotal);
   EXPECT_EQ(Saves().Achievement()->GetMaxFloorInAllHero(), isWon ? 2 : 1);
 }
