@@ -53,6 +53,10 @@ class FieldInteractionPanel final : public UIWidget,
   /// Before it is destroyed; it holds nothing that needs giving back.
   void Clear() {}
 
+  /// The lowest screen height, in pixels from the bottom, of the bar along the top: the floor, the score, the menu
+  /// button and the gauges below them, shown or not. What the world shows stays below it.
+  std::optional<float> TopBarBottom() const;
+
   void SetScore(int score);
   void AddExp(int exp);
   void SetupBossGauge(std::string_view bossName, int currentHp, int maxHp);
