@@ -165,6 +165,20 @@ TEST_F(RunFlow, AWipeSurvivesAKillAndAContinueRevivesBoth) {
   EXPECT_EQ(Progress().StageTotalScore() % 10, 1);
 }
 
+// The climb ends when the hero falls; the party has fallen only when the ally is down as well.
+TEST_F(RunFlow, TheContinueTitleSaysWhoFell) {
+  Start(Slime());
+  run->SaveCurrentFieldData();
+  for (const bool allyFalls : {false, true}) {
+    if (allyFalls) Hurt(*run->PartyManager()->PartyControllers().at(1), 1'000'000);
+    Hurt(HeroController(), 1'000'000);
+    Play(fmt::format("until FieldContinueWindow\nexpect FieldContinueWindow/Frame/Ribbon/Title {}",
+                     allyFalls ? "Your Party Has Fallen" : "You Have Fallen"));
+    run->UIController()->OnContinueBattle();
+    Play("until-gone FieldContinueWindow\nwait 0.5");
+  }
+}
+
 TEST_F(RunFlow, ASoftRestartAtAnyPointOfAFloorChangeLeavesNoLevelBehind) {
   Prepare(Slime());
   for (const int frames : {1, 20, 23, 26, 30}) {
