@@ -172,6 +172,18 @@ TEST_F(Functions, MissionsPayOnceAndOnlyWhenMet) {
   EXPECT_EQ(player.Gems(), std::numeric_limits<int>::max());
 }
 
+TEST_F(Functions, AHeroMissionIsMetByItsHeroFromItsRankOn) {
+  player.TakeWelcomeGift();
+  player.Execute(ExecuteGachaParam{{}, 2, 1});
+  ASSERT_THAT(player.Execute(ExecuteClearMissionParam{{}, {1}}).updatedHaveCharacters,
+              testing::Contains(HaveCharacter{2, 2, 3}));
+  // Its missions ask for the hero at rank 1, 2 and 3.
+  const std::pair<int, int> cases[] = {{3, 200}, {8, 200}, {9, 2012000}};
+  for (const auto& [mission, code] : cases) {
+    EXPECT_EQ(player.CodeOf(ExecuteClearMissionParam{{}, {mission}}), code) << mission;
+  }
+}
+
 TEST_F(Functions, AGiftGrantsOnceAndOnlyToItsOwner) {
   const ExecuteReceiveGiftMessageParam receive{{}, server.Give(player.login.PlayFabId, "hero")};
   EXPECT_EQ(Client(server.Address()).CodeOf(receive), 2018000);

@@ -148,6 +148,27 @@ TEST_F(RunFlow, AKilledRunResumesOnTheFloorItStoodOnWithItsLatestHp) {
   EXPECT_EQ(Progress().SkippingFloorCounts(), portals);
 }
 
+TEST_F(RunFlow, OnlyARunTakenUpOnAFloorAlreadyWonSaysAtOnceThatTheGatesAreOpen) {
+  const auto saysOpen = [] { return !playtest::FindVisible("NextFloorHint/Sign").empty(); };
+  Start(Slime());
+  WinBattle();
+  TakePortal("Easy");
+  WaitUntilLive();
+  Kill();
+  Enter();
+  WaitUntilLive();
+  RunSeconds(2);
+  EXPECT_FALSE(saysOpen()) << "taken up mid-floor, the gates are shut until the win";
+  WinBattle();
+  RunUntil(saysOpen);
+
+  Kill();
+  Enter();
+  WaitUntilLive();
+  EXPECT_EQ(Progress().GetCurrentFloorNumber(), 2);
+  EXPECT_TRUE(saysOpen()) << "taken up on a floor already won";
+}
+
 TEST_F(RunFlow, AWipeSurvivesAKillAndAContinueRevivesBoth) {
   Start(Slime());
   run->SaveCurrentFieldData();
