@@ -43,6 +43,8 @@ constexpr std::string_view Tables = R"([
   ["Mission", "1", {"rewardMasterIds": [1, 3]}],
   ["Mission", "2", {"conditionsType": "LoginDay", "conditionsNum": 1, "rewardMasterIds": [2]}],
   ["Mission", "3", {"conditionsType": "CharaGet", "conditionsTargetId": 2, "conditionsTargetRank": 1}],
+  ["Mission", "8", {"conditionsType": "CharaGet", "conditionsTargetId": 2, "conditionsTargetRank": 2}],
+  ["Mission", "9", {"conditionsType": "CharaGet", "conditionsTargetId": 2, "conditionsTargetRank": 3}],
   ["Mission", "5", {"rewardMasterIds": [5]}], ["Mission", "6", {"rewardMasterIds": [6]}],
   ["Mission", "7", {"rewardMasterIds": [4, 7, 8]}],
   ["Gacha", "1", {"paidConsumeCost": 10, "exeCount": 1}],
@@ -76,7 +78,7 @@ void WriteServerContent(const std::filesystem::path& folder) {
 TestServer::TestServer() : now(std::chrono::sys_days(std::chrono::year(2030) / 1 / 1) + std::chrono::hours(23)) {
   settings = {.dataFolder = folder.Path() / "data", .contentFolder = folder.Path(), .storeKey = StoreKey};
   // The tests make many players from one address.
-  settings.newAccountsPerHour = 1000;
+  settings.newAccountsAtOnce = 1000;
   settings.clock = [this] { return now.load(); };
   WriteServerContent(folder.Path());
   Start();

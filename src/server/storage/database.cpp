@@ -29,8 +29,9 @@ Database::Database(const std::filesystem::path& file, Sql schema) : connection(n
   // An empty database has nothing to lose, so setting it up need not wait for the disk.
   const auto isNew = [this] { return Find<int>("SELECT count(*) FROM sqlite_schema") == 0; };
   Run("PRAGMA synchronous = OFF");
+  // Readers go on while one writes.
+  Run("PRAGMA journal_mode = WAL");
   if (isNew()) {
-    Run("PRAGMA journal_mode = WAL");
     Transaction([&] {
       if (isNew()) Check(RunScript(schema));
       return true;

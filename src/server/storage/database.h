@@ -58,6 +58,12 @@ class Database {
     return Bracket(work, "BEGIN IMMEDIATE", "COMMIT", "ROLLBACK");
   }
 
+  /// Runs work that only reads as one transaction, which sees the database as it was at its start.
+  template <class Work>
+  auto ReadTransaction(Work work) {
+    return Bracket(work, "BEGIN", "COMMIT", "ROLLBACK");
+  }
+
   /// Inside a transaction: an exception undoes this work alone.
   template <class Work>
   auto Savepoint(Work work) {

@@ -92,6 +92,19 @@ inline constexpr Database::Sql Additions[] = {
   request TEXT NOT NULL,
   answer TEXT NOT NULL
 ) WITHOUT ROWID)",
+    // The answer to each payment, by the hash of the id that the caller gave it, so that a retry is answered alike.
+    R"(CREATE TABLE IF NOT EXISTS payment_answers (
+  player TEXT REFERENCES players,
+  hash TEXT,
+  answer TEXT NOT NULL,
+  PRIMARY KEY (player, hash)
+) WITHOUT ROWID)",
+    // When each bucket of a limit is full again, in Unix milliseconds; a full one has no row.
+    R"(CREATE TABLE IF NOT EXISTS buckets (
+  name TEXT PRIMARY KEY,
+  full_at INTEGER NOT NULL
+) WITHOUT ROWID)",
+    "CREATE INDEX IF NOT EXISTS buckets_by_time ON buckets (full_at)",
 };
 
 }  // namespace server

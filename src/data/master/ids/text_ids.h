@@ -90,6 +90,8 @@ inline constexpr int GachaStartTitle = 1800170;
 inline constexpr int GachaDrawButtonText = 1710030;
 inline constexpr int GachaLackCostText = 1800210;
 inline constexpr int GachaLackTicketText = 1800211;
+/// The shortage of tickets, which also says that held tickets stand in for gems.
+inline constexpr int GachaLackHeldTicketText = 1800212;
 inline constexpr int GachaLackCostTitle = 1800220;
 inline constexpr int GachaProbabilityTitle = 1800670;
 inline constexpr int GachaProbabilityDescriptionRarity = 1800680;
@@ -136,6 +138,10 @@ inline constexpr int IosStoreUrl = 1800520;
 inline constexpr int OfficialHpUrl = 1800521;
 inline constexpr int ServiceUnavailableText = 1800530;
 inline constexpr int AddressableCatalogFailedText = 1800535;
+inline constexpr int RateLimitedText = 1800536;
+inline constexpr int RateLimitedTitle = 1800537;
+inline constexpr int AccountUnknownText = 1800538;
+inline constexpr int AccountUnknownTitle = 1800539;
 
 // Terms and policy
 inline constexpr int TermsTitle = 1800560;

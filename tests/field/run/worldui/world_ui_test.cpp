@@ -88,35 +88,53 @@ TEST_F(WorldUI, AHealDriftsUpTheFieldAndFadesWhileDamageShrinksOnTheSpot) {
   EXPECT_NEAR(shown[1]->GetNode().LocalScale().x, 2.0f / 3, 1e-3f);
 }
 
-TEST_F(WorldUI, ADamageNumberEndsOnceTooSmallToReadWhileAHealScrollsOn) {
-  // One step of that long takes a number to half its size, the least that reads: 1.5 s at first, less as it shrinks.
+TEST_F(WorldUI, ADamageNumberShrinksEachStepByTheShareOfItsTimeLeftAndEndsWithIt) {
+  // Each step multiplies the scale by 0.0001 + 0.9999 x (time left / 1.5).
+  const auto factor = [](float left) { return 0.0001f + 0.9999f * left / 1.5f; };
   const struct {
-    float step;
-    bool stays;
-  } cases[] = {{0.74f, true}, {0.75f, true}, {0.76f, false}};
+    std::vector<float> steps;
+    bool shows;
+    float scale;
+  } cases[] = {
+      {{0.5f}, true, factor(1)},
+      {{0.5f, 0.5f}, true, factor(1) * factor(0.5f)},
+      {{0.5f, 0.5f, 0.49f}, true, factor(1) * factor(0.5f) * factor(0.01f)},
+      {{0.5f, 0.5f, 0.5f}, false, 0},
+      {{0.5f, 0.5f, 0.51f}, false, 0},
+      {{1.49f}, true, factor(0.01f)},
+      {{1.5f}, false, 0},
+  };
   for (const auto& c : cases) {
     container->ShowText({true, -30}, {}, 0, 0);
-    container->OnUpdate(c.step);
+    for (const float step : c.steps) container->OnUpdate(step);
     const auto shown = Shown<Floating>();
-    ASSERT_EQ(shown.size(), c.stays ? 1u : 0u) << c.step;
-    if (c.stays) EXPECT_GE(shown[0]->GetNode().LocalScale().x, Floating::LeastReadableScale) << c.step;
+    ASSERT_EQ(shown.size(), c.shows ? 1u : 0u) << c.steps.size() << " steps, the last " << c.steps.back();
+    if (c.shows) EXPECT_NEAR(shown[0]->GetNode().LocalScale().x, c.scale, 1e-4f) << c.steps.size() << " steps";
     container->OnUpdate(Floating::ShowDuration);
   }
+  EXPECT_NEAR(factor(1) * factor(0.5f), 0.2223f, 1e-4f);
 
+  // Frame by frame it stays on for the whole of its time, ever smaller, while a heal beside it scrolls for its 0.6 s.
   container->ShowText({true, -30}, {}, 0, 0);
   container->ShowText({false, 30}, {}, 0, 0);
-  int framesWithTheNumber = 0;
-  for (int frame = 0; frame < 30; ++frame) {
-    container->OnUpdate(1.0f / 60);
+  const auto number = [this] {
     for (const auto& text : Shown<Floating>()) {
-      if (TextOf(*text) != "30" || text->GetComponent<Text>()->GetColor() == Floating::HealColor) continue;
-      ++framesWithTheNumber;
-      EXPECT_GE(text->GetNode().LocalScale().x, Floating::LeastReadableScale) << frame;
+      if (text->GetComponent<Text>()->GetColor() == Floating::NormalDamageColor) return text;
     }
+    return Ref<Floating>();
+  };
+  float scale = 1;
+  for (int frame = 1; frame <= 88; ++frame) {
+    container->OnUpdate(1.0f / 60);
+    ASSERT_TRUE(number()) << frame;
+    EXPECT_LT(number()->GetNode().LocalScale().x, scale) << frame;
+    scale = number()->GetNode().LocalScale().x;
+    if (frame == 30) EXPECT_EQ(Shown<Floating>().size(), 2u) << "the heal is still scrolling";
+    if (frame == 37) EXPECT_EQ(Shown<Floating>().size(), 1u) << "the heal has ended";
   }
-  EXPECT_GT(framesWithTheNumber, 0);
-  EXPECT_LT(framesWithTheNumber, 30) << "a speck stays on";
-  ASSERT_EQ(Shown<Floating>().size(), 1u) << "the heal scrolls for its 0.6 s";
+  EXPECT_LT(scale, 0.001f);
+  for (int frame = 0; frame < 4; ++frame) container->OnUpdate(1.0f / 60);
+  EXPECT_TRUE(Shown<Floating>().empty());
 }
 
 TEST_F(WorldUI, TextsBeyondThePoolJoinIt) {
@@ -172,6 +190,43 @@ TEST_F(WorldUI, ItemsThatFallTogetherEachShowALabelThatCanBeRead) {
     for (const auto& label : labels) container->RetainFollowingText(label);
     if (hero) hero->GetNode().DestroyImmediate();
   }
+}
+
+// Where enemies fall in a crowd, the labels of what they drop, their gauges and the numbers of the last hits all show
+// at once: none lies on another.
+TEST_F(WorldUI, InACrowdLabelsGaugesAndNumbersEachStandClear) {
+  const Vector3 spot = Camera::Main()->ViewportToWorldPoint({0.5f, 0.5f, 20});
+  std::vector<Ref<FieldEnemyUIController>> enemies;
+  for (const float x : {-0.6f, 0.0f, 0.6f}) {
+    enemies.push_back(AddCharacter<FieldEnemyUIController>(100));
+    enemies.back()->GetNode().SetPosition(spot + Vector3{x, 0, 0});
+  }
+  container->OnUpdate(0);
+  for (const auto& enemy : enemies) container->ShowText({true, -250}, enemy->GetNode().Position(), 0, 0.5f);
+  std::vector<Ref<FieldObjectUIFollowingText>> labels;
+  for (const float x : {-0.3f, 0.3f}) {
+    const auto item = Node::Create("Item");
+    item->SetPosition(spot + Vector3{x, 0, 0.6f});
+    labels.push_back(container->ReleaseFollowingText());
+    labels.back()->Init(item, "Thunder Feather x4");
+  }
+  container->OnUpdate(1.0f / 60);
+
+  std::vector<std::pair<std::string, Rect>> shown;
+  for (const auto& gauge : Shown<Gauge>()) shown.emplace_back("a gauge", AreaOf(*gauge));
+  for (const auto& number : Shown<Floating>()) shown.emplace_back("number " + TextOf(*number), AreaOf(*number));
+  for (const auto& label : labels) shown.emplace_back("a label", AreaOf(*label));
+  ASSERT_EQ(shown.size(), 8u);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      // Gauges stand where their enemies do.
+      if (shown[i].first == "a gauge" && shown[j].first == "a gauge") continue;
+      EXPECT_FALSE(shown[i].second.Overlaps(shown[j].second)) << shown[i].first << " on " << shown[j].first;
+    }
+  }
+  for (const auto& label : labels) container->RetainFollowingText(label);
+  container->OnUpdate(Floating::ShowDuration);
+  for (const auto& enemy : enemies) enemy->GetNode().DestroyImmediate();
 }
 
 TEST_F(WorldUI, ALabelMovedAsideGoesBackOverItsItemOnceTheOtherIsPickedUp) {
