@@ -123,14 +123,14 @@ TEST_F(Operations, SavesAreCappedEachAndTogether) {
       << "the cap is each player's";
 }
 
-/// Four rewrites of all of a player's saves at once, and one a minute after; the saves of others are not held up.
+/// Two rewrites of all of a player's saves at once, and one a minute after; the saves of others are not held up.
 TEST_F(Operations, HowFastAPlayerRewritesSavesIsBounded) {
   constexpr std::size_t MiB = 1 << 20;
   const std::string key = EnumExtend::GetSaveKey(PlayerData::SaveBinaryKeyType::LocalHeroBox);
   const auto save = [&key](Client& client, std::size_t bytes) {
     return client.CodeOf(UpdateUserDataRequest{{{key, std::string(bytes, 'x')}}});
   };
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(save(player, 2 * MiB), 200) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(save(player, 2 * MiB), 200) << i;
   EXPECT_EQ(save(player, 1), Code::DataUpdateRateExceeded);
   Client other(server.Address());
   EXPECT_EQ(save(other, 2 * MiB), 200);

@@ -14,9 +14,9 @@ constexpr std::size_t MaxIdLength = 128;
 /// An earlier version's unpacked box took 307 bytes a piece.
 constexpr std::int64_t MaxSaveBytes = 2 << 20;
 constexpr std::int64_t MaxSaveBytesPerPlayer = 4 << 20;
-/// How fast one player may rewrite saves, in KiB: all ten at their largest four times at once, and once a minute after.
+/// How fast one player may rewrite saves, in KiB: all ten at their largest twice at once, and once a minute after.
 /// A device writes a few hundred kilobytes now and then; a script that writes more only slows itself.
-constexpr Bucket SaveBudget{.capacity = 4 * (MaxSaveBytesPerPlayer >> 10),
+constexpr Bucket SaveBudget{.capacity = 2 * (MaxSaveBytesPerPlayer >> 10),
                             .perHour = 60 * (MaxSaveBytesPerPlayer >> 10)};
 constexpr const char* PlayerEntityType = "player";
 

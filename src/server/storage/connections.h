@@ -36,8 +36,12 @@ class Connections {
     Database& database = *lease.database;
     const auto withDatabase = [&] { return work(database); };
     if (writes == Writes::None) return database.ReadTransaction(withDatabase);
-    const Turn turn(*this, writes == Writes::Bulk);
-    return database.Transaction(withDatabase);
+    auto result = [&] {
+      const Turn turn(*this, writes == Writes::Bulk);
+      return database.Transaction(withDatabase);
+    }();
+    database.CopyLongLog();
+    return result;
   }
 
  private:
