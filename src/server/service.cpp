@@ -3,6 +3,7 @@
 #include "engine/core/field_values.h"
 #include "protocol/wire_text.h"
 #include "server/functions/functions.h"
+#include "server/http_server.h"
 #include "server/operations/operations.h"
 #include "server/storage/schema.h"
 
@@ -10,9 +11,6 @@ namespace server {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// Parsing an object takes time by the square of its members, and no real request has more than a few.
-constexpr int MaxMembers = 1000;
 
 enum class Access {
   Anyone,
@@ -22,15 +20,32 @@ enum class Access {
   ActivePlayer,
 };
 
+/// How much of a request is read, and how much of it parsed: a stranger's text grows many times over in its parse.
+struct Bounds {
+  std::size_t maxBodyBytes;
+  JsonLimits json;
+};
+
+/// The login, the one call that needs no ticket, is small. Members of an object also take time by their square.
+constexpr Bounds Anonymous{.maxBodyBytes = 16 << 10, .json = {.maxValues = 256, .maxTextBytes = 4 << 10}};
+constexpr Bounds Ordinary{.maxBodyBytes = 1 << 20, .json = {.maxValues = 8192, .maxTextBytes = 64 << 10}};
+/// Saves, of 2 MiB at most each and 4 MiB together, which the operation checks itself.
+constexpr Bounds Saves{.maxBodyBytes = HttpServer::MaxBodyBytes,
+                       .json = {.maxValues = 1024, .maxTextBytes = HttpServer::MaxBodyBytes}};
+/// What a parsed value takes at most besides its text: a member of an ordered object, its key, and their share of
+/// the vectors that grow by doubling.
+constexpr std::size_t ParsedBytesPerValue = 256;
+
 struct Operation {
   std::string_view name;
   Access access;
-  Work (*prepare)(std::string_view body);
+  Work (*prepare)(std::string_view body, const JsonLimits& limits);
+  const Bounds& bounds;
 };
 
 template <class Request>
-Work Prepare(std::string_view body) {
-  auto request = FromJsonText<Request>(body);
+Work Prepare(std::string_view body, const JsonLimits& limits) {
+  auto request = FromJsonText<Request>(body, limits);
   if constexpr (std::same_as<Request, ExecuteFunctionRequest>) {
     return PrepareFunction(request);
   } else {
@@ -39,8 +54,8 @@ Work Prepare(std::string_view body) {
 }
 
 template <class Request>
-constexpr Operation OperationOf(Access access) {
-  return {Request::Operation, access, Prepare<Request>};
+constexpr Operation OperationOf(Access access, const Bounds& bounds = Ordinary) {
+  return {Request::Operation, access, Prepare<Request>, access == Access::Anyone ? Anonymous : bounds};
 }
 
 constexpr Operation Operations[] = {
@@ -52,7 +67,7 @@ constexpr Operation Operations[] = {
     OperationOf<GetUserInventoryRequest>(Access::Ticket),
     OperationOf<GetCatalogItemsRequest>(Access::Ticket),
     OperationOf<GetContentDownloadUrlRequest>(Access::Ticket),
-    OperationOf<UpdateUserDataRequest>(Access::ActivePlayer),
+    OperationOf<UpdateUserDataRequest>(Access::ActivePlayer, Saves),
     OperationOf<ConsumeItemRequest>(Access::ActivePlayer),
     OperationOf<UnlockContainerInstanceRequest>(Access::ActivePlayer),
     OperationOf<PurchaseItemRequest>(Access::ActivePlayer),
@@ -62,10 +77,17 @@ constexpr Operation Operations[] = {
     OperationOf<ExecuteFunctionRequest>(Access::Ticket),
 };
 
+const Operation& Find(std::string_view name) {
+  const auto operation = std::ranges::find(Operations, name, &Operation::name);
+  if (operation == std::end(Operations)) throw Refusal(PlayFabErrorCode::InvalidAPIEndpoint, "no such operation");
+  return *operation;
+}
+
 Work Read(const Operation& operation, std::string_view body) {
-  if (std::ranges::count(body, ':') > MaxMembers) throw Refusal(PlayFabErrorCode::InvalidParams, "too many members");
+  if (body.size() > operation.bounds.maxBodyBytes)
+    throw Refusal(PlayFabErrorCode::BodyTooLarge, "the body is too large");
   try {
-    return operation.prepare(body);
+    return operation.prepare(body, operation.bounds.json);
   } catch (const JsonError&) {
     // The parser's own message quotes the body, which need not be valid text.
     throw Refusal(PlayFabErrorCode::InvalidParams, "the request is malformed");
@@ -105,15 +127,31 @@ Service::Service(Settings given)
   for (const Database::Sql table : Additions) database.Run(table);
 }
 
-std::string Service::Handle(std::string_view name, std::string_view body, const Caller& caller) {
+std::size_t Service::AdmitHead(std::string_view name, const Caller& caller) {
+  const Operation& operation = Find(name);
+  if (operation.access != Access::Anyone) {
+    const std::scoped_lock lock(mutex);
+    if (!FindTicket(database, caller.ticket, settings.clock()))
+      throw Refusal(PlayFabErrorCode::NotAuthenticated, "the ticket is not valid");
+  }
+  return operation.bounds.maxBodyBytes;
+}
+
+std::size_t Service::MostHeldToHandle(std::string_view name, std::size_t bodyBytes) {
   const auto operation = std::ranges::find(Operations, name, &Operation::name);
-  if (operation == std::end(Operations)) throw Refusal(PlayFabErrorCode::InvalidAPIEndpoint, "no such operation");
-  const Work work = Read(*operation, body);
+  const Bounds& bounds = operation == std::end(Operations) ? Anonymous : operation->bounds;
+  // The body, its parse, and the request read from that.
+  return 2 * std::min(bodyBytes, bounds.maxBodyBytes) + bounds.json.maxValues * ParsedBytesPerValue;
+}
+
+std::string Service::Handle(std::string_view name, std::string_view body, const Caller& caller) {
+  const Operation& operation = Find(name);
+  const Work work = Read(operation, body);
 
   const std::scoped_lock lock(mutex);
   return database.Transaction([&] {
     Call call{settings, content, database, titles, guesses, newAccounts, caller, settings.clock()};
-    Admit(call, operation->access);
+    Admit(call, operation.access);
     return work(call);
   });
 }
