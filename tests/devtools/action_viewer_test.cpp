@@ -178,6 +178,38 @@ TEST(StoreHarness, ResultsCarryTheirNoticeAndTheProductsId) {
   EXPECT_EQ(success.body, "購入完了");
 }
 
+/// The store harness's scene, once it has logged in and started the store.
+class StoreHarnessScene : public test::GameTest {
+ protected:
+  StoreHarnessScene() {
+    player.reset();
+    player.emplace(
+        playtest::PlayerConfig{.game = {.dataFolder = dataFolder.Path(), .language = "en", .scene = "store"}});
+    RunUntil([] {
+      const auto harness = World::FindComponent<AndroidIAP>();
+      return harness && harness->IsInitialized();
+    });
+  }
+};
+
+TEST_F(StoreHarnessScene, APurchaseOfNoKnownProductOrWithoutAReceiptIsRefusedAsAnUnknownProduct) {
+  const struct {
+    const char* what;
+    platform::Product product;
+  } cases[] = {
+      {"no known product", {.storeSpecificId = "gems_unheard_of", .receipt = "{}", .transactionID = "1"}},
+      {"no receipt", {.storeSpecificId = "gems_small", .transactionID = "2"}},
+  };
+  for (const auto& c : cases) {
+    const auto harness = World::FindComponent<AndroidIAP>();
+    EXPECT_EQ(harness->ProcessPurchase(c.product), platform::PurchaseProcessingResult::Pending) << c.what;
+    EXPECT_EQ(harness->Result().resultCode, IapResultCode::ErrorProductNotFound) << c.what;
+    EXPECT_EQ(harness->Result().body, "購入した商品情報が見つかりませんでした。[" + c.product.storeSpecificId + "]");
+    Play("expect PopCommonWindow 不明な商品です\ntap Yes\nuntil-gone PopCommonWindow");
+    EXPECT_TRUE(harness->CanBuy()) << c.what;
+  }
+}
+
 TEST(StoreHarness, EachFailureOfTheStoreHasItsCode) {
   using enum platform::PurchaseFailureReason;
   using enum IapResultCode;

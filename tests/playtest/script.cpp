@@ -149,7 +149,8 @@ const std::vector<Script::Command>& Script::Commands() {
        "from here to the end of the play, fails at the first frame in which a text at or below NAME is TEXT (as for "
        "expect)",
        &Script::Never},
-      {"never-unless", "OTHER NAME TEXT", "the same, but only in a frame in which OTHER does not show",
+      {"never-unless", "OTHER NAME TEXT",
+       "the same, but only in a frame in which OTHER does not show (OTHER|ANOTHER: in which neither shows)",
        &Script::NeverUnless},
       {"clipboard", "TEXT", "checks that the clipboard holds TEXT, with * as for expect", &Script::ExpectClipboard},
       {"expect-log", "TEXT", "waits until a log message since the start is TEXT, with * as for expect",
@@ -326,7 +327,10 @@ void Script::NeverUnless(Line& line) {
   const std::string name(line.Word());
   const std::string written(line.Rest());
   player.CheckEachFrame([other, name, written, wanted = Wanted(written)] {
-    if (!wanted.IsShownAt(name) || !FindVisible(other).empty()) return;
+    if (!wanted.IsShownAt(name)) return;
+    for (const std::string_view alternative : Split(other, '|')) {
+      if (!FindVisible(alternative).empty()) return;
+    }
     throw std::runtime_error(
         fmt::format("{} says {} while {} does not show ({})", name, Quoted(VisibleTexts(name)), other, written));
   });

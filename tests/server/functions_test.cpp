@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/core/crypto.h"
 #include "engine/core/field_values.h"
 #include "engine/core/strings.h"
 #include "server/service.h"
@@ -108,15 +109,21 @@ TEST_F(Functions, TheAnswerIsKeptForTheLatestDrawOnly) {
   EXPECT_EQ(player.Gems(), gems - 10);
 }
 
-TEST_F(Functions, AnEarlierDatabaseGainsTheTableOfAnswers) {
+TEST_F(Functions, AnEarlierDatabaseGainsTheTablesOfAnswers) {
   server.Stop();
-  server::Database(server.settings.dataFolder / server::Service::DatabaseName, server::Schema)
-      .Run("DROP TABLE last_answers");
+  {
+    server::Database earlier(server.settings.dataFolder / server::Service::DatabaseName, server::Schema);
+    earlier.Run("DROP TABLE last_answers");
+    earlier.Run("DROP TABLE payment_answers");
+    earlier.Run("INSERT INTO payments VALUES (?, ?)", player.login.PlayFabId, engine::Sha256Hex("0paid"));
+  }
   server.Start();
   player.TakeWelcomeGift();
   const ExecuteGachaParam draw{{}, 2, 1, "d1"};
   for (int i = 0; i < 2; ++i) EXPECT_EQ(player.CodeOf(draw), 200);
-  EXPECT_EQ(player.Gems(), 900);
+  const ExecuteConsumeCurrencyParam paidBefore{{}, ConsumeCurrencyType::BattleContinueJem, "0paid"};
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(player.CodeOf(paidBefore), 200);
+  EXPECT_EQ(player.Gems(), 900) << "a payment that an earlier version noted stays paid";
 }
 
 TEST_F(Functions, AHundredThousandDrawsMatchTheRates) {
@@ -165,6 +172,18 @@ TEST_F(Functions, MissionsPayOnceAndOnlyWhenMet) {
   EXPECT_EQ(player.Gems(), std::numeric_limits<int>::max());
 }
 
+TEST_F(Functions, AHeroMissionIsMetByItsHeroFromItsRankOn) {
+  player.TakeWelcomeGift();
+  player.Execute(ExecuteGachaParam{{}, 2, 1});
+  ASSERT_THAT(player.Execute(ExecuteClearMissionParam{{}, {1}}).updatedHaveCharacters,
+              testing::Contains(HaveCharacter{2, 2, 3}));
+  // Its missions ask for the hero at rank 1, 2 and 3.
+  const std::pair<int, int> cases[] = {{3, 200}, {8, 200}, {9, 2012000}};
+  for (const auto& [mission, code] : cases) {
+    EXPECT_EQ(player.CodeOf(ExecuteClearMissionParam{{}, {mission}}), code) << mission;
+  }
+}
+
 TEST_F(Functions, AGiftGrantsOnceAndOnlyToItsOwner) {
   const ExecuteReceiveGiftMessageParam receive{{}, server.Give(player.login.PlayFabId, "hero")};
   EXPECT_EQ(Client(server.Address()).CodeOf(receive), 2018000);
@@ -194,10 +213,25 @@ TEST_F(Functions, APaymentIsChargedOncePerHash) {
 
   const ExecuteReleasePlayerStateParam release{{}, ReleasePlayerState::BattleContinue};
   EXPECT_EQ(player.CodeOf(release), 200);
-  EXPECT_EQ(player.CodeOf(pay), 200);
-  EXPECT_EQ(player.CodeOf(release), 2019000);
+  const auto first = player.Execute(pay);
+  EXPECT_EQ(player.CodeOf(release), 2019000) << "a payment asked for again writes nothing";
+  player.Execute(ExecuteConsumeCurrencyParam{{}, ConsumeCurrencyType::BattleContinueJem, "0abd"});
+  const auto timeless = [](ExecuteConsumeCurrencyReturn reply) {
+    reply.meta->serverTime = 0;
+    return ToJsonText(reply);
+  };
+  EXPECT_EQ(timeless(player.Execute(pay)), timeless(first)) << "it is answered as it was the first time";
+  EXPECT_EQ(first.updatedVirtualCurrency->at("JM"), 950);
+  EXPECT_TRUE(first.isUpdateData);
+  player.Execute(release);
+
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(player.CodeOf(ExecuteConsumeCurrencyParam{{}, ConsumeCurrencyType::BattleContinueJem, ""}), 2020005)
+        << "an empty id is never noted, so it never passes for a payment made";
+  }
+  EXPECT_EQ(player.Gems(), 900);
   EXPECT_EQ(player.CodeOf(ExecuteConsumeCurrencyParam{{}, ConsumeCurrencyType::BattleContinueTicket, "0def"}), 200);
-  EXPECT_EQ(player.Inventory().VirtualCurrency, (CurrencyMap{{"JM", 950}, {"TK", 0}, {"GP", 0}, {"CT", 1}}));
+  EXPECT_EQ(player.Inventory().VirtualCurrency, (CurrencyMap{{"JM", 900}, {"TK", 0}, {"GP", 0}, {"CT", 1}}));
 }
 
 TEST_F(Functions, ABalancePaysDownToExactlyNothingAndNoFurther) {

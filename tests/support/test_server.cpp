@@ -43,6 +43,8 @@ constexpr std::string_view Tables = R"([
   ["Mission", "1", {"rewardMasterIds": [1, 3]}],
   ["Mission", "2", {"conditionsType": "LoginDay", "conditionsNum": 1, "rewardMasterIds": [2]}],
   ["Mission", "3", {"conditionsType": "CharaGet", "conditionsTargetId": 2, "conditionsTargetRank": 1}],
+  ["Mission", "8", {"conditionsType": "CharaGet", "conditionsTargetId": 2, "conditionsTargetRank": 2}],
+  ["Mission", "9", {"conditionsType": "CharaGet", "conditionsTargetId": 2, "conditionsTargetRank": 3}],
   ["Mission", "5", {"rewardMasterIds": [5]}], ["Mission", "6", {"rewardMasterIds": [6]}],
   ["Mission", "7", {"rewardMasterIds": [4, 7, 8]}],
   ["Gacha", "1", {"paidConsumeCost": 10, "exeCount": 1}],

@@ -4,6 +4,7 @@
 #include "backend/commands/queue/communication_manager.h"
 #include "backend/title/title_state_machine.h"
 #include "data/master/ids/title_ids.h"
+#include "data/master/master_loader.h"
 #include "data/master/rows/game_parameter.h"
 #include "data/master/rows/stages.h"
 #include "data/master/system_sound_type.h"
@@ -135,8 +136,11 @@ Routine TitleStateMachine::OfferSavedRun(Action<bool> onDecided) {
   if (Saves().Field()->IsForceGoHome()) {
     dialog->StartOkWindow(TextId::ForceGoHomeContent, TextId::ForceGoHomeTitle, std::bind_front(answer, false));
   } else {
-    dialog->StartYesNoWindow(TextId::ComebackFieldDialogContent, std::bind_front(answer, true),
-                             TextId::ComebackFieldDialogTitle, std::bind_front(answer, false));
+    const int floor = Saves().Field()->FieldInfo()->GetCurrentFloorNumber();
+    dialog->StartYesNoWindow(
+        MasterLoader::GetLocalizedText(TextId::ComebackFieldDialogContent, {std::to_string(floor)}),
+        MasterLoader::GetLocalizedText(TextId::ComebackFieldDialogTitle), std::bind_front(answer, true),
+        std::bind_front(answer, false));
   }
   const bool resumes = co_await answer;
   RemoveWidget(dialog, /*immediate=*/true);

@@ -168,7 +168,8 @@ platform::PurchaseProcessingResult AndroidIAP::ProcessPurchase(const Product& pr
   }
   if (product.receipt.empty()) {
     DebugLog::LogWarning("[AndroidIAP]レシートが見つからないまま購入をしようとしています.購入ステータスを無視します.");
-    return refuse(ErrorReceiptNotFound);
+    // As for an unknown product: the warning above tells the two apart.
+    return refuse(ErrorProductNotFound);
   }
 
   DebugLog::Log("[AndroidIAP]処理中のトランザクションID: " + product.transactionID);

@@ -32,7 +32,9 @@ PerBoot<std::filesystem::path> dataFolder;
 class Descriptor {
  public:
   Descriptor(const std::filesystem::path& path, int flags, std::string_view what)
-      : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, OwnFile)) {
+      // A file is never written through a link; a folder may be one, as a data folder on another disk is.
+      : path(path),
+        descriptor(open(path.c_str(), flags | O_CLOEXEC | ((flags & O_DIRECTORY) != 0 ? 0 : O_NOFOLLOW), OwnFile)) {
     if (descriptor < 0) ThrowErrno(what, path);
   }
   Descriptor(const Descriptor&) = delete;
@@ -77,6 +79,35 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   return bytes;
 }
 
+std::optional<std::string> ReadDataFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+  struct Opened {
+    int descriptor;
+    ~Opened() {
+      if (descriptor >= 0) close(descriptor);
+    }
+  } const opened{open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY)};
+  const int descriptor = opened.descriptor;
+  if (descriptor < 0) return std::nullopt;
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0 ||
+      static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+    return std::nullopt;
+  }
+  // One byte more than it held, to see whether it grew since.
+  std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+  std::size_t held = 0;
+  while (held < bytes.size()) {
+    const ssize_t got = read(descriptor, bytes.data() + held, bytes.size() - held);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    held += static_cast<std::size_t>(got);
+  }
+  if (held != static_cast<std::size_t>(status.st_size)) return std::nullopt;
+  bytes.resize(held);
+  return bytes;
+}
+
 void WriteSyncedFile(const std::filesystem::path& path, std::string_view bytes) {
   Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC, "write");
   file.Narrow();
@@ -93,18 +124,25 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
   file.Close();
 }
 
-void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, Durability durability) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   MakeFolders(folder);
   const std::filesystem::path draft = fmt::format("{}.{}.tmp", path.string(), gettid());
+  // Whatever is left under the draft's name, a link among them, goes rather than being written through.
+  std::remove(draft.c_str());
   try {
-    WriteSyncedFile(draft, bytes);
+    Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL, "write");
+    file.Narrow();
+    file.WriteAll(bytes);
+    if (durability == Durability::Synced) file.Sync();
+    file.Close();
+    if (durability == Durability::Synced) PassMoment("file:" + draft.filename().string());
     if (std::rename(draft.c_str(), path.c_str()) != 0) ThrowErrno("write", path);
   } catch (const std::system_error&) {
     std::remove(draft.c_str());
     throw;
   }
-  SyncFolder(folder);
+  if (durability == Durability::Synced) SyncFolder(folder);
 }
 
 void MakeFolders(const std::filesystem::path& folder) {

@@ -135,19 +135,20 @@ void Text::BuildMesh(GraphicMesh& mesh) {
   // Each layer is whole before the next, so that no outline covers a neighbouring letter.
   mesh.Use(GraphicMesh::Paint::Glyph);
   const float outline = outlineWidth / fontSize;
-  if (shadow != 0) AddGlyphs(mesh, {0, -shadow * fittedSize / fontSize}, outline);
-  if (outlineWidth > 0) AddGlyphs(mesh, {}, outline);
+  if (shadow != 0) AddGlyphs(mesh, {0, -shadow * fittedSize / fontSize}, outline, outlineColor);
+  if (outlineWidth > 0) AddGlyphs(mesh, {}, outline, outlineColor);
+  if (ringWidth > 0) AddGlyphs(mesh, {}, ringWidth / fontSize, ringColor);
   AddGlyphs(mesh, {}, std::nullopt);
   AddIcons(mesh);
 }
 
-void Text::AddGlyphs(GraphicMesh& mesh, Vector2 offset, std::optional<float> outline) {
+void Text::AddGlyphs(GraphicMesh& mesh, Vector2 offset, std::optional<float> outline, Color outlineTint) {
   const float edge = GlyphAtlas::EdgeValue(outline.value_or(0));
   for (const Font::ShapedGlyph& shaped : layout->Glyphs()) {
     const GlyphAtlas::Glyph glyph = GlyphAtlas::Find(WeightOf(bold), shaped.id, outline.value_or(0));
     const Vector2 pen = PenOf(shaped.character) + offset + shaped.offset * fittedSize;
     const Rect area = Rect::Between(pen + glyph.box.Min() * fittedSize, pen + glyph.box.Max() * fittedSize);
-    mesh.Add(area, glyph.uv, outline ? outlineColor : layout->Characters()[shaped.character].color, edge);
+    mesh.Add(area, glyph.uv, outline ? outlineTint : layout->Characters()[shaped.character].color, edge);
   }
 }
 

@@ -49,7 +49,8 @@ class Text : public Graphic, public HasPreferredSize {
  private:
   std::uint32_t MeshStamp() const override;
   void BuildMesh(GraphicMesh& mesh) override;
-  void AddGlyphs(GraphicMesh& mesh, Vector2 offset, std::optional<float> outline);
+  /// `outline` in shares of the font size, and the colour that it is drawn in; without one, the letters themselves.
+  void AddGlyphs(GraphicMesh& mesh, Vector2 offset, std::optional<float> outline, Color outlineTint = {});
   void AddIcons(GraphicMesh& mesh);
 
   const TextLayout& LaidOut();
@@ -74,8 +75,12 @@ class Text : public Graphic, public HasPreferredSize {
   float outlineWidth = 0;
   /// How far below the text a second copy of its outline lies.
   float shadow = 0;
+  /// A narrower outline between the outline and the letters, so that a text of any colour reads over any ground: a
+  /// light ring inside a dark outline stands out on the dark, the outline on the light. 0 draws none.
+  Color ringColor = Color::White;
+  float ringWidth = 0;
   FIELDS_WITH(Graphic, text, fontSize, minFontSize, lineSpacing, align, wrap, shrinkToFit, richText, bold, outlineColor,
-              outlineWidth, shadow)
+              outlineWidth, shadow, ringColor, ringWidth)
 
   std::unique_ptr<TextLayout> layout;
   std::optional<std::uint32_t> shapedStamp;

@@ -252,9 +252,6 @@ class FieldManager final : public Component {
   Routine fieldSwitcher;
   /// True until the first floor of a resumed run is set up.
   bool isComebackField = false;
-  /// The first floor of a resumed run was already won, until it begins: its gates open as it does, with no drops left
-  /// to bring the hint that says so.
-  bool isWonComebackFloor = false;
   bool isFieldBegun = false;
   bool doNeedToPoolPartyObjects = true;
   int levelUpCountInBeginState = 0;

@@ -56,8 +56,11 @@ void FieldUIController::CreatePanels(const std::vector<int>& equipmentMasterSkil
   pauseMenuPanel->RegisterCloseCallback(Bind(&FieldUIController::CloseMenu));
 }
 
-Routine FieldUIController::SetUp(int floorNum, int levelExp) {
-  interactionPanel->SetUp(floorNum, levelExp);
+Routine FieldUIController::SetUp(int floorNum, int levelExp, bool isComeback) {
+  // A resumed floor that was not won is fought again from its first wave, and its gates stay shut until the win, which
+  // brings the hint like any other's. Only one taken up already won has its gates open from the start.
+  const auto saved = LocalModelLoader::Instance().Field()->FieldInfo();
+  interactionPanel->SetUp(floorNum, levelExp, isComeback && saved && saved->isBattleEventCompleted);
   skillSelectPanel->GetNode().SetActive(false);
   pauseMenuPanel->SetLevelAndExp(levelExp);
   isMenuOpened = false;

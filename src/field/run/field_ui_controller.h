@@ -44,7 +44,8 @@ class FieldUIController final : public Component {
   };
 
   Routine Init(std::vector<int> equipmentMasterSkillIds, Callbacks handedOver);
-  Routine SetUp(int floorNum, int levelExp);
+  /// For each floor; `isComeback` marks the first floor of a resumed run.
+  Routine SetUp(int floorNum, int levelExp, bool isComeback);
   void Pause();
   void Resume();
   void Reset();

@@ -113,7 +113,9 @@ void HomeGachaPanel::TellShortage(MasterGachaConsumeType costType) const {
     window->StartYesNoWindow(MasterLoader::GetLocalizedText(TextId::GachaLackCostText, values), title,
                              onPaidLackShopJumpFunc);
   } else {
-    window->StartOkWindow(MasterLoader::GetLocalizedText(TextId::GachaLackTicketText, values), title);
+    // Tickets held stand in for gems, so a player short of them is told how to get the gem button back.
+    const int text = costType == Ticket ? TextId::GachaLackHeldTicketText : TextId::GachaLackTicketText;
+    window->StartOkWindow(MasterLoader::GetLocalizedText(text, values), title);
   }
   window->SetButtonText({}, MasterLoader::GetLocalizedText(TextId::ExeButtonText),
                         MasterLoader::GetLocalizedText(TextId::CancelButtonText));

@@ -27,21 +27,30 @@ std::string KeyOf(ReleasePlayerState state) {
 }  // namespace
 
 ExecuteConsumeCurrencyReturn Execute(FunctionCall& call, const ExecuteConsumeCurrencyParam& param) {
+  // The id tells a retried payment from a new one; without one, every later payment would pass for a retry.
+  if (param.hash.empty()) throw ErrorFunctionArgumentValidate("hash IsDefined Error");
   const auto [currency, amount] = PriceOf(*call.content.GameParameter(), param.consumeCurrencyType);
   if (amount <= 0) throw ErrorExecuteConsumeTriedToAddCurrency(currency);
 
-  const bool isNewPayment = call.player.NotePayment(param.hash);
-  if (isNewPayment) {
-    if (!call.player.Debit(currency, amount)) throw ErrorExecuteConsumeCurrencyEnough(currency);
-    const BattleContinueState state{
-        .consumeType = static_cast<int>(param.consumeCurrencyType),
-        .consumeAmount = amount,
-        .updatedHave = call.player.Balance(currency),
-        .hash = param.hash.size() <= MaxShownHashLength ? param.hash : "",
-    };
-    call.player.Write(PlayerData::BATTLE_CONTINUE_STATE, state);
-  }
-  return call.Success<ExecuteConsumeCurrencyReturn>(PlayerData::BATTLE_CONTINUE_STATE, currency, amount, isNewPayment);
+  if (const auto first = call.player.FirstPaymentAnswer(param.hash))
+    return FromJsonText<ExecuteConsumeCurrencyReturn>(*first);
+  // Noted by an earlier version, which kept no answer: it is settled, and grants nothing more.
+  if (!call.player.NotePayment(param.hash))
+    return call.Success<ExecuteConsumeCurrencyReturn>(PlayerData::BATTLE_CONTINUE_STATE, currency, amount, false);
+
+  if (!call.player.Debit(currency, amount)) throw ErrorExecuteConsumeCurrencyEnough(currency);
+  const BattleContinueState state{
+      .consumeType = static_cast<int>(param.consumeCurrencyType),
+      .consumeAmount = amount,
+      .updatedHave = call.player.Balance(currency),
+      .hash = param.hash.size() <= MaxShownHashLength ? param.hash : "",
+  };
+  call.player.Write(PlayerData::BATTLE_CONTINUE_STATE, state);
+  auto reply = call.Success<ExecuteConsumeCurrencyReturn>(PlayerData::BATTLE_CONTINUE_STATE, currency, amount, true);
+  // Every reply is stamped with the call's time on its way out; the kept one too, so that it holds nothing else.
+  reply.meta->serverTime = call.now.time_since_epoch() / std::chrono::milliseconds(1);
+  call.player.NotePaymentAnswer(param.hash, ToJsonText(reply));
+  return reply;
 }
 
 ExecuteReleasePlayerStateReturn Execute(FunctionCall& call, const ExecuteReleasePlayerStateParam& param) {

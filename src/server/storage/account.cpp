@@ -85,6 +85,15 @@ bool Account::NotePayment(std::string_view hash) {
   return database.Run("INSERT OR IGNORE INTO payments VALUES (?, ?)", id, Sha256Hex(hash)) > 0;
 }
 
+std::optional<std::string> Account::FirstPaymentAnswer(std::string_view hash) const {
+  return database.Find<std::string>("SELECT answer FROM payment_answers WHERE player = ? AND hash = ?", id,
+                                    Sha256Hex(hash));
+}
+
+void Account::NotePaymentAnswer(std::string_view hash, std::string_view answer) {
+  database.Run("INSERT INTO payment_answers VALUES (?, ?, ?)", id, Sha256Hex(hash), answer);
+}
+
 std::optional<std::string> Account::FirstAnswer(std::string_view requestId) const {
   return database.Find<std::string>("SELECT answer FROM last_answers WHERE player = ? AND request = ?", id, requestId);
 }

@@ -30,6 +30,9 @@ class Account {
   [[nodiscard]] bool Debit(std::string_view currency, int amount);
   /// False when that payment was noted before.
   [[nodiscard]] bool NotePayment(std::string_view hash);
+  /// What a noted payment first answered; none for one that an earlier version noted without its answer.
+  std::optional<std::string> FirstPaymentAnswer(std::string_view hash) const;
+  void NotePaymentAnswer(std::string_view hash, std::string_view answer);
   /// What a paid call of that id first answered, when it was the latest.
   std::optional<std::string> FirstAnswer(std::string_view requestId) const;
   /// Keeps the answer to a paid call in place of the one before: a device retries only its latest call, and sends no

@@ -92,6 +92,13 @@ inline constexpr Database::Sql Additions[] = {
   request TEXT NOT NULL,
   answer TEXT NOT NULL
 ) WITHOUT ROWID)",
+    // The answer to each payment, by the hash of the id that the caller gave it, so that a retry is answered alike.
+    R"(CREATE TABLE IF NOT EXISTS payment_answers (
+  player TEXT REFERENCES players,
+  hash TEXT,
+  answer TEXT NOT NULL,
+  PRIMARY KEY (player, hash)
+) WITHOUT ROWID)",
 };
 
 }  // namespace server

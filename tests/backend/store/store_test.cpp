@@ -43,6 +43,21 @@ struct Store : TitleTest {
   std::vector<std::string> reports;
 };
 
+TEST(StorePrice, ShowsWholeYenAndTwoDigitsOfCents) {
+  const struct {
+    const char* currency;
+    int hundredths;
+    const char* shown;
+  } cases[] = {
+      {"USD", 105, "1.05 USD"}, {"USD", 109, "1.09 USD"}, {"USD", 110, "1.10 USD"},   {"USD", 111, "1.11 USD"},
+      {"USD", 100, "1.00 USD"}, {"USD", 1, "0.01 USD"},   {"EUR", 1999, "19.99 EUR"}, {"JPY", 12000, "¥120"},
+  };
+  for (const auto& c : cases) {
+    const platform::Product product{.isoCurrencyCode = c.currency, .priceInHundredths = c.hundredths};
+    EXPECT_EQ(product.LocalizedPriceString(), c.shown);
+  }
+}
+
 TEST_F(Store, SellsWhatIsConfirmedAndNamesEachRefusal) {
   Buy("no_such_product");
   EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr("11600000")));

@@ -228,8 +228,9 @@ TEST_F(Title, ASceneThatFailsToLoadLeadsBackToTheTitle) {
 TEST_F(Title, ASavedRunIsResumedOrSettledAsThePlayerSays) {
   PlayToStart();
   SaveARun();
+  const int floor = Saves().Field()->FieldInfo()->GetCurrentFloorNumber();
   Relaunch();
-  Play("tap Buttons/Yes");
+  Play(fmt::format("expect Description Go on from floor {}, where you left off?*\ntap Buttons/Yes", floor));
   EXPECT_TRUE(ReachState(TitleState::Done)->IsLoadingBattleScene);
 
   Relaunch(/*kill=*/true);

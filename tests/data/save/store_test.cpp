@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -165,6 +166,27 @@ void KeepManifestLinesOf(const std::filesystem::path& generation, std::initializ
   ReplaceFile(manifest, lines);
 }
 
+/// Puts those bytes in a generation's file with its manifest made right for them, as only a hand can.
+void ReplaceWithItsManifestRight(const std::filesystem::path& generation, std::string_view fileName,
+                                 const std::string& bytes) {
+  const auto manifest = generation / SaveGenerations::ManifestName;
+  const std::string text = *ReadFile(manifest);
+  std::string lines;
+  for (const auto line : Split(text, '\n')) {
+    if (line.empty()) continue;
+    if (!line.ends_with(fmt::format("  {}", fileName))) {
+      lines += fmt::format("{}\n", line);
+    } else if (line.starts_with("#")) {
+      lines += fmt::format("# {} bytes  {}\n", bytes.size(), fileName);
+    } else {
+      lines += fmt::format("{}  {}\n", Sha256Hex(bytes), fileName);
+    }
+  }
+  ReplaceFile(manifest, lines);
+  std::filesystem::remove(generation / fileName);
+  ReplaceFile(generation / fileName, bytes);
+}
+
 constexpr Spoiling Spoilings[] = {
     {"an empty manifest",
      [](const std::filesystem::path& generation) { ReplaceFile(generation / SaveGenerations::ManifestName, ""); }},
@@ -202,6 +224,28 @@ constexpr Spoiling Spoilings[] = {
            lines += fmt::format("{}\n", isHash ? Sha256Hex(bytes) + std::string(line.substr(64)) : std::string(line));
        }
        ReplaceFile(manifest, lines);
+     }},
+    // Models that an earlier version, or a hand, may leave: whole by the manifest, but no box.
+    {"the box's text only spaces, its manifest right",
+     [](const std::filesystem::path& generation) {
+       ReplaceWithItsManifestRight(generation, LocalItemBox::FileName, XryptoDat::Enc("  \n "));
+     }},
+    {"the box's text null, its manifest right",
+     [](const std::filesystem::path& generation) {
+       ReplaceWithItsManifestRight(generation, LocalItemBox::FileName, XryptoDat::Enc("null"));
+     }},
+    {"the box a link to a whole box elsewhere, its manifest right",
+     [](const std::filesystem::path& generation) {
+       const auto elsewhere =
+           generation.parent_path().parent_path() / fmt::format("elsewhere{}.bin", generation.filename().string());
+       std::filesystem::copy_file(generation / LocalItemBox::FileName, elsewhere);
+       std::filesystem::remove(generation / LocalItemBox::FileName);
+       std::filesystem::create_symlink(elsewhere, generation / LocalItemBox::FileName);
+     }},
+    {"the box a pipe",
+     [](const std::filesystem::path& generation) {
+       std::filesystem::remove(generation / LocalItemBox::FileName);
+       ASSERT_EQ(mkfifo((generation / LocalItemBox::FileName).c_str(), 0600), 0);
      }},
     // Sparse: it takes no room on the disk, but more memory than any machine has if it is read.
     {"a file grown to 2 TiB",
@@ -342,7 +386,23 @@ TEST(SaveGenerationManifest, NamesEveryFileWithItsSizeAndHash) {
        fmt::format("# 5 bytes  a.bin\n{}  a.bin\n# 4 bytes  b.bin\n{}  b.bin\n", hashB, hashB),
        {"a.bin"}},
       {"not a manifest", "alpha beta\n", {"manifest.sha256"}},
+      {"a file named twice",
+       fmt::format("{}  a.bin\n{}  a.bin\n{}  b.bin\n", hashA, hashA, hashB),
+       {"manifest.sha256"}},
+      {"a file besides the two", written + fmt::format("# 5 bytes  c.bin\n{}  c.bin\n", hashA), {"manifest.sha256"}},
+      {"a file outside its folder, whole",
+       written + fmt::format("# 5 bytes  ../outside/a.bin\n{}  ../outside/a.bin\n", hashA),
+       {"manifest.sha256"}},
+      {"a file by its path, whole",
+       fmt::format("# 5 bytes  {0}\n{1}  {0}\n# 4 bytes  b.bin\n{2}  b.bin\n",
+                   (folder.Path() / "saves" / "outside" / "a.bin").string(), hashA, hashB),
+       {"manifest.sha256"}},
+      // Only blank lines past what any manifest holds, so that only its size tells it.
+      {"the largest a manifest may be", written + std::string((64 << 10) - written.size(), '\n'), {}},
+      {"a byte larger", written + std::string((64 << 10) - written.size() + 1, '\n'), {"manifest.sha256"}},
   };
+  // Where "../outside/a.bin" leads from the generation.
+  ReplaceFile(folder.Path() / "saves" / "outside" / "a.bin", "alpha");
   for (const auto& c : cases) {
     ReplaceFile(manifest, c.manifest);
     const auto generations = disk.Read();
@@ -411,19 +471,112 @@ TEST_F(SaveStore, OnlyAFolderNamedByANumberFromOneOnIsAGeneration) {
   EXPECT_EQ(Saves().Player()->Gold(), 8);
 }
 
-// No save numbers one so: a copy that some tool made, which a later number cannot follow.
-TEST_F(SaveStore, AGenerationNumberedAtTheLastIntIsNoneOfTheSavesAndIsLeftAlone) {
+// No save numbers one so high: a restored backup, a synced folder or a hand put it there. The numbers after it must
+// never wrap, nor a save go where no start reads it.
+TEST_F(SaveStore, AFolderNumberedNearTheLastIntCostsNoSave) {
+  constexpr int Last = std::numeric_limits<int>::max();
+  const auto saves = dataFolder.Path() / "saves";
+  const struct {
+    const char* what;
+    std::string name;
+    bool isCopy;
+    bool isKeptAside;
+  } cases[] = {
+      {"an empty folder two below the last int", std::to_string(Last - 1), false, true},
+      {"a whole copy three below the last int", std::to_string(Last - 2), true, false},
+      {"a whole copy two below the last int", std::to_string(Last - 1), true, false},
+      {"a whole copy at the last int", std::to_string(Last), true, true},
+      {"a whole copy past any int", "99999999999", true, true},
+  };
+  testing::internal::CaptureStderr();
+  for (const auto& c : cases) {
+    Saves().Unload();
+    std::filesystem::remove_all(saves);
+    ReadFilesAgain();
+    Play(7);
+    ASSERT_TRUE(Saves().Save());
+    Play(8);
+    ASSERT_TRUE(Saves().Save());
+    std::filesystem::create_directory(saves / c.name);
+    if (c.isCopy) copy(Saves().PathOf(LocalPlayer::FileName).parent_path(), saves / c.name);
+
+    for (int start = 0; start < 2; ++start) {
+      ReadFilesAgain();
+      EXPECT_EQ(Saves().Player()->Gold(), 8 + start) << c.what << ", start " << start;
+      for (int save = 0; save < 3; ++save) {
+        Play(8 + start + 1);
+        EXPECT_TRUE(Saves().Save()) << c.what << ", start " << start << ", save " << save;
+        const std::string saved = Everything();
+        const auto folder = Saves().PathOf(LocalPlayer::FileName).parent_path().filename().string();
+        ReadFilesAgain();
+        EXPECT_EQ(Everything(), saved) << c.what << ": a save in " << folder << " that the next start does not read";
+      }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(saves)) {
+      const auto name = entry.path().filename().string();
+      EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(name.front()))) << c.what << ": " << name;
+    }
+    EXPECT_EQ(exists(saves / (c.name + ".damaged1")), c.isKeptAside) << c.what;
+  }
+  testing::internal::GetCapturedStderr();
+}
+
+TEST_F(SaveStore, WhatIsNamedAsAGenerationButIsNoFolderOfItsOwnIsSetAsideAndNeverRead) {
   Play(7);
   ASSERT_TRUE(Saves().Save());
-  const auto last = dataFolder.Path() / "saves" / std::to_string(std::numeric_limits<int>::max());
-  copy(Saves().PathOf(LocalPlayer::FileName).parent_path(), last);
-  ReadFilesAgain();
+  const auto first = Saves().PathOf(LocalPlayer::FileName).parent_path();
+  const auto elsewhere = dataFolder.Path() / "elsewhere";
+  copy(first, elsewhere);
   Play(8);
   ASSERT_TRUE(Saves().Save());
-  const std::string saved = Everything();
+  const int newest = std::stoi(Saves().PathOf(LocalPlayer::FileName).parent_path().filename().string());
+  const auto saves = dataFolder.Path() / "saves";
+  // A link to an earlier save, and a file where the next save would go.
+  std::filesystem::create_directory_symlink(elsewhere, saves / std::to_string(newest + 1));
+  ReplaceFile(saves / std::to_string(newest + 2), "a file");
+  testing::internal::CaptureStderr();
   ReadFilesAgain();
-  EXPECT_EQ(Everything(), saved);
-  EXPECT_TRUE(exists(last / LocalPlayer::FileName));
+  EXPECT_EQ(Saves().Player()->Gold(), 8) << "read through the link";
+  Play(9);
+  ASSERT_TRUE(Saves().Save());
+  testing::internal::GetCapturedStderr();
+  ReadFilesAgain();
+  EXPECT_EQ(Saves().Player()->Gold(), 9);
+  EXPECT_TRUE(is_symlink(saves / fmt::format("{}.damaged1", newest + 1)));
+  EXPECT_TRUE(is_regular_file(saves / fmt::format("{}.damaged1", newest + 2)));
+  EXPECT_TRUE(exists(elsewhere / LocalPlayer::FileName));
+}
+
+TEST_F(SaveStore, OnlyTheNewestFewDamagedGenerationsAreKept) {
+  Play(7);
+  ASSERT_TRUE(Saves().Save());
+  const auto saves = dataFolder.Path() / "saves";
+  const auto aside = [&saves] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(saves)) {
+      if (entry.path().filename().string().find(".damaged") != std::string::npos) {
+        names.push_back(entry.path().filename().string());
+      }
+    }
+    std::ranges::sort(names, {}, [](const std::string& name) { return std::stoi(name); });
+    return names;
+  };
+  std::vector<std::string> damaged;
+  testing::internal::CaptureStderr();
+  for (std::size_t start = 1; start <= SaveGenerations::KeptAside + 2; ++start) {
+    const auto newest = Saves().PathOf(LocalPlayer::FileName).parent_path();
+    const int next = std::stoi(newest.filename().string()) + 1;
+    copy(newest, saves / std::to_string(next));
+    FlipAByte(saves / std::to_string(next) / LocalItemBox::FileName);
+    damaged.push_back(fmt::format("{}.damaged1", next));
+    ReadFilesAgain();
+    ASSERT_TRUE(Saves().Save());
+    const auto kept = std::min(start, SaveGenerations::KeptAside);
+    EXPECT_EQ(aside(), std::vector(damaged.end() - static_cast<std::ptrdiff_t>(kept), damaged.end()))
+        << "after " << start << " damaged starts";
+  }
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Saves().Player()->Gold(), 7);
 }
 
 TEST_F(SaveStore, AFolderOfTheOlderLayoutIsReadAndReplacedByTheSecondSave) {

@@ -60,6 +60,9 @@ TEST_F(Typesetting, ALastLineOfAFewLettersTakesWordsFromTheLineBefore) {
        "一二三四五六七八九十一二三四五六七八九|十一二三。"},
       {"a word's start over the least move", "ja", "合成するとレア度が上がる。", 12, "合成するとレア度が|上がる。"},
       {"a paragraph's own end", "ja", "一二三四五六七八<br>九。", 8, "一二三四五六七八|九。"},
+      {"a paragraph's own end, too short", "ja", "一二三四五六七八<br>九", 8, "一二三四五六七八|九"},
+      {"a line break's own end, too short", "ja", "一二三四五六七八\n九", 8, "一二三四五六七八|九"},
+      {"the same words wrapped", "ja", "一二三四五六七八九", 8, "一二三四五六七|八九"},
       {"a line before that would become the shorter", "ja", "一二三。", 3, "一二|三。"},
       {"a word that fills the line before", "en", "Unbreakable ok", 7, "Unbreakable |ok"},
   };

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <functional>
 
 #include "engine/device/screen.h"
@@ -112,6 +114,26 @@ TEST_F(Painting, ShowsTheNewPictureOfACameraThatDrawsIntoATexture) {
   EXPECT_EQ(Seen({}), Red);
   drawer->background = Color::White;
   EXPECT_EQ(Seen({}), White);
+}
+
+// From the middle of a letter outward: the letter, the ring if it has one, the outline, and the ground.
+TEST_F(Painting, RingsALetterInsideItsOutline) {
+  constexpr std::array<long, 3> Blue{0, 0, 4};
+  for (const float ring : {0.0f, 10.0f}) {
+    Show(fmt::format(R"({{"rect": {{"size": 600}}, "Text": {{"text": "■", "fontSize": 200, "color": "#ff0000",
+        "outlineColor": "#0000ff", "outlineWidth": 30, "ringColor": "#ffffff", "ringWidth": {}}}}})",
+                     ring));
+    std::vector<std::array<long, 3>> seen;
+    for (float x = 0; x < 300; x += 2) {
+      const auto color = Seen({x, 0});
+      const bool isPure = color == Red || color == White || color == Blue || color == Black;
+      if (isPure && (seen.empty() || seen.back() != color)) seen.push_back(color);
+    }
+    using Colors = std::vector<std::array<long, 3>>;
+    EXPECT_EQ(seen, ring > 0 ? (Colors{Red, White, Blue, Black}) : (Colors{Red, Blue, Black})) << ring;
+    screen->Destroy();
+    RunFrames();
+  }
 }
 
 TEST_F(Painting, ShowsTextInTheWorldEvenAfterTheGlyphAtlasHasFilledUp) {

@@ -148,6 +148,27 @@ TEST_F(RunFlow, AKilledRunResumesOnTheFloorItStoodOnWithItsLatestHp) {
   EXPECT_EQ(Progress().SkippingFloorCounts(), portals);
 }
 
+TEST_F(RunFlow, OnlyARunTakenUpOnAFloorAlreadyWonSaysAtOnceThatTheGatesAreOpen) {
+  const auto saysOpen = [] { return !playtest::FindVisible("NextFloorHint/Sign").empty(); };
+  Start(Slime());
+  WinBattle();
+  TakePortal("Easy");
+  WaitUntilLive();
+  Kill();
+  Enter();
+  WaitUntilLive();
+  RunSeconds(2);
+  EXPECT_FALSE(saysOpen()) << "taken up mid-floor, the gates are shut until the win";
+  WinBattle();
+  RunUntil(saysOpen);
+
+  Kill();
+  Enter();
+  WaitUntilLive();
+  EXPECT_EQ(Progress().GetCurrentFloorNumber(), 2);
+  EXPECT_TRUE(saysOpen()) << "taken up on a floor already won";
+}
+
 TEST_F(RunFlow, AWipeSurvivesAKillAndAContinueRevivesBoth) {
   Start(Slime());
   run->SaveCurrentFieldData();
@@ -163,6 +184,20 @@ TEST_F(RunFlow, AWipeSurvivesAKillAndAContinueRevivesBoth) {
   EXPECT_EQ(Ally().GetHpRatio(), 1);
   EXPECT_EQ(LocalComebackField::Load()->ContinueCount(), 1);
   EXPECT_EQ(Progress().StageTotalScore() % 10, 1);
+}
+
+// The climb ends when the hero falls; the party has fallen only when the ally is down as well.
+TEST_F(RunFlow, TheContinueTitleSaysWhoFell) {
+  Start(Slime());
+  run->SaveCurrentFieldData();
+  for (const bool allyFalls : {false, true}) {
+    if (allyFalls) Hurt(*run->PartyManager()->PartyControllers().at(1), 1'000'000);
+    Hurt(HeroController(), 1'000'000);
+    Play(fmt::format("until FieldContinueWindow\nexpect FieldContinueWindow/Frame/Ribbon/Title {}",
+                     allyFalls ? "Your Party Has Fallen" : "You Have Fallen"));
+    run->UIController()->OnContinueBattle();
+    Play("until-gone FieldContinueWindow\nwait 0.5");
+  }
 }
 
 TEST_F(RunFlow, ASoftRestartAtAnyPointOfAFloorChangeLeavesNoLevelBehind) {

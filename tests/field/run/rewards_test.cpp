@@ -1,3 +1,4 @@
+#include "engine/ui/event_system.h"
 #include "field/run/events/field_shrines.h"
 #include "field/run/run_test.h"
 
@@ -29,6 +30,35 @@ TEST_F(RunRewards, ALevelUpDuringATalkWaitsItsTurn) {
   Choose(0, 3);
   EXPECT_EQ(SkillCount(), 2);
   EXPECT_TRUE(run->CanFieldUpdate());
+}
+
+// Of two levels at once, the first is chosen; a finger that comes down as the next reels open, before they show, and
+// lets go once they stop, over the card that it came down on, has chosen nothing.
+TEST_F(RunRewards, AFingerDownBeforeTheReelsStoppedPicksNoCard) {
+  Start();
+  const int level = MasterLoader::LoadGameParameter()->amountOfPartyExpPerPartyLevel;
+  run->ApplyDropExp(2 * level);
+  run->ApplyExp(2 * level);
+  const auto secondReel = [] { return World::FindComponents<FieldSkillSelectReel>().at(1); };
+  Play("until FieldSkillSelectPanel\nwait 4");
+  const Vector2 card = playtest::ReachablePoint(secondReel()->GetNode()).value();
+  Choose(0, 3);
+  Play("until FieldSkillSelectPanel");
+  // The reel rises into its place as it shows: the finger follows it.
+  const Vector2 risingCard = EventSystem::ScreenRect(secondReel()->GetNode()).value().Center();
+  ASSERT_NE(risingCard, card);
+  player->Point(InputEvent::Kind::PointerDown, risingCard);
+  player->Point(InputEvent::Kind::PointerMove, card);
+  RunSeconds(4);
+  player->Point(InputEvent::Kind::PointerUp, card);
+  RunSeconds(1);
+  EXPECT_EQ(SkillCount(), 1) << "the finger chose a card that it never saw";
+
+  player->Point(InputEvent::Kind::PointerDown, card);
+  RunSeconds(0.5f);
+  player->Point(InputEvent::Kind::PointerUp, card);
+  RunSeconds(1);
+  EXPECT_EQ(SkillCount(), 2) << "a tap on a card that stands still chooses it";
 }
 
 TEST_F(RunRewards, OverdueLevelUpsAreChosenBeforeTheNextFloorGoesLive) {
@@ -121,6 +151,18 @@ TEST_F(RunRewards, LevelUpsAndAngelsDrawByTheNormalWeightsAndTheOtherShrinesByTh
     ASSERT_FALSE(Party().GetEquipmentMasterSkillId().empty()) << c.offer;
     EXPECT_EQ(Party().GetEquipmentMasterSkillId().back(), c.skill) << c.offer;
   }
+}
+
+// The camp offers a skill and nothing else, and says no more than that.
+TEST_F(RunRewards, TheCampGivesASkillAndPromisesNoRest) {
+  Start();
+  Hero().SetHp(100);
+  run->Camp();
+  Play("until FieldSkillSelectPanel\nexpect FieldSkillSelectPanel/Info Choose a skill by the fire");
+  Choose(0, 1);
+  EXPECT_EQ(SkillCount(), 1);
+  EXPECT_EQ(Hero().GetHp(), 100);
+  EXPECT_TRUE(Saves().Field()->FieldInfo()->isCampEventCompleted);
 }
 
 TEST_F(RunRewards, TheDevilTakesMaximumHpUnlessRefused) {

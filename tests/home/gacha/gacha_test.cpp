@@ -3,9 +3,11 @@
 #include "backend/commands/inventory_commands.h"
 #include "backend/commands/queue/communication_manager.h"
 #include "backend/commands/state/communication_local_storage.h"
+#include "engine/ui/text.h"
 #include "home/gacha/gacha_grants.h"
 #include "home/gacha/gacha_production.h"
 #include "home/gacha/gacha_screen.h"
+#include "home/gacha/pop_gacha_draw_confirm_window.h"
 #include "home/gacha/pop_window_gacha_probability.h"
 #include "home/home_test.h"
 #include "support/rows.h"
@@ -91,6 +93,24 @@ TEST_F(Gacha, TicketsReplaceGemsAndPayForDrawingAgain) {
   EXPECT_EQ(Saves().ServerManages()->ReceiveGachaList().size(), 2u);
 }
 
+// Held tickets take the gem button's place, so a player with too few for the ten-draw is sent to the single draws.
+TEST_F(Gacha, AFewTicketsAreSpentOnSingleDrawsBeforeGemsPay) {
+  EnterHome();
+  auto& mirror = CommunicationLocalStorage::Instance();
+  mirror.SetGachaTicket(2);
+  mirror.SetPaidAmount(2000);
+  GoTo(HomeScreenType::Gacha);
+  Play("expect TicketsFirst While you hold tickets, only tickets pay: use a few on single draws.");
+  Home().GetScreen<GachaScreen>().Panel()->OnGachaStart(2, MasterGachaConsumeType::Ticket);
+  Play(
+      "expect PopCommonWindow *Tickets for this draw. You have 2.*\n"
+      "expect PopCommonWindow *spend them on single draws, and gems pay once none are left.\n"
+      "shot few-tickets.png\ntap Buttons/Ok\nuntil-gone PopCommonWindow");
+  Home().GetScreen<GachaScreen>().Panel()->OnGachaStart(2, MasterGachaConsumeType::Point);
+  Play("expect PopCommonWindow *Login bonuses bring more.");
+  EXPECT_EQ(mirror.PaidAmount(), 2000);
+}
+
 TEST_F(Gacha, ATenfoldDrawGrantsTen) {
   EnterHome();
   Finish(OpenWelcomeGift());
@@ -164,6 +184,30 @@ TEST_F(Gacha, EachWayOfPayingNeedsAtLeastItsOwnPriceOfItsOwnCurrency) {
     EXPECT_EQ(HomeGachaPanel::CheckGachaCost(GachaId, c.way), c.canDraw)
         << static_cast<int>(c.way) << ": " << c.gems << " gems, " << c.tickets << " tickets, " << c.points << " points";
   }
+}
+
+TEST_F(Gacha, TheDrawConfirmationShowsWhatWouldBeLeftAndABalanceBelowZeroInRed) {
+  EnterHome();
+  const auto window = UIPopWindow::GachaDrawConfirmInstance();
+  const auto number = [&window](std::string_view name) {
+    return window->GetNode().FindDescendant(name)->GetComponent<engine::Text>();
+  };
+  const engine::Color gold = number("After")->GetColor(), red{1, 0, 0, 1};
+  ASSERT_NE(gold, red);
+  // Its window has no shortage label, so a balance below zero shows as itself: "1" would read as one left.
+  const struct {
+    int after;
+    const char* shown;
+    engine::Color color;
+  } cases[] = {{-1, "-1", red}, {0, "0", gold}, {1, "1", gold}, {-1, "-1", red}, {-250, "-250", red}};
+  for (const auto& c : cases) {
+    window->StartYesNoWindow("Draw?", "Draw", 5, c.after, nullptr);
+    EXPECT_EQ(number("Before")->GetText(), "5") << c.after;
+    EXPECT_EQ(number("After")->GetText(), c.shown) << c.after;
+    EXPECT_EQ(number("After")->GetColor(), c.color) << c.after;
+  }
+  window->CloseWindow();
+  Play("wait 1");
 }
 
 TEST_F(Gacha, TheRatesWindowIsNoTallerThanItsPrizesNeed) {

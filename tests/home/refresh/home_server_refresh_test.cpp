@@ -3,8 +3,10 @@
 #include "backend/commands/state/communication_local_storage.h"
 #include "backend/contract/records.h"
 #include "data/rules/collection/local_logic_hero_box.h"
+#include "engine/core/files.h"
 #include "engine/scene/world.h"
 #include "home/home_test.h"
+#include "platform/analytics/analytics_sink.h"
 #include "support/local_zone.h"
 
 namespace home {
@@ -69,6 +71,34 @@ TEST_F(LoginBonus, ADayBeginsAtMidnightUtcWhereverThePlayerIs) {
   HomeServerRefresh refresh;
   Finish(refresh.InitLoadServerData(/*firstBoot=*/false));
   EXPECT_EQ(backend::CommunicationLocalStorage::Instance().TotalLoginCount(), 2);
+}
+
+TEST_F(LoginBonus, TheLoginReportCountsMonthsFromOneAndWritesNoLeadingZeros) {
+  EnterHome();
+  const auto lastReported = [] {
+    const std::string lines = ReadFile(platform::AnalyticsSink::File()).value_or("");
+    const std::string key = R"("lastLoginTime":")";
+    const auto at = lines.rfind(key);
+    if (at == std::string::npos) return std::string();
+    const auto from = at + key.size();
+    return lines.substr(from, lines.find('"', from) - from);
+  };
+  // The play starts at 08:00 UTC on 4 January 2027; each step moves the wall clock on by whole hours.
+  const struct {
+    int hours;
+    const char* dayAndHour;
+  } cases[] = {
+      {0, "2027/1/4_8"}, {27 * 24 + 15, "2027/1/31_23"}, {1, "2027/2/1_0"}, {333 * 24 + 23, "2027/12/31_23"},
+      {1, "2028/1/1_0"},
+  };
+  for (const auto& c : cases) {
+    player->SkipWallTime(std::chrono::hours(c.hours));
+    const auto now = player->Clock()();
+    const auto minutes = std::chrono::floor<std::chrono::minutes>(now - std::chrono::floor<std::chrono::hours>(now));
+    HomeServerRefresh refresh;
+    Finish(refresh.InitLoadServerData(/*firstBoot=*/false));
+    EXPECT_EQ(lastReported(), fmt::format("{}:{}", c.dayAndHour, minutes.count()));
+  }
 }
 
 }  // namespace

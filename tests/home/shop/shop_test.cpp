@@ -5,9 +5,14 @@
 #include "data/master/ids/text_ids.h"
 #include "data/master/master_loader.h"
 #include "data/master/rows/game_parameter.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text.h"
+#include "frame/widgets/ui_manager.h"
 #include "home/home_test.h"
+#include "home/shop/element_shop_contents.h"
 #include "home/shop/home_shop_panel.h"
 #include "support/rows.h"
+#include "ui/toolkit/text_util.h"
 
 namespace home {
 namespace {
@@ -22,6 +27,9 @@ class Shop : public test::HomeTest {
   void Order() { Play("tap ElementShopContents\nwait 0.7\ntap Buttons/Ok\nwait 1.4\ntap Buttons/Yes"); }
   void Dismiss() { Play("wait 1.5\ntap Buttons/Ok\nuntil-gone PopCommonWindow"); }
   static CommunicationLocalStorage& Mirror() { return CommunicationLocalStorage::Instance(); }
+  static std::string PriceOf(const ElementShopContents& tile) {
+    return tile.GetNode().FindDescendant("Price")->GetComponent<Text>()->GetText();
+  }
 };
 
 TEST_F(Shop, OnlyAPaidOrderBringsGems) {
@@ -82,6 +90,37 @@ TEST_F(Shop, AGemPriceNeedsAtLeastThatManyGemsAndAStorePriceNone) {
   for (const auto& c : cases) {
     Mirror().SetPaidAmount(c.held);
     EXPECT_EQ(HomeShopPanel::CheckEnoughCost(*c.row), c.enough) << c.held;
+  }
+}
+
+TEST_F(Shop, APriceIsGroupedByThousandsUnlessItCannotBePaid) {
+  std::vector<std::string> shown;
+  for (const auto& tile : World::FindComponents<ElementShopContents>()) shown.push_back(PriceOf(*tile));
+  EXPECT_THAT(shown, testing::ElementsAre("120", "600", "1,200", "2,400"));
+
+  const struct {
+    const char* cost;
+    int price, held;
+    std::string shown;
+  } cases[] = {
+      {"RealMoney", 999, 0, "999"},
+      {"RealMoney", 1000, 0, "1,000"},
+      {"RealMoney", 1001, 0, "1,001"},
+      {"RealMoney", 999999, 0, "999,999"},
+      {"RealMoney", 1000000, 0, "1,000,000"},
+      {"Jem", 1000, 1000, "1,000"},
+      {"Jem", 1000, 999, TextUtil::RichTextRed(1000)},
+  };
+  int id = 9900;
+  for (const auto& c : cases) {
+    test::AddRow<MasterShop>(++id, fmt::format(R"({{"atlasPath": "UIFontTexture", "fontAtlasPath": "UIFontTexture",
+        "buyCostType": "{}", "buyPrice": {}}})",
+                                               c.cost, c.price));
+    Mirror().SetPaidAmount(c.held);
+    const auto tile = UIManager::Instance()->CreateUIWidget<ElementShopContents>();
+    tile->Init(id, nullptr);
+    EXPECT_EQ(PriceOf(*tile), c.shown) << c.cost << " " << c.price << " with " << c.held;
+    UIManager::Instance()->DestroyUIWidget(tile);
   }
 }
 

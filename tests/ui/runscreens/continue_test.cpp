@@ -107,11 +107,21 @@ TEST_F(Continue, BothButtonsAreDeadOnceItIsGranted) {
   }
 }
 
-// The first climb, from the title, is the hero's alone: the ally joins at home, in the party formation.
+// The first climb, from the title, is the hero's alone: the ally joins at home, in the party formation. A hero who
+// falls beside an ally still standing has fallen alone too.
 TEST_F(Continue, SaysWhetherAPartyOrAHeroAloneHasFallen) {
   const auto ally = LocalModelLoader::Instance().Field()->FieldParty()->ally;
-  for (const auto& [allyId, title] : {std::pair{0, "You Have Fallen"}, {3, "Your Party Has Fallen"}}) {
+  const struct {
+    int allyId;
+    float allyHp;
+    const char* title;
+  } cases[] = {{0, 1, "You Have Fallen"},
+               {3, 0, "Your Party Has Fallen"},
+               {3, 0.001f, "You Have Fallen"},
+               {3, 1, "You Have Fallen"}};
+  for (const auto& [allyId, allyHp, title] : cases) {
     ally->masterAllyId = allyId;
+    comeback->StorePartyHp(0, allyHp);
     Open();
     Play(fmt::format("expect FieldContinueWindow/Frame/Ribbon/Title {}", title));
     window->ButtonEventClear();

@@ -15,7 +15,7 @@ class Hud : public RunScreenTest {
     hud->RegisterCallbacks([this](Vector2 direction, float power) { steering.push_back(direction * power); },
                            [this] { ++releases; }, nullptr, [this] { ++menuTaps; },
                            [this](int exp, int) { levelUps.push_back(exp / 100); }, nullptr);
-    hud->SetUp(3, 40);
+    hud->SetUp(3, 40, /*isComeback=*/false);
     RunFrames();
   }
 
@@ -99,7 +99,17 @@ TEST_F(Hud, ExperienceFillsLevelByLevelAndHoldsTheHintBack) {
   EXPECT_FALSE(Shows("ExpGauge"));
   EXPECT_TRUE(Shows("NextFloorHint"));
 
-  hud->SetUp(4, 220);
+  hud->SetUp(4, 220, /*isComeback=*/false);
+  EXPECT_FALSE(Shows("NextFloorHint"));
+}
+
+TEST_F(Hud, TheFirstFloorOfAResumedRunShowsTheHintAtOnceAndTheNextFloorWaitsAgain) {
+  hud->SetUp(5, 40, /*isComeback=*/true);
+  RunFrames();
+  EXPECT_TRUE(Shows("NextFloorHint"));
+  hud->Reset();
+  hud->SetUp(6, 40, /*isComeback=*/false);
+  RunSeconds(2);
   EXPECT_FALSE(Shows("NextFloorHint"));
 }
 

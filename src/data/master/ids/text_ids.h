@@ -90,6 +90,8 @@ inline constexpr int GachaStartTitle = 1800170;
 inline constexpr int GachaDrawButtonText = 1710030;
 inline constexpr int GachaLackCostText = 1800210;
 inline constexpr int GachaLackTicketText = 1800211;
+/// The shortage of tickets, which also says that held tickets stand in for gems.
+inline constexpr int GachaLackHeldTicketText = 1800212;
 inline constexpr int GachaLackCostTitle = 1800220;
 inline constexpr int GachaProbabilityTitle = 1800670;
 inline constexpr int GachaProbabilityDescriptionRarity = 1800680;

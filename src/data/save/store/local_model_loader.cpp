@@ -50,13 +50,16 @@ std::shared_ptr<Model> Fresh() {
   return fresh;
 }
 
-/// The model in a generation's files: fresh when they do not hold it, none when they hold it damaged.
+/// The model in a generation's files: fresh when they do not hold it, none when they hold it damaged. A file that a
+/// manifest names must hold a whole model: only the older layout's may hold none (only spaces, or null), which
+/// reads as a fresh one.
 template <class Model>
-std::optional<std::shared_ptr<Model>> ReadModel(const Files& files) {
+std::optional<std::shared_ptr<Model>> ReadModel(const Files& files, bool isNamed) {
   const auto file = files.find(Model::FileName);
   if (file == files.end()) return Fresh<Model>();
   try {
     if (auto model = Model::LoadBytes(file->second)) return model;
+    if (isNamed) throw std::runtime_error("it holds no model");
     return Fresh<Model>();
   } catch (const std::runtime_error& problem) {
     Log::Alert(fmt::format("The saved {} is damaged: {}", Model::Name, problem.what()));
@@ -98,12 +101,13 @@ Event<>& LocalModelLoader::OnSaveFailed() { return *saveFailures; }
 void LocalModelLoader::ThrowNotLoaded() { throw std::logic_error("the save files are not loaded"); }
 
 LocalModelLoader::OnDisk LocalModelLoader::ReadDisk(const fs::path& dataFolder) {
-  const auto generations = Disk(dataFolder).Read();
   OnDisk disk;
-  for (const auto& generation : generations) {
+  bool isAny = false, isRead = false;
+  Disk(dataFolder).ReadEach([&](SaveGenerations::Generation generation) {
+    isAny = true;
     bool isWhole = generation.IsWhole();
     ForEachModel(disk.models, [&]<class Model>(std::shared_ptr<Model>& model) {
-      auto read = isWhole ? ReadModel<Model>(generation.files) : std::nullopt;
+      auto read = isWhole ? ReadModel<Model>(generation.files, generation.number != 0) : std::nullopt;
       isWhole = read.has_value();
       if (isWhole) model = std::move(*read);
     });
@@ -112,26 +116,32 @@ LocalModelLoader::OnDisk LocalModelLoader::ReadDisk(const fs::path& dataFolder) 
         if (const auto file = generation.files.find(name); file != generation.files.end()) disk.files.insert(*file);
       }
       disk.generation = generation.number;
-      return disk;
+      isRead = true;
+      return false;
     }
     Log::Alert(fmt::format("The saved generation {} cannot be read whole ({}), and an older one is tried",
                            generation.number, fmt::join(generation.damaged, ", ")));
     disk.damaged.push_back(generation.number);
-  }
+    return true;
+  });
+  if (isRead) return disk;
 
-  // A new player, or saves that no generation holds whole, which are never taken for a new player's.
-  disk = {.isDamaged = !generations.empty()};
-  ForEachModel(disk.models, [&]<class Model>(std::shared_ptr<Model>& model) {
-    for (const auto& generation : generations) {
+  // A new player, or saves that no generation holds whole, which are never taken for a new player's. The newest
+  // readable copy of each model, one generation held at a time.
+  disk = {.isDamaged = isAny};
+  Disk(dataFolder).ReadEach([&](const SaveGenerations::Generation& generation) {
+    bool isEveryModel = true;
+    ForEachModel(disk.models, [&]<class Model>(std::shared_ptr<Model>& model) {
       for (const Files* files : {&generation.files, &generation.unchecked}) {
-        if (!files->contains(Model::FileName)) continue;
-        if (auto read = ReadModel<Model>(*files)) {
-          model = std::move(*read);
-          return;
-        }
+        if (model || !files->contains(Model::FileName)) continue;
+        if (auto read = ReadModel<Model>(*files, generation.number != 0)) model = std::move(*read);
       }
-    }
-    model = Fresh<Model>();
+      isEveryModel = isEveryModel && model;
+    });
+    return !isEveryModel;
+  });
+  ForEachModel(disk.models, [&]<class Model>(std::shared_ptr<Model>& model) {
+    if (!model) model = Fresh<Model>();
   });
   return disk;
 }
@@ -154,6 +164,7 @@ Routine LocalModelLoader::Load() {
     co_return;
   }
   for (const int number : disk.damaged) Disk(DataFolder()).SetAside(number);
+  Disk(DataFolder()).Tidy();
   saved = std::move(disk.files);
   generation = synced = disk.generation;
   isLoaded = true;

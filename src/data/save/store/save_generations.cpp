@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <set>
 #include <system_error>
 
 #include "engine/core/crypto.h"
@@ -29,6 +30,10 @@ constexpr std::string_view SizeOpening = "# ";
 constexpr std::string_view SizeEnding = " bytes";
 /// Far above any save file; a larger one is damage, and is not read, so that it cannot exhaust memory at a start.
 constexpr std::uintmax_t MaxFileBytes = 64 << 20;
+/// Two lines for each file are far less.
+constexpr std::uintmax_t MaxManifestBytes = 64 << 10;
+/// The last number that a generation may have: one past it could not be written as an int.
+constexpr int MaxNumber = std::numeric_limits<int>::max() - 1;
 
 struct Entry {
   std::string hash;
@@ -46,9 +51,10 @@ std::string ManifestOf(const SaveGenerations::Files& files) {
   return manifest;
 }
 
-/// Entries by file name; none when the manifest is not one. The manifests of the first generations have no sizes;
-/// one that gives any gives them all.
-std::optional<std::map<std::string, Entry, std::less<>>> ParseManifest(std::string_view manifest) {
+/// Entries by file name; none when the manifest is not one, or names anything but `fileNames`, each once. The
+/// manifests of the first generations have no sizes; one that gives any gives them all.
+std::optional<std::map<std::string, Entry, std::less<>>> ParseManifest(std::string_view manifest,
+                                                                       const std::vector<std::string>& fileNames) {
   std::map<std::string, Entry, std::less<>> entries;
   std::map<std::string, std::size_t, std::less<>> sizes;
   for (const auto line : Split(manifest, '\n')) {
@@ -57,6 +63,7 @@ std::optional<std::map<std::string, Entry, std::less<>>> ParseManifest(std::stri
     if (gap == line.npos || line.size() == gap + Gap.size()) return std::nullopt;
     const auto head = line.substr(0, gap);
     std::string name(line.substr(gap + Gap.size()));
+    if (std::ranges::find(fileNames, name) == fileNames.end()) return std::nullopt;
     if (head.starts_with(SizeOpening) && head.ends_with(SizeEnding)) {
       const auto size =
           ParseInt64(head.substr(SizeOpening.size(), head.size() - SizeOpening.size() - SizeEnding.size()));
@@ -81,11 +88,22 @@ std::optional<std::map<std::string, Entry, std::less<>>> ParseManifest(std::stri
   return entries;
 }
 
+bool IsDigits(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 /// A generation's number, which a later one can still follow; a name of more is none that a save wrote.
 std::optional<int> NumberOf(std::string_view digits) {
+  if (!IsDigits(digits)) return std::nullopt;
   const auto number = ParseInt(digits);
-  if (!number || *number <= 0 || *number == std::numeric_limits<int>::max()) return std::nullopt;
+  if (!number || *number <= 0 || *number > MaxNumber) return std::nullopt;
   return number;
+}
+
+/// The number of a generation's own folder: "12", not "012" nor "12.draft".
+std::optional<int> GenerationNumberOf(const std::string& name) {
+  const auto number = NumberOf(name);
+  return number && std::to_string(*number) == name ? number : std::nullopt;
 }
 
 /// The number that a name in "saves/" begins with: "12", "12.draft" and "12.damaged1" all hold 12.
@@ -96,11 +114,22 @@ std::optional<int> LeadingNumber(const std::string& name) {
 }
 
 /// A file's bytes, unless it is larger than any save file or not of the size that its manifest gives.
-std::optional<std::string> ReadSaveFile(const fs::path& path, std::optional<std::size_t> expectedSize = {}) {
-  std::error_code error;
-  const auto size = fs::file_size(path, error);
-  if (error || size > MaxFileBytes || (expectedSize && size != *expectedSize)) return std::nullopt;
-  return ReadFile(path);
+std::optional<std::string> ReadSaveFile(const fs::path& path, std::optional<std::size_t> expectedSize = {},
+                                        std::uintmax_t maxBytes = MaxFileBytes) {
+  auto bytes = ReadDataFile(path, std::min<std::uintmax_t>(maxBytes, expectedSize.value_or(maxBytes)));
+  if (bytes && expectedSize && bytes->size() != *expectedSize) return std::nullopt;
+  return bytes;
+}
+
+/// A generation set aside, "12.damaged3", as the number and the copy, which order them from the oldest.
+std::optional<std::pair<int, int>> AsideOf(std::string_view name) {
+  const auto ending = name.find(AsideEnding);
+  if (ending == name.npos) return std::nullopt;
+  const auto copy = name.substr(ending + AsideEnding.size());
+  const auto number = name.substr(0, ending);
+  if (!IsDigits(number) || !IsDigits(copy)) return std::nullopt;
+  // One of a number that no start reads goes first.
+  return std::pair(NumberOf(number).value_or(0), ParseInt(copy).value_or(0));
 }
 
 }  // namespace
@@ -118,26 +147,44 @@ std::vector<int> SaveGenerations::Numbers() const {
   std::vector<int> numbers;
   std::error_code missing;
   for (const auto& entry : fs::directory_iterator(Folder(), missing)) {
-    const auto number = NumberOf(entry.path().filename().string());
-    if (number && std::to_string(*number) == entry.path().filename()) numbers.push_back(*number);
+    // A link is never followed into a generation: one by that name is set aside at a start.
+    std::error_code error;
+    if (!entry.is_directory(error) || entry.is_symlink(error)) continue;
+    if (const auto number = GenerationNumberOf(entry.path().filename().string())) numbers.push_back(*number);
   }
   std::ranges::sort(numbers, std::greater<>());
   return numbers;
 }
 
-int SaveGenerations::NextNumber(int current) const {
-  int newest = current;
+std::optional<int> SaveGenerations::NextNumber(int current) const {
+  int newest = current, newestGeneration = current;
   std::error_code missing;
   for (const auto& entry : fs::directory_iterator(Folder(), missing)) {
-    if (const auto number = LeadingNumber(entry.path().filename().string())) newest = std::max(newest, *number);
+    const std::string name = entry.path().filename().string();
+    if (const auto number = LeadingNumber(name)) newest = std::max(newest, *number);
+    if (const auto number = GenerationNumberOf(name)) newestGeneration = std::max(newestGeneration, *number);
   }
-  return newest + 1;
+  // Only a folder that the game did not write can have taken the last numbers: they are given up rather than wrap.
+  if (newest < MaxNumber) return newest + 1;
+  if (newestGeneration < MaxNumber) return newestGeneration + 1;
+  return std::nullopt;
+}
+
+int SaveGenerations::FreeNumber(int after) const {
+  std::set<int> taken;
+  std::error_code missing;
+  for (const auto& entry : fs::directory_iterator(Folder(), missing)) {
+    if (const auto number = NumberOf(entry.path().filename().string())) taken.insert(*number);
+  }
+  int number = after + 1;
+  while (taken.contains(number)) ++number;
+  return number;
 }
 
 SaveGenerations::Generation SaveGenerations::ReadGeneration(int number) const {
   Generation generation{.number = number};
-  const auto manifest = ReadSaveFile(PathOf(number, ManifestName));
-  const auto entries = manifest ? ParseManifest(*manifest) : std::nullopt;
+  const auto manifest = ReadSaveFile(PathOf(number, ManifestName), std::nullopt, MaxManifestBytes);
+  const auto entries = manifest ? ParseManifest(*manifest, fileNames) : std::nullopt;
   if (!entries) generation.damaged.emplace_back(ManifestName);
   for (const auto& name : fileNames) {
     if (entries && !entries->contains(name)) generation.damaged.push_back(name);
@@ -157,27 +204,41 @@ SaveGenerations::Generation SaveGenerations::ReadGeneration(int number) const {
   return generation;
 }
 
-std::vector<SaveGenerations::Generation> SaveGenerations::Read() const {
+void SaveGenerations::ReadEach(const std::function<bool(Generation)>& take) const {
   // A "saves" that is there but cannot be listed (a file, a broken link, no right to read it) may hold every
   // generation: it is damaged, not a new player's.
   std::error_code error;
   fs::directory_iterator listing(Folder(), error);
   if (std::error_code missing; error && fs::symlink_status(Folder(), missing).type() != fs::file_type::not_found) {
-    return {Generation{.number = 0, .damaged = {std::string(FolderName)}}};
+    take(Generation{.number = 0, .damaged = {std::string(FolderName)}});
+    return;
   }
-  std::vector<Generation> generations;
-  for (const int number : Numbers()) generations.push_back(ReadGeneration(number));
+  for (const int number : Numbers()) {
+    if (!take(ReadGeneration(number))) return;
+  }
 
   Generation loose;
   for (const auto& name : fileNames) {
     if (auto bytes = ReadSaveFile(PathOf(0, name))) loose.files.emplace(name, std::move(*bytes));
   }
-  if (!loose.files.empty()) generations.push_back(std::move(loose));
+  if (!loose.files.empty()) take(std::move(loose));
+}
+
+std::vector<SaveGenerations::Generation> SaveGenerations::Read() const {
+  std::vector<Generation> generations;
+  ReadEach([&generations](Generation generation) {
+    generations.push_back(std::move(generation));
+    return true;
+  });
   return generations;
 }
 
 int SaveGenerations::Write(const Files& files, int current, Sync sync, int synced) const {
-  const int number = NextNumber(current);
+  const auto next = NextNumber(current);
+  if (!next) sync = Sync::Each;
+  // Numbered from the bottom, with a number left below it for `current`.
+  const int fallback = next ? 0 : FreeNumber(0);
+  const int number = next ? *next : FreeNumber(fallback);
   const fs::path draft = Folder() / fmt::format("{}{}", number, DraftEnding);
   std::error_code ignored;
   try {
@@ -203,7 +264,20 @@ int SaveGenerations::Write(const Files& files, int current, Sync sync, int synce
   if (const auto written = ReadGeneration(number); !written.IsWhole() || written.files != files) {
     throw std::system_error(EIO, std::generic_category(), FolderOf(number).string() + " does not read back whole");
   }
+  if (next) {
+    RemoveAllBut({number, current}, current);
+    return number;
+  }
+  // Until `current` has its new number, a start reads it rather than this save, which has not been answered yet.
   RemoveAllBut({number, current}, current);
+  if (current != 0 && current > number) {
+    if (std::rename(FolderOf(current).c_str(), FolderOf(fallback).c_str()) != 0) {
+      throw std::system_error(errno, std::generic_category(), "cannot renumber " + FolderOf(current).string());
+    }
+    SyncFolder(Folder());
+  }
+  Log::Alert(fmt::format("No number was left after the saved generation {}: the saves are numbered from {} again",
+                         current, number));
   return number;
 }
 
@@ -226,15 +300,51 @@ void SaveGenerations::RemoveAllBut(std::initializer_list<int> kept, int current)
 }
 
 void SaveGenerations::SetAside(int number) const {
-  if (number == 0) return;
+  if (number != 0) SetAsideNamed(std::to_string(number));
+}
+
+void SaveGenerations::SetAsideNamed(const std::string& name) const {
   std::error_code error;
+  const fs::path folder = Folder() / name;
   fs::path aside;
-  for (int copy = 1; aside.empty() || exists(aside, error); ++copy) {
-    aside = fmt::format("{}{}{}", FolderOf(number).string(), AsideEnding, copy);
+  for (int copy = 1; aside.empty() || exists(symlink_status(aside, error)); ++copy) {
+    aside = fmt::format("{}{}{}", folder.string(), AsideEnding, copy);
   }
-  rename(FolderOf(number), aside, error);
-  Log::Alert(fmt::format("The saved generation {} is damaged. {}", FolderOf(number).string(),
+  rename(folder, aside, error);
+  Log::Alert(fmt::format("The saved generation {} is damaged. {}", folder.string(),
                          error ? "It cannot be moved aside: " + error.message() : "It is kept as " + aside.string()));
+  PruneAside();
+}
+
+void SaveGenerations::PruneAside() const {
+  std::vector<std::pair<std::pair<int, int>, fs::path>> aside;
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(Folder(), ignored)) {
+    if (const auto order = AsideOf(entry.path().filename().string())) aside.emplace_back(*order, entry.path());
+  }
+  if (aside.size() <= KeptAside) return;
+  std::ranges::sort(aside, std::greater<>());
+  for (auto old = aside.begin() + KeptAside; old != aside.end(); ++old) {
+    // Removes a link itself, never what it leads to.
+    fs::remove_all(old->second, ignored);
+    Log::Alert(fmt::format("The damaged generation {} is removed: newer ones are kept", old->second.string()));
+  }
+}
+
+void SaveGenerations::Tidy() const {
+  std::vector<std::string> unreadable;
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(Folder(), ignored)) {
+    const std::string name = entry.path().filename().string();
+    std::error_code error;
+    const bool isFolder = entry.is_directory(error) && !entry.is_symlink(error);
+    // "0" and "00" are no numbers of the game's, and are left to whoever made them.
+    const bool pastTheLast =
+        IsDigits(name) && !NumberOf(name) && std::ranges::any_of(name, [](char c) { return c != '0'; });
+    if (pastTheLast || (GenerationNumberOf(name) && !isFolder)) unreadable.push_back(name);
+  }
+  for (const auto& name : unreadable) SetAsideNamed(name);
+  PruneAside();
 }
 
 }  // namespace data

@@ -94,7 +94,6 @@ Routine FieldManager::Load() {
   floorParameter->Init(*masterStage, *masterGameParameter, progress->CurrentFloorIndex(), progress->StageLoopCount());
   CommitPendingDrops();
   co_await SetUpManagers();
-  isWonComebackFloor = isComebackField && progress->IsBattleEventCompleted();
   isComebackField = false;
   ShowScoreAndFloor(progress->GetPrevFloorNumber());
   co_await music.WaitUntilLoaded();
@@ -169,7 +168,7 @@ Routine FieldManager::SetUpManagers() {
   co_await enemyManager->SetUp();
   cameraManager->SetUp(*this, enemyManager->ExistsEnemy());
   co_await uiController->SetUp(LocalLogicFieldInfoData()->GetCurrentFloorNumber(),
-                               LocalLogicFieldPartyData()->LevelExp());
+                               LocalLogicFieldPartyData()->LevelExp(), isComebackField);
 }
 
 void FieldManager::SetUpPortals() {
@@ -199,7 +198,6 @@ Routine FieldManager::Begin() {
   partyManager->InBattle();
   partyManager->DetectPlayerCollisionsAlreadyInRange();
   battleManager->StartBattle(enemyManager->ExistsBossCount());
-  if (std::exchange(isWonComebackFloor, false)) uiController->ShowNextFloorAdvertize();
   if (hero->IsDead()) ShowContinueDialog(progress->GetCurrentFloorNumber());
 }
 

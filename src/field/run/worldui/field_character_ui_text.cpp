@@ -98,13 +98,9 @@ void FieldCharacterUIText::Scroll() {
 }
 
 void FieldCharacterUIText::Shrink() {
-  const Vector3 scale = GetNode().LocalScale() * Lerp(SmallestShrinkFactor, 1.0f, playDuration / ShowDuration);
-  // Shrunk past reading, a number ends: the rest of its time would leave only a speck beside the next numbers.
-  if (scale.x < LeastReadableScale) {
-    playDuration = 0;
-    return;
-  }
-  GetNode().SetLocalScale(scale);
+  // Each step takes the share of its time that is left, so the number shrinks faster and faster to nothing.
+  const float left = std::clamp(playDuration, 0.0f, ShowDuration) / ShowDuration;
+  GetNode().SetLocalScale(GetNode().LocalScale() * Lerp(SmallestShrinkFactor, 1.0f, left));
 }
 
 Rect FieldCharacterUIText::Area() const {

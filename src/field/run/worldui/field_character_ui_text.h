@@ -18,8 +18,6 @@ struct FieldCharacterUITextInfo;
 class FieldCharacterUIText : public FieldObjectUIWidget {
  public:
   static constexpr float ShowDuration = 1.5f;
-  /// Of a damage number's full size, the least at which it still reads.
-  static constexpr float LeastReadableScale = 0.5f;
   static constexpr float ScrollDuration = 0.6f;
   static constexpr float ScrollFadeDuration = 0.2f;
   static constexpr float ScrollGoalOffsetZ = 1;

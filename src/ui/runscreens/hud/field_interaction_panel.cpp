@@ -1,11 +1,14 @@
 #include "ui/runscreens/hud/field_interaction_panel.h"
 
+#include <algorithm>
+
 #include "data/master/ids/sound_ids.h"
 #include "engine/core/per_boot.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "frame/behaviours/number_text.h"
 #include "frame/sound/sound_manager.h"
@@ -53,6 +56,17 @@ void FieldInteractionPanel::Init(Ref<Canvas> canvas, Action<> initializedCallbac
   UIWidget::Init(std::move(initializedCallback));
 }
 
+std::optional<float> FieldInteractionPanel::TopBarBottom() const {
+  std::optional<float> bottom;
+  const Node* const parts[] = {floorText->GetNode().Parent().Get(), scoreText->GetNode().Parent().Get(),
+                               &menuButton->GetNode(), &expGauge->GetNode(), &bossGauge->GetNode()};
+  for (const Node* part : parts) {
+    const auto area = part ? EventSystem::ScreenRect(*part) : std::nullopt;
+    if (area) bottom = std::min(bottom.value_or(area->y), area->y);
+  }
+  return bottom;
+}
+
 void FieldInteractionPanel::RegisterCallbacks(Action<Vector2, float> dragPanelFunc, Action<> releasePanelFunc,
                                               Action<> clickChangeButtonFunc, Action<> clickMenuButtonFunc,
                                               Action<int, int> onExpGaugeMaxFunc,
@@ -77,13 +91,14 @@ void FieldInteractionPanel::UnregisterCallbacks() {
   bossSubjugation->UnregisterCallbacks();
 }
 
-void FieldInteractionPanel::SetUp(int floorNum, int inCurrentExp) {
+void FieldInteractionPanel::SetUp(int floorNum, int inCurrentExp, bool isComeback) {
   floorText->SetText(FloorLabel(floorNum));
   expGauge->SetUp(inCurrentExp);
   bossSubjugation->SetFloorCount(floorNum);
   StopNextFloorAdvertize();
   showNextFloorAdvertizeTrigger = false;
   isPausingGauge = false;
+  if (isComeback) PlayNextFloorAdvertize();
 }
 
 void FieldInteractionPanel::Pause() {

@@ -43,14 +43,19 @@ class FieldInteractionPanel final : public UIWidget,
   void RegisterBossSubjugationCallbacks(Action<> onWaitStart, Action<Action<bool>> onBeginEnding, Action<> onComplete);
   void UnregisterCallbacks();
 
-  /// For each floor. A resumed floor is fought again from its first wave, so its hint waits for the win like any other.
-  void SetUp(int floorNum, int inCurrentExp);
+  /// For each floor. `isComeback` marks the first floor of a resumed run whose way on is already open: its hint plays
+  /// at once.
+  void SetUp(int floorNum, int inCurrentExp, bool isComeback);
   void Pause();
   void Resume();
   /// Between floors. A finger that holds the stick steers no more until it is lifted and pressed again.
   void Reset();
   /// Before it is destroyed; it holds nothing that needs giving back.
   void Clear() {}
+
+  /// The lowest screen height, in pixels from the bottom, of the bar along the top: the floor, the score, the menu
+  /// button and the gauges below them, shown or not. What the world shows stays below it.
+  std::optional<float> TopBarBottom() const;
 
   void SetScore(int score);
   void AddExp(int exp);

@@ -61,9 +61,12 @@ bool IsExpected(const backend::BattleContinueState& payment) {
 void FieldContinueWindow::Init(int currentScore, int bestScore, int currentFloor, int bestFloor, Action<> goHomeFunc,
                                Action<> continueFunc) {
   isContinueSuccess = false;
-  // A hero without an ally fell alone, and is told so.
-  const bool hasAlly = LocalModelLoader::Instance().Field()->FieldParty()->TryGetAlly() != nullptr;
-  titleText->GetComponent<LocalizeTextId>()->SetTextId(hasAlly ? TextId::PartyHasFallen : TextId::HeroHasFallen);
+  // The climb ends when the hero falls. The party has fallen only when an ally came along and is down as well; her
+  // health is the one that the run wrote after the last blow.
+  const auto& saves = LocalModelLoader::Instance();
+  const bool partyFell =
+      saves.Field()->FieldParty()->TryGetAlly() != nullptr && saves.ComebackField()->AllyHpRatio() <= 0;
+  titleText->GetComponent<LocalizeTextId>()->SetTextId(partyFell ? TextId::PartyHasFallen : TextId::HeroHasFallen);
   TMPNonAllocUtil::SetCharNonAlloc(*currentScoreText, currentScore);
   TMPNonAllocUtil::SetCharNonAlloc(*bestScoreText, bestScore);
   TMPNonAllocUtil::SetCharNonAlloc(*currentFloorText, currentFloor);

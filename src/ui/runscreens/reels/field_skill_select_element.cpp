@@ -30,7 +30,7 @@ void FieldSkillSelectElement::Setup(const FieldSkillSelectElementParameter& inPa
   skillInfoText->SetText(param.Description);
   elementIndex = index;
   onButtonClicked = std::move(buttonCallback);
-  isClicked = isAllowedClick = false;
+  isClicked = isAllowedClick = isPressedEarly = false;
 }
 
 void FieldSkillSelectElement::Destroy() {
@@ -41,7 +41,7 @@ void FieldSkillSelectElement::Destroy() {
 }
 
 void FieldSkillSelectElement::OnClicked() {
-  if (isClicked || !isAllowedClick) return;
+  if (isClicked || !isAllowedClick || isPressedEarly) return;
   onButtonClicked(elementIndex);
   isClicked = true;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/pointer_event.h"
 #include "ui/toolkit/ui_control_base.h"
 
 namespace engine {
@@ -21,8 +22,9 @@ struct FieldSkillSelectElementParameter {
   std::string Description;
 };
 
-/// One card on a reel.
-class FieldSkillSelectElement final : public UIControlBase {
+/// One card on a reel. It takes only a tap that began once the reels had stopped: a finger that came down while they
+/// rose or spun, unseen or moving, has not chosen the card that stops under it.
+class FieldSkillSelectElement final : public UIControlBase, public PointerDownHandler {
  public:
   /// `index` is that of its reel, which is what a tap reports.
   void Setup(const FieldSkillSelectElementParameter& inParam, int index, Action<int> buttonCallback);
@@ -34,6 +36,7 @@ class FieldSkillSelectElement final : public UIControlBase {
   void WhenCreated() override;
   void WhenDestroyed() override { Destroy(); }
   void OnClicked();
+  void OnPointerDown(const PointerEvent&) override { isPressedEarly = !isAllowedClick; }
 
   Ref<Text> skillTitleText, skillInfoText;
   Ref<RectTransform> skillIconPoint;
@@ -45,6 +48,7 @@ class FieldSkillSelectElement final : public UIControlBase {
   int elementIndex = 0;
   bool isClicked = false;
   bool isAllowedClick = false;
+  bool isPressedEarly = false;
 };
 
 }  // namespace ui

@@ -31,8 +31,9 @@ void PossessionContext::SetText(int before, int after) {
     }
   }
   if (!afterNumber) return;
-  afterNumber->SetColor(isShort ? afterNumberColorOnLeck : defaultAfterNumberColor);
-  TMPNonAllocUtil::SetCharNonAlloc(*afterNumber, isShort ? missing : after);
+  const Color color = isShort ? afterNumberColorOnLeck : defaultAfterNumberColor;
+  if (afterNumber->GetColor() != color) afterNumber->SetColor(color);
+  TMPNonAllocUtil::SetCharNonAlloc(*afterNumber, after);
 }
 
 }  // namespace ui

@@ -11,8 +11,9 @@ namespace ui {
 /// How much of a currency the player holds, and how much would be left after paying.
 class PossessionContext final : public Component {
  public:
-  /// A shortage shows in red, as what is missing: a balance below zero is never shown. Without a shortage label the
-  /// after number gives what is missing.
+  /// An after number below zero shows in red. A context with a shortage label shows that label in its place, telling
+  /// what is missing, so that no balance below zero is seen; one without shows the signed number, which never reads as
+  /// something left.
   void SetText(int before, int after);
 
  private:

@@ -13,15 +13,19 @@ FieldBattleScore Started(int initialHp) {
 }
 
 TEST(BattleScore, TimeScoreFallsFromTheBestTimeToTheWorst) {
+  // Time counts in whole seconds, taken up. A floor whose best time is its worst gives all up to it and none after.
   const struct {
+    int best, worst;
     float seconds;
     int score;
-  } cases[] = {{59.2f, 100}, {60.1f, 99}, {90, 75}, {120, 50}, {179.5f, 0}, {300, 0}};
+  } cases[] = {{60, 180, 59.2f, 100}, {60, 180, 60.1f, 99}, {60, 180, 90, 75},    {60, 180, 120, 50},
+               {60, 180, 179.5f, 0},  {60, 180, 300, 0},    {60, 60, 58.5f, 100}, {60, 60, 59, 100},
+               {60, 60, 59.5f, 100},  {60, 60, 60, 100},    {60, 60, 60.5f, 0},   {60, 60, 61, 0}};
   for (const auto& c : cases) {
     FieldBattleScore score = Started(100);
     score.AddTime(c.seconds);
-    score.CalculateTimeScore(60, 180, 100, /*skipBonus=*/1000);
-    EXPECT_EQ(score.TimeScore(), c.score + 1000) << c.seconds;
+    score.CalculateTimeScore(c.best, c.worst, 100, /*skipBonus=*/1000);
+    EXPECT_EQ(score.TimeScore(), c.score + 1000) << c.seconds << " s against " << c.best << " to " << c.worst;
   }
 }
 

@@ -88,35 +88,53 @@ TEST_F(WorldUI, AHealDriftsUpTheFieldAndFadesWhileDamageShrinksOnTheSpot) {
   EXPECT_NEAR(shown[1]->GetNode().LocalScale().x, 2.0f / 3, 1e-3f);
 }
 
-TEST_F(WorldUI, ADamageNumberEndsOnceTooSmallToReadWhileAHealScrollsOn) {
-  // One step of that long takes a number to half its size, the least that reads: 1.5 s at first, less as it shrinks.
+TEST_F(WorldUI, ADamageNumberShrinksEachStepByTheShareOfItsTimeLeftAndEndsWithIt) {
+  // Each step multiplies the scale by 0.0001 + 0.9999 x (time left / 1.5).
+  const auto factor = [](float left) { return 0.0001f + 0.9999f * left / 1.5f; };
   const struct {
-    float step;
-    bool stays;
-  } cases[] = {{0.74f, true}, {0.75f, true}, {0.76f, false}};
+    std::vector<float> steps;
+    bool shows;
+    float scale;
+  } cases[] = {
+      {{0.5f}, true, factor(1)},
+      {{0.5f, 0.5f}, true, factor(1) * factor(0.5f)},
+      {{0.5f, 0.5f, 0.49f}, true, factor(1) * factor(0.5f) * factor(0.01f)},
+      {{0.5f, 0.5f, 0.5f}, false, 0},
+      {{0.5f, 0.5f, 0.51f}, false, 0},
+      {{1.49f}, true, factor(0.01f)},
+      {{1.5f}, false, 0},
+  };
   for (const auto& c : cases) {
     container->ShowText({true, -30}, {}, 0, 0);
-    container->OnUpdate(c.step);
+    for (const float step : c.steps) container->OnUpdate(step);
     const auto shown = Shown<Floating>();
-    ASSERT_EQ(shown.size(), c.stays ? 1u : 0u) << c.step;
-    if (c.stays) EXPECT_GE(shown[0]->GetNode().LocalScale().x, Floating::LeastReadableScale) << c.step;
+    ASSERT_EQ(shown.size(), c.shows ? 1u : 0u) << c.steps.size() << " steps, the last " << c.steps.back();
+    if (c.shows) EXPECT_NEAR(shown[0]->GetNode().LocalScale().x, c.scale, 1e-4f) << c.steps.size() << " steps";
     container->OnUpdate(Floating::ShowDuration);
   }
+  EXPECT_NEAR(factor(1) * factor(0.5f), 0.2223f, 1e-4f);
 
+  // Frame by frame it stays on for the whole of its time, ever smaller, while a heal beside it scrolls for its 0.6 s.
   container->ShowText({true, -30}, {}, 0, 0);
   container->ShowText({false, 30}, {}, 0, 0);
-  int framesWithTheNumber = 0;
-  for (int frame = 0; frame < 30; ++frame) {
-    container->OnUpdate(1.0f / 60);
+  const auto number = [this] {
     for (const auto& text : Shown<Floating>()) {
-      if (TextOf(*text) != "30" || text->GetComponent<Text>()->GetColor() == Floating::HealColor) continue;
-      ++framesWithTheNumber;
-      EXPECT_GE(text->GetNode().LocalScale().x, Floating::LeastReadableScale) << frame;
+      if (text->GetComponent<Text>()->GetColor() == Floating::NormalDamageColor) return text;
     }
+    return Ref<Floating>();
+  };
+  float scale = 1;
+  for (int frame = 1; frame <= 88; ++frame) {
+    container->OnUpdate(1.0f / 60);
+    ASSERT_TRUE(number()) << frame;
+    EXPECT_LT(number()->GetNode().LocalScale().x, scale) << frame;
+    scale = number()->GetNode().LocalScale().x;
+    if (frame == 30) EXPECT_EQ(Shown<Floating>().size(), 2u) << "the heal is still scrolling";
+    if (frame == 37) EXPECT_EQ(Shown<Floating>().size(), 1u) << "the heal has ended";
   }
-  EXPECT_GT(framesWithTheNumber, 0);
-  EXPECT_LT(framesWithTheNumber, 30) << "a speck stays on";
-  ASSERT_EQ(Shown<Floating>().size(), 1u) << "the heal scrolls for its 0.6 s";
+  EXPECT_LT(scale, 0.001f);
+  for (int frame = 0; frame < 4; ++frame) container->OnUpdate(1.0f / 60);
+  EXPECT_TRUE(Shown<Floating>().empty());
 }
 
 TEST_F(WorldUI, TextsBeyondThePoolJoinIt) {
