@@ -168,7 +168,7 @@ class WebServer::Loop {
     bool isCut = false;
   };
 
-  /// TLS connections of one network: a few in their handshakes, the rest waiting for a turn.
+  /// TLS connections of one network: a few in their handshakes, the rest waiting for a turn, the newest first.
   struct Handshakes {
     int underWay = 0;
     std::deque<std::shared_ptr<Connection>> waiting;
@@ -252,9 +252,11 @@ class WebServer::Loop {
     if (found == handshakes.end()) return;
     Handshakes& network = found->second;
     --network.underWay;
+    // The newest first: a flood's oldest are those that its sender is about to drop, and a handshake for each would
+    // cost the arithmetic and free the turn at once. A crowd's connections are each served within the head's deadline.
     while (!network.waiting.empty() && network.underWay < settings.handshakesPerAddress) {
-      const std::shared_ptr<Connection> next = std::move(network.waiting.front());
-      network.waiting.pop_front();
+      const std::shared_ptr<Connection> next = std::move(network.waiting.back());
+      network.waiting.pop_back();
       if (!next->isCut) StartHandshake(network, next);
     }
     if (network.underWay == 0 && network.waiting.empty()) handshakes.erase(found);

@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <poll.h>
 #include <sched.h>
@@ -522,6 +523,56 @@ TEST(WebServer, WithTlsCallsAreAnsweredAndATricklingHandshakeEndsByTheDeadline) 
   now = now.load() + std::chrono::seconds(server.settings.headSeconds);
   slow.Send(std::string_view("\x01", 1));
   EXPECT_TRUE(slow.IsEndedWithin(5s));
+}
+
+/// A TLS client's first flight, made once and sent as it is by connections that go no further.
+std::string ClientHello() {
+  const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+  const std::unique_ptr<SSL, void (*)(SSL*)> client(SSL_new(context.get()), SSL_free);
+  BIO* const written = BIO_new(BIO_s_mem());
+  SSL_set_bio(client.get(), BIO_new(BIO_s_mem()), written);
+  SSL_connect(client.get());
+  char* bytes = nullptr;
+  const long length = BIO_get_mem_data(written, &bytes);
+  return {bytes, static_cast<std::size_t>(length)};
+}
+
+/// Each address has its handshakes under way bounded, and its other connections wait for a turn; other addresses'
+/// go on meanwhile.
+TEST(WebServer, AnAddressHasItsOwnFewHandshakesUnderWay) {
+  test::TestServer server;
+  const test::TempFolder keys;
+  server.Stop();
+  server.settings.certificateFile = keys.Path() / "certificate.pem";
+  server.settings.keyFile = keys.Path() / "key.pem";
+  server.settings.handshakesPerAddress = 1;
+  WriteCertificate(server.settings.certificateFile, server.settings.keyFile);
+  server.Start();
+  const std::string hello = ClientHello();
+  const auto hasAnswered = [](const RawConnection& connection, std::chrono::milliseconds wait) {
+    pollfd watched{.fd = connection.fd, .events = POLLIN, .revents = 0};
+    char first = 0;
+    return ::poll(&watched, 1, static_cast<int>(wait.count())) > 0 && ::recv(connection.fd, &first, 1, 0) == 1 &&
+           first == '\x16';
+  };
+
+  auto underWay = std::make_optional<RawConnection>("127.0.0.20", server.settings.port);
+  underWay->Send(hello.substr(0, 5));
+  const RawConnection waiting("127.0.0.20", server.settings.port);
+  waiting.Send(hello);
+  const RawConnection elsewhere("127.0.0.21", server.settings.port);
+  elsewhere.Send(hello);
+  EXPECT_TRUE(hasAnswered(elsewhere, 10s));
+
+  httplib::SSLClient status("127.0.0.1", server.settings.port);
+  status.enable_server_certificate_verification(false);
+  const auto counts = status.Get("/status");
+  ASSERT_TRUE(counts);
+  EXPECT_THAT(counts->body, testing::HasSubstr(R"("handshakes":2)")) << "the first of .20 and the one of .21";
+  EXPECT_FALSE(hasAnswered(waiting, 0ms));
+
+  underWay.reset();
+  EXPECT_TRUE(hasAnswered(waiting, 10s)) << "its turn, once the first has gone";
 }
 
 }  // namespace
