@@ -39,6 +39,7 @@ constexpr std::size_t ParsedBytesPerValue = 256;
 struct Operation {
   std::string_view name;
   Access access;
+  Writes writes;
   Work (*prepare)(std::string_view body, const JsonLimits& limits);
   const Bounds& bounds;
 };
@@ -54,20 +55,20 @@ Work Prepare(std::string_view body, const JsonLimits& limits) {
 }
 
 template <class Request>
-constexpr Operation OperationOf(Access access, const Bounds& bounds = Ordinary) {
-  return {Request::Operation, access, Prepare<Request>, access == Access::Anyone ? Anonymous : bounds};
+constexpr Operation OperationOf(Access access, Writes writes = Writes::Few, const Bounds& bounds = Ordinary) {
+  return {Request::Operation, access, writes, Prepare<Request>, access == Access::Anyone ? Anonymous : bounds};
 }
 
 constexpr Operation Operations[] = {
     OperationOf<LoginWithAndroidDeviceIDRequest>(Access::Anyone),
     OperationOf<AddGenericIDRequest>(Access::Ticket),
-    OperationOf<GetTitleDataRequest>(Access::Ticket),
-    OperationOf<GetUserReadOnlyDataRequest>(Access::Ticket),
-    OperationOf<GetUserDataRequest>(Access::Ticket),
-    OperationOf<GetUserInventoryRequest>(Access::Ticket),
-    OperationOf<GetCatalogItemsRequest>(Access::Ticket),
-    OperationOf<GetContentDownloadUrlRequest>(Access::Ticket),
-    OperationOf<UpdateUserDataRequest>(Access::ActivePlayer, Saves),
+    OperationOf<GetTitleDataRequest>(Access::Ticket, Writes::None),
+    OperationOf<GetUserReadOnlyDataRequest>(Access::Ticket, Writes::None),
+    OperationOf<GetUserDataRequest>(Access::Ticket, Writes::None),
+    OperationOf<GetUserInventoryRequest>(Access::Ticket, Writes::None),
+    OperationOf<GetCatalogItemsRequest>(Access::Ticket, Writes::None),
+    OperationOf<GetContentDownloadUrlRequest>(Access::Ticket, Writes::None),
+    OperationOf<UpdateUserDataRequest>(Access::ActivePlayer, Writes::Bulk, Saves),
     OperationOf<ConsumeItemRequest>(Access::ActivePlayer),
     OperationOf<UnlockContainerInstanceRequest>(Access::ActivePlayer),
     OperationOf<PurchaseItemRequest>(Access::ActivePlayer),
@@ -121,18 +122,17 @@ fs::path DatabaseFile(const fs::path& folder) {
 Service::Service(Settings given)
     : settings(std::move(given)),
       content(settings.contentFolder),
-      database(DatabaseFile(settings.dataFolder), Schema),
+      connections(DatabaseFile(settings.dataFolder), Schema, Additions),
       titles(content.BuiltInTitleData(), settings.dataFolder),
-      newAccounts(settings.newAccountsPerHour) {
-  for (const Database::Sql table : Additions) database.Run(table);
-}
+      newAccounts(settings.newAccountsPerHour, settings.newAccountsAtOnce) {}
 
 std::size_t Service::AdmitHead(std::string_view name, const Caller& caller) {
   const Operation& operation = Find(name);
   if (operation.access != Access::Anyone) {
-    const std::scoped_lock lock(mutex);
-    if (!FindTicket(database, caller.ticket, settings.clock()))
-      throw Refusal(PlayFabErrorCode::NotAuthenticated, "the ticket is not valid");
+    const bool isKnown = connections.Transaction(Writes::None, [&](Database& database) {
+      return FindTicket(database, caller.ticket, settings.clock()).has_value();
+    });
+    if (!isKnown) throw Refusal(PlayFabErrorCode::NotAuthenticated, "the ticket is not valid");
   }
   return operation.bounds.maxBodyBytes;
 }
@@ -148,8 +148,7 @@ std::string Service::Handle(std::string_view name, std::string_view body, const 
   const Operation& operation = Find(name);
   const Work work = Read(operation, body);
 
-  const std::scoped_lock lock(mutex);
-  return database.Transaction([&] {
+  return connections.Transaction(operation.writes, [&](Database& database) {
     Call call{settings, content, database, titles, guesses, newAccounts, caller, settings.clock()};
     Admit(call, operation.access);
     return work(call);
@@ -161,8 +160,7 @@ ItemInstance Service::GiveGift(const std::string& playerId, std::string_view ite
   if (!gift || gift->itemClass != ContentsData::ITEM_CLASS_GIFT)
     throw Refusal(PlayFabErrorCode::ItemNotFound, "no such gift");
 
-  const std::scoped_lock lock(mutex);
-  return database.Transaction([&] {
+  return connections.Transaction(Writes::Few, [&](Database& database) {
     auto player = Account::Find(database, playerId);
     if (!player || player->IsMovedAway()) throw Refusal(PlayFabErrorCode::AccountNotFound, "no such player");
     return player->AddItem(gift->itemId, gift->itemClass, {}, settings.clock());

@@ -40,8 +40,10 @@ struct Settings {
   /// What bodies and the requests parsed from them may hold at once, across every caller; a request beyond it is
   /// answered 503 with Retry-After rather than read.
   std::size_t heldBytes = 96 << 20;
-  /// New anonymous accounts that one address may make in an hour; for IPv6, one /64 network, which is one household.
-  int newAccountsPerHour = 10;
+  /// New anonymous accounts that one address may make at once, and how many more it may make in each hour after; for
+  /// IPv6, one /64 network, which is one household. A class behind a school's address starts its games together.
+  int newAccountsAtOnce = 32;
+  int newAccountsPerHour = 12;
 
   /// The least level of the lines logged; counters count every event.
   ServerLog::Level logLevel = ServerLog::Level::Info;

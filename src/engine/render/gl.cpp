@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/render/program_store.h"
 
 namespace engine::gl {
@@ -47,6 +48,32 @@ bool IsLinked(GLuint program) {
   GLint linked = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   return linked != 0;
+}
+
+/// The attributes and uniforms of a linked program, as its driver reports them.
+ProgramInterface LinkedInterface(GLuint program) {
+  ProgramInterface linked;
+  for (const auto kind : {ProgramVariable::Kind::Attribute, ProgramVariable::Kind::Uniform}) {
+    const bool isAttribute = kind == ProgramVariable::Kind::Attribute;
+    GLint count = 0, longest = 0;
+    glGetProgramiv(program, isAttribute ? GL_ACTIVE_ATTRIBUTES : GL_ACTIVE_UNIFORMS, &count);
+    glGetProgramiv(program, isAttribute ? GL_ACTIVE_ATTRIBUTE_MAX_LENGTH : GL_ACTIVE_UNIFORM_MAX_LENGTH, &longest);
+    std::string name(static_cast<std::size_t>(std::max(longest, 1)), '\0');
+    for (GLint i = 0; i < count; ++i) {
+      GLsizei length = 0;
+      GLint size = 0;
+      GLenum type = 0;
+      (isAttribute ? glGetActiveAttrib : glGetActiveUniform)(
+          program, static_cast<GLuint>(i), static_cast<GLsizei>(name.size()), &length, &size, &type, name.data());
+      std::string_view variable(name.data(), static_cast<std::size_t>(std::max(length, 0)));
+      // Some drivers list the built-in inputs.
+      if (variable.starts_with("gl_")) continue;
+      if (variable.ends_with("[0]")) variable.remove_suffix(3);
+      linked.push_back({.kind = kind, .name = std::string(variable), .type = type, .size = size});
+    }
+  }
+  std::ranges::sort(linked);
+  return linked;
 }
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
@@ -134,8 +161,9 @@ void Program::Link() {
   const auto& store = current.programs;
   if (const auto kept = store ? store->Find(vertex, fragment) : std::nullopt) {
     glProgramBinary(program.Id(), kept->format, kept->bytes.data(), static_cast<GLsizei>(kept->bytes.size()));
-    if (IsLinked(program.Id())) return;
-    // Refused after all, as after an update of the driver that kept its name: built again below.
+    // Another program's binary, put under this one's name with its hashes made right, would draw something else.
+    if (IsLinked(program.Id()) && Fits(LinkedInterface(program.Id()), ReadInterface(vertex, fragment))) return;
+    // Refused after all, as after an update of the driver that kept its name, or not this program: built again below.
     store->Forget(vertex, fragment);
   }
   if (store) glProgramParameteri(program.Id(), GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
@@ -143,7 +171,13 @@ void Program::Link() {
   AttachShader(program.Id(), GL_FRAGMENT_SHADER, fragmentSource);
   glLinkProgram(program.Id());
   if (IsLinked(program.Id())) {
-    if (store) store->Keep(vertex, fragment, Binary());
+    if (!store) return;
+    // One that does not fit its own sources would be refused at every start.
+    if (Fits(LinkedInterface(program.Id()), ReadInterface(vertex, fragment))) {
+      store->Keep(vertex, fragment, Binary());
+    } else {
+      Log::Alert("A program's interface is not what its sources read, and it is not kept: it is built at every start");
+    }
     return;
   }
   std::array<char, 1024> message{};

@@ -243,15 +243,7 @@ TEST_P(RunEnd, CreditsPendingLootOnlyForAWonFloor) {
   if (isWon) WinBattle();
   const int pendingGold = Party().DropGold();
 
-  if (isSettled) {
-    run->SaveCurrentFieldData();
-    Kill();
-    FieldManager::ReflectFieldInfoForSaveData();
-  } else {
-    run->GoHome();
-    Play("until FieldResultPanel");
-    Kill();
-  }
+  EndRun(isSettled);
   EXPECT_EQ(Saves().Player()->Gold(), isWon ? 100 + pendingGold : 100);
   const auto ore = Saves().ItemBox()->Find(101);
   EXPECT_EQ(ore ? ore->Count() : 0, isWon ? 3 : 0);

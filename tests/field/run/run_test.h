@@ -80,6 +80,19 @@ class RunTest : public test::StageTest {
     AddStage();
   }
 
+  /// As a player ends it: going home, or killed and settled at the next start without being taken up.
+  void EndRun(bool isSettled) {
+    if (isSettled) {
+      run->SaveCurrentFieldData();
+      Kill();
+      FieldManager::ReflectFieldInfoForSaveData();
+    } else {
+      run->GoHome();
+      Play("until FieldResultPanel");
+      Kill();
+    }
+  }
+
   void TakePortal(std::string_view difficulty) {
     const auto json = fmt::format(
         R"({{"FieldNextFloorPoint": {{"nextFloorDifficulty": "{}", "skipFloorNumText": null}}}})", difficulty);
