@@ -22,14 +22,15 @@ struct Caller {
   std::string address;
 };
 
-/// What an operation works with. It lives for one transaction, and only one exists at a time.
+/// What an operation works with. It lives for one transaction; others may run at the same time, each with a
+/// connection of its own.
 struct Call {
   const Settings& settings;
   const ServerContent& content;
   Database& database;
   TitleDataSource& titles;
   GuessLimiter& guesses;
-  NewAccountLimiter& newAccounts;
+  const NewAccountLimiter& newAccounts;
   const Caller& caller;
   WallTime now;
   /// None only while logging in.

@@ -62,7 +62,13 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   options
-      .add_option("--new-accounts", settings.newAccountsPerHour, "New accounts that one address may make in an hour")
+      .add_option("--new-accounts", settings.newAccountsPerHour,
+                  "New accounts that one address may make in an hour, once it has made its --new-accounts-at-once")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
+  options
+      .add_option("--new-accounts-at-once", settings.newAccountsAtOnce,
+                  "New accounts that one address may make at once")
       ->check(CLI::NonNegativeNumber)
       ->capture_default_str();
   auto* const certificate = options.add_option("--cert", settings.certificateFile, "Speak TLS with this certificate");

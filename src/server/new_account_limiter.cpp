@@ -4,18 +4,11 @@
 
 namespace server {
 
-bool NewAccountLimiter::MayCreate(std::string_view address, WallTime now) {
-  for (auto entry = made.begin(); entry != made.end();) {
-    auto& times = entry->second;
-    while (!times.empty() && now >= times.front() + Window) times.pop_front();
-    entry = times.empty() ? made.erase(entry) : std::next(entry);
-  }
-  const auto found = made.find(NetworkOf(address));
-  return (found == made.end() ? 0 : std::ssize(found->second)) < perHour;
-}
-
-void NewAccountLimiter::CountCreated(std::string_view address, WallTime now) {
-  made[NetworkOf(address)].push_back(now);
+std::optional<std::chrono::seconds> NewAccountLimiter::Take(Database& database, std::string_view address,
+                                                            WallTime now) const {
+  const auto wait = bucket.Take(database, "new accounts " + NetworkOf(address), 1, now);
+  if (!wait) return std::nullopt;
+  return std::chrono::ceil<std::chrono::seconds>(*wait);
 }
 
 }  // namespace server

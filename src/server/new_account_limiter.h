@@ -1,30 +1,23 @@
 #pragma once
 
-#include <deque>
-#include <map>
-#include <string>
-
-#include "server/vocabulary.h"
+#include "server/storage/buckets.h"
 
 namespace server {
 
-/// Counts the anonymous accounts that each network has made in the last hour, so that one address cannot fill the
-/// database with accounts and their saves. A network is one IPv4 address, or one IPv6 /64 (`NetworkOf`). It is kept
-/// apart from the database, like the wrong transfer codes.
+/// Limits the anonymous accounts that each network makes, so that one address cannot fill the database with accounts
+/// and their saves, while a school or a launch day behind one shared address starts its games at once. Each network has
+/// a bucket that holds `atOnce` accounts and fills again by `perHour`. A network is one IPv4 address, or one IPv6 /64
+/// (`NetworkOf`).
 class NewAccountLimiter {
  public:
-  static constexpr std::chrono::hours Window{1};
+  NewAccountLimiter(int perHour, int atOnce) : bucket{atOnce, perHour} {}
 
-  explicit NewAccountLimiter(int perHour) : perHour(perHour) {}
-
-  /// Whether the address may make one more account now.
-  bool MayCreate(std::string_view address, WallTime now);
-  void CountCreated(std::string_view address, WallTime now);
+  /// Takes one account from the address's bucket, in the caller's transaction. When it is empty, answers how long
+  /// until it holds one again, and takes nothing.
+  std::optional<std::chrono::seconds> Take(Database& database, std::string_view address, WallTime now) const;
 
  private:
-  const int perHour;
-  /// When each network made its accounts of the last hour, oldest first.
-  std::map<std::string, std::deque<WallTime>, std::less<>> made;
+  const Bucket bucket;
 };
 
 }  // namespace server

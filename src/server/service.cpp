@@ -25,6 +25,7 @@ enum class Access {
 struct Operation {
   std::string_view name;
   Access access;
+  Writes writes;
   Work (*prepare)(std::string_view body);
 };
 
@@ -39,20 +40,20 @@ Work Prepare(std::string_view body) {
 }
 
 template <class Request>
-constexpr Operation OperationOf(Access access) {
-  return {Request::Operation, access, Prepare<Request>};
+constexpr Operation OperationOf(Access access, Writes writes = Writes::Few) {
+  return {Request::Operation, access, writes, Prepare<Request>};
 }
 
 constexpr Operation Operations[] = {
     OperationOf<LoginWithAndroidDeviceIDRequest>(Access::Anyone),
     OperationOf<AddGenericIDRequest>(Access::Ticket),
-    OperationOf<GetTitleDataRequest>(Access::Ticket),
-    OperationOf<GetUserReadOnlyDataRequest>(Access::Ticket),
-    OperationOf<GetUserDataRequest>(Access::Ticket),
-    OperationOf<GetUserInventoryRequest>(Access::Ticket),
-    OperationOf<GetCatalogItemsRequest>(Access::Ticket),
-    OperationOf<GetContentDownloadUrlRequest>(Access::Ticket),
-    OperationOf<UpdateUserDataRequest>(Access::ActivePlayer),
+    OperationOf<GetTitleDataRequest>(Access::Ticket, Writes::None),
+    OperationOf<GetUserReadOnlyDataRequest>(Access::Ticket, Writes::None),
+    OperationOf<GetUserDataRequest>(Access::Ticket, Writes::None),
+    OperationOf<GetUserInventoryRequest>(Access::Ticket, Writes::None),
+    OperationOf<GetCatalogItemsRequest>(Access::Ticket, Writes::None),
+    OperationOf<GetContentDownloadUrlRequest>(Access::Ticket, Writes::None),
+    OperationOf<UpdateUserDataRequest>(Access::ActivePlayer, Writes::Bulk),
     OperationOf<ConsumeItemRequest>(Access::ActivePlayer),
     OperationOf<UnlockContainerInstanceRequest>(Access::ActivePlayer),
     OperationOf<PurchaseItemRequest>(Access::ActivePlayer),
@@ -99,19 +100,16 @@ fs::path DatabaseFile(const fs::path& folder) {
 Service::Service(Settings given)
     : settings(std::move(given)),
       content(settings.contentFolder),
-      database(DatabaseFile(settings.dataFolder), Schema),
+      connections(DatabaseFile(settings.dataFolder), Schema, Additions),
       titles(content.BuiltInTitleData(), settings.dataFolder),
-      newAccounts(settings.newAccountsPerHour) {
-  for (const Database::Sql table : Additions) database.Run(table);
-}
+      newAccounts(settings.newAccountsPerHour, settings.newAccountsAtOnce) {}
 
 std::string Service::Handle(std::string_view name, std::string_view body, const Caller& caller) {
   const auto operation = std::ranges::find(Operations, name, &Operation::name);
   if (operation == std::end(Operations)) throw Refusal(PlayFabErrorCode::InvalidAPIEndpoint, "no such operation");
   const Work work = Read(*operation, body);
 
-  const std::scoped_lock lock(mutex);
-  return database.Transaction([&] {
+  return connections.Transaction(operation->writes, [&](Database& database) {
     Call call{settings, content, database, titles, guesses, newAccounts, caller, settings.clock()};
     Admit(call, operation->access);
     return work(call);
@@ -123,8 +121,7 @@ ItemInstance Service::GiveGift(const std::string& playerId, std::string_view ite
   if (!gift || gift->itemClass != ContentsData::ITEM_CLASS_GIFT)
     throw Refusal(PlayFabErrorCode::ItemNotFound, "no such gift");
 
-  const std::scoped_lock lock(mutex);
-  return database.Transaction([&] {
+  return connections.Transaction(Writes::Few, [&](Database& database) {
     auto player = Account::Find(database, playerId);
     if (!player || player->IsMovedAway()) throw Refusal(PlayFabErrorCode::AccountNotFound, "no such player");
     return player->AddItem(gift->itemId, gift->itemClass, {}, settings.clock());

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <mutex>
-
 #include "server/call.h"
+#include "server/storage/connections.h"
 
 namespace server {
 
-/// The back end without its HTTP. Any thread may call it; the operations run one at a time.
+/// The back end without its HTTP. Any thread may call it, and calls that only read run together; of those that write,
+/// one runs at a time, and a player's saves wait for every shorter write.
 class Service {
  public:
   /// In the data folder.
@@ -27,11 +27,10 @@ class Service {
   const Settings settings;
   const ServerContent content;
 
-  std::mutex mutex;
-  Database database;
+  Connections connections;
   TitleDataSource titles;
   GuessLimiter guesses;
-  NewAccountLimiter newAccounts;
+  const NewAccountLimiter newAccounts;
 };
 
 }  // namespace server

@@ -34,8 +34,10 @@ struct Settings {
   int headSeconds = 10;
   int bodySeconds = 30;
   int replySeconds = 10;
-  /// New anonymous accounts that one address may make in an hour; for IPv6, one /64 network, which is one household.
-  int newAccountsPerHour = 10;
+  /// New anonymous accounts that one address may make at once, and how many more it may make in each hour after; for
+  /// IPv6, one /64 network, which is one household. A class behind a school's address starts its games together.
+  int newAccountsAtOnce = 32;
+  int newAccountsPerHour = 12;
 
   /// Without one, every receipt is refused.
   std::string storeKey;

@@ -123,6 +123,27 @@ TEST_F(Operations, SavesAreCappedEachAndTogether) {
       << "the cap is each player's";
 }
 
+/// Two rewrites of all of a player's saves at once, and one a minute after; the saves of others are not held up.
+TEST_F(Operations, HowFastAPlayerRewritesSavesIsBounded) {
+  constexpr std::size_t MiB = 1 << 20;
+  const std::string key = EnumExtend::GetSaveKey(PlayerData::SaveBinaryKeyType::LocalHeroBox);
+  const auto save = [&key](Client& client, std::size_t bytes) {
+    return client.CodeOf(UpdateUserDataRequest{{{key, std::string(bytes, 'x')}}});
+  };
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(save(player, 2 * MiB), 200) << i;
+  EXPECT_EQ(save(player, 1), Code::DataUpdateRateExceeded);
+  Client other(server.Address());
+  EXPECT_EQ(save(other, 2 * MiB), 200);
+
+  server.Advance(30s - 1s);
+  EXPECT_EQ(save(player, 2 * MiB), Code::DataUpdateRateExceeded) << "a second short of half a minute";
+  server.Advance(1s);
+  EXPECT_EQ(save(player, 2 * MiB), 200);
+  EXPECT_EQ(save(player, 1), Code::DataUpdateRateExceeded);
+  Restart();
+  EXPECT_EQ(save(player, 1), Code::DataUpdateRateExceeded) << "kept across a restart";
+}
+
 TEST_F(Operations, ServesContentAndPagesAndNoOtherFile) {
   EXPECT_EQ(player.Call(GetContentDownloadUrlRequest{"remote/1-0-0/catalog.hash"}).URL,
             server.Address() + "/content/remote/1-0-0/catalog.hash");
@@ -194,13 +215,17 @@ TEST_F(Operations, ItemsAreBoughtAtTheirPriceAndOpenedOnceByTheirOwner) {
   EXPECT_EQ(player.CodeOf(testGift), 200);
 }
 
-/// A household never makes so many accounts in an hour. An address that has made its fill is refused more until the
-/// oldest is an hour old, while returning players log in as ever; IPv6 addresses count by their /64.
+/// Each address (for IPv6, each /64) has a bucket of new accounts, which a crowd behind it may empty at once and which
+/// then fills steadily; a refusal takes nothing from it, and returning players are never held.
 class NewAccounts : public testing::Test {
  protected:
   static constexpr int Refused = Code::APIClientRequestRateLimitExceeded;
 
-  explicit NewAccounts() { server.Stop(); }
+  explicit NewAccounts() {
+    server.Stop();
+    server.settings.newAccountsAtOnce = 3;
+    server.settings.newAccountsPerHour = 4;
+  }
 
   /// The code of a device's login, as the service answers it.
   int Login(server::Service& service, std::string_view device, const char* address, bool create = true) {
@@ -217,43 +242,69 @@ class NewAccounts : public testing::Test {
   test::TestServer server;
 };
 
-TEST_F(NewAccounts, AnAddressMakesNoMoreThanItsLimitInAnHour) {
-  server.settings.newAccountsPerHour = 3;
-  server::Service service(server.settings);
-  const auto login = [&](std::string_view device, const char* address, bool create = true) {
-    return Login(service, device, address, create);
+TEST_F(NewAccounts, AnAddressMakesItsBurstAtOnceAndThenOneForEachShareOfTheHour) {
+  auto service = std::make_unique<server::Service>(server.settings);
+  int made = 0;
+  const auto login = [&](const char* address, bool create = true) {
+    return Login(*service, fmt::format("device {}", made++), address, create);
   };
   const struct {
     const char* what;
-    const char* device;
     const char* address;
     int code;
-  } cases[] = {
-      {"two under the limit", "a1", "203.0.113.5", 200},
-      {"one under", "a2", "203.0.113.5", 200},
-      {"the limit", "a3", "203.0.113.5", 200},
-      {"one over", "a4", "203.0.113.5", Refused},
-      {"another address", "b1", "203.0.113.6", 200},
-      {"a /64", "c1", "2001:db8:1:2::1", 200},
-      {"the same /64", "c2", "2001:db8:1:2::2", 200},
-      {"the same /64 again", "c3", "2001:db8:1:2:ffff::3", 200},
-      {"over in the same /64", "c4", "2001:db8:1:2:ffff:ffff:ffff:ffff", Refused},
-      {"the next /64", "d1", "2001:db8:1:3::1", 200},
+  } atOnce[] = {
+      {"two under the burst", "203.0.113.5", 200},
+      {"one under", "203.0.113.5", 200},
+      {"the burst", "203.0.113.5", 200},
+      {"one over", "203.0.113.5", Refused},
+      {"refused again", "203.0.113.5", Refused},
+      {"another address", "203.0.113.6", 200},
+      {"a /64", "2001:db8:1:2::1", 200},
+      {"the same /64", "2001:db8:1:2::2", 200},
+      {"the same /64 again", "2001:db8:1:2:ffff::3", 200},
+      {"over in the same /64", "2001:db8:1:2:ffff:ffff:ffff:ffff", Refused},
+      {"the next /64", "2001:db8:1:3::1", 200},
   };
-  for (const auto& c : cases) EXPECT_EQ(login(c.device, c.address), c.code) << c.what;
-  EXPECT_EQ(login("a1", "203.0.113.5", /*create=*/false), 200) << "a returning player";
-  EXPECT_EQ(login("a4", "203.0.113.5", /*create=*/false), Code::AccountNotFound) << "the refused one was not made";
+  for (const auto& c : atOnce) EXPECT_EQ(login(c.address), c.code) << c.what;
+  EXPECT_EQ(Login(*service, "device 0", "203.0.113.5", /*create=*/false), 200) << "a returning player";
+  EXPECT_EQ(Login(*service, "device 3", "203.0.113.5", /*create=*/false), Code::AccountNotFound)
+      << "the refused one was not made";
 
-  server.Advance(1h - 1s);
-  EXPECT_EQ(login("a5", "203.0.113.5"), Refused) << "a second before the oldest is an hour old";
+  // Four an hour: one each quarter of an hour, and a refusal takes none of them.
+  server.Advance(15min - 1s);
+  EXPECT_EQ(login("203.0.113.5"), Refused) << "a second before a quarter of an hour";
+  service = std::make_unique<server::Service>(server.settings);
   server.Advance(1s);
-  EXPECT_EQ(login("a5", "203.0.113.5"), 200) << "an hour after the oldest";
+  EXPECT_EQ(login("203.0.113.5"), 200) << "a quarter of an hour, after a restart";
+  EXPECT_EQ(login("203.0.113.5"), Refused) << "and only one";
+
+  server.Advance(45min - 1s);
+  EXPECT_EQ(login("203.0.113.5"), 200);
+  EXPECT_EQ(login("203.0.113.5"), 200);
+  EXPECT_EQ(login("203.0.113.5"), Refused) << "a second short of the next";
+  server.Advance(1h);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(login("203.0.113.5"), 200) << "full again, but never fuller: " << i;
+  EXPECT_EQ(login("203.0.113.5"), Refused);
+}
+
+TEST_F(NewAccounts, TheRefusalSaysWhenTheNextOneComes) {
+  server.settings.newAccountsAtOnce = 1;
+  server::Service service(server.settings);
+  EXPECT_EQ(Login(service, "first", "203.0.113.7"), 200);
+  server.Advance(5min);
+  const LoginWithAndroidDeviceIDRequest second{
+      .TitleId = ProductionTitleId, .AndroidDeviceId = "second", .CreateAccount = true};
+  EXPECT_THAT([&] { service.Handle(second.Operation, ToWireText(second), {.address = "203.0.113.7"}); },
+              testing::ThrowsMessage<server::Refusal>(testing::HasSubstr("one more in 600 s")));
 }
 
 TEST_F(NewAccounts, NoneAreMadeUnderALimitOfNone) {
-  server.settings.newAccountsPerHour = 0;
-  server::Service service(server.settings);
-  EXPECT_EQ(Login(service, "first", "203.0.113.7"), Refused);
+  for (const auto& [atOnce, perHour] : {std::pair{0, 4}, {3, 0}}) {
+    server.settings.newAccountsAtOnce = atOnce;
+    server.settings.newAccountsPerHour = perHour;
+    server::Service service(server.settings);
+    EXPECT_EQ(Login(service, "first", "203.0.113.7"), Refused) << atOnce << " " << perHour;
+  }
 }
 
 }  // namespace

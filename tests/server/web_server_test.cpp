@@ -316,7 +316,7 @@ TEST(WebServer, WhatFollowsABodyThatIsTooLargeIsDroppedOnlyForAWhile) {
 TEST(WebServer, NewAccountsAreCountedByTheCallersAddress) {
   test::TestServer server;
   server.Stop();
-  server.settings.newAccountsPerHour = 1;
+  server.settings.newAccountsAtOnce = 1;
   server.Start();
   EXPECT_TRUE(LoginFrom("127.0.0.5", server.settings.port, "first").starts_with(Answered));
   EXPECT_THAT(

@@ -78,7 +78,7 @@ void WriteServerContent(const std::filesystem::path& folder) {
 TestServer::TestServer() : now(std::chrono::sys_days(std::chrono::year(2030) / 1 / 1) + std::chrono::hours(23)) {
   settings = {.dataFolder = folder.Path() / "data", .contentFolder = folder.Path(), .storeKey = StoreKey};
   // The tests make many players from one address.
-  settings.newAccountsPerHour = 1000;
+  settings.newAccountsAtOnce = 1000;
   settings.clock = [this] { return now.load(); };
   WriteServerContent(folder.Path());
   Start();

@@ -15,6 +15,14 @@ constexpr float SamePlace = 1e-3f;
 constexpr float PartingSpeed = 2;
 /// How much of its step an agent turns aside when another stands in its way.
 constexpr float SidestepShare = 0.8f;
+/// A move that keeps less than this share of its length counts as stopped.
+constexpr float StoppedShare = 0.3f;
+/// How finely the way along an obstacle is felt for its corner, and how far beyond it the way must be free.
+constexpr float CornerStep = 0.1f;
+constexpr float FreeAhead = 0.5f;
+constexpr float WholeShare = 0.9f;
+
+float Across(Vector3 from, Vector3 to) { return Distance(from.XZ(), to.XZ()); }
 
 }  // namespace
 
@@ -127,6 +135,42 @@ void NavMeshAgent::Move(Vector3 offset) {
   if (!IsOnNavMesh()) return;
   StandAt(surface->Slide(place, place.position + offset, areaMask));
   if (HasPath()) Plan();
+}
+
+void NavMeshAgent::Steer(Vector3 offset) {
+  if (!IsOnNavMesh()) return;
+  const Vector3 start = place.position;
+  const Vector3 flat = offset.WithY(0);
+  const float length = flat.Length();
+  NavPoint reached = surface->Slide(place, start + offset, areaMask);
+  if (length > 0 && Across(start, reached.position) < StoppedShare * length) {
+    if (const auto side = FreeSide(flat / length)) {
+      const Vector3 ahead = flat / length;
+      reached = surface->Slide(place, start + Vector3{ahead.z, 0, -ahead.x} * (*side * length), areaMask);
+    }
+  }
+  StandAt(reached);
+  if (HasPath()) Plan();
+}
+
+std::optional<float> NavMeshAgent::FreeSide(Vector3 ahead) const {
+  const Vector3 right{ahead.z, 0, -ahead.x};
+  std::optional<float> side;
+  float nearest = CornerReach + CornerStep;
+  for (const float sign : {1.0f, -1.0f}) {
+    for (float aside = CornerStep; aside < nearest - CornerStep / 2; aside += CornerStep) {
+      const NavPoint beside = surface->Slide(place, place.position + right * (sign * aside), areaMask);
+      // Another wall that way.
+      if (Across(place.position, beside.position) < WholeShare * aside) break;
+      const NavPoint past = surface->Slide(beside, beside.position + ahead * FreeAhead, areaMask);
+      if (Across(beside.position, past.position) >= WholeShare * FreeAhead) {
+        nearest = aside;
+        side = sign;
+        break;
+      }
+    }
+  }
+  return side;
 }
 
 void NavMeshAgent::Warp(Vector3 position) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/navigation/nav_mesh.h"
@@ -42,6 +43,10 @@ class NavMeshAgent final : public Component {
 
   /// Slides along walls, obstacles, water and closed doors. Ignored off the mesh.
   void Move(Vector3 offset);
+  /// As a player steers: a move that an obstacle stops almost dead turns aside toward the nearer corner within
+  /// `CornerReach` round which the way ahead is free, and slides that way; against the middle of a wall it stops.
+  void Steer(Vector3 offset);
+  static constexpr float CornerReach = 0.6f;
   /// Teleports, also while disabled, and drops the path.
   void Warp(Vector3 position);
 
@@ -52,6 +57,8 @@ class NavMeshAgent final : public Component {
   void WhenDisabled() override;
 
   void Snap();
+  /// The side, 1 for the right of `ahead` and -1 for the left, of the nearest corner round which the way is free.
+  std::optional<float> FreeSide(Vector3 ahead) const;
   void StandAt(const NavPoint& point);
   void Plan();
   void Walk(float seconds);

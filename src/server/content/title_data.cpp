@@ -15,6 +15,7 @@ void Overlay(TextMap& data, const TextMap& changes) {
 }  // namespace
 
 TextMap TitleDataSource::For(std::string_view titleId) {
+  const std::scoped_lock lock(mutex);
   Refresh();
   TextMap data = builtIn.production;
   Overlay(data, overrides.production);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 
 #include "server/vocabulary.h"
 
@@ -15,7 +16,7 @@ struct TitleDataFile {
 };
 
 /// The title data in force: the content's, overridden key by key by an operator's file, which is followed as it
-/// changes. For one thread at a time.
+/// changes.
 class TitleDataSource {
  public:
   static constexpr const char* FileName = "title-data.json";
@@ -23,12 +24,14 @@ class TitleDataSource {
   TitleDataSource(TitleDataFile builtIn, const std::filesystem::path& dataFolder)
       : builtIn(std::move(builtIn)), overrideFile(dataFolder / FileName) {}
 
-  /// Any title but the production one is taken for the QA title.
+  /// Any title but the production one is taken for the QA title. Any thread may call these.
   TextMap For(std::string_view titleId);
   bool IsKnownTitle(std::string_view titleId);
 
  private:
   void Refresh();
+
+  std::mutex mutex;
 
   TitleDataFile builtIn;
   std::filesystem::path overrideFile;

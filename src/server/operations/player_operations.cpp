@@ -3,6 +3,7 @@
 #include "engine/core/enum_names.h"
 #include "server/functions/grants.h"
 #include "server/operations/operations.h"
+#include "server/storage/buckets.h"
 #include "server/storage/transfers.h"
 
 namespace server {
@@ -13,6 +14,10 @@ constexpr std::size_t MaxIdLength = 128;
 /// An earlier version's unpacked box took 307 bytes a piece.
 constexpr std::int64_t MaxSaveBytes = 2 << 20;
 constexpr std::int64_t MaxSaveBytesPerPlayer = 4 << 20;
+/// How fast one player may rewrite saves, in KiB: all ten at their largest twice at once, and once a minute after.
+/// A device writes a few hundred kilobytes now and then; a script that writes more only slows itself.
+constexpr Bucket SaveBudget{.capacity = 2 * (MaxSaveBytesPerPlayer >> 10),
+                            .perHour = 60 * (MaxSaveBytesPerPlayer >> 10)};
 constexpr const char* PlayerEntityType = "player";
 
 void RequireId(const std::string& id, std::string_view name) {
@@ -21,10 +26,10 @@ void RequireId(const std::string& id, std::string_view name) {
 }
 
 Account CreatePlayer(const Call& call, std::string_view deviceId) {
-  if (!call.newAccounts.MayCreate(call.caller.address, call.now)) {
-    throw Refusal(PlayFabErrorCode::APIClientRequestRateLimitExceeded, "too many new accounts from this address");
+  if (const auto wait = call.newAccounts.Take(call.database, call.caller.address, call.now)) {
+    throw Refusal(PlayFabErrorCode::APIClientRequestRateLimitExceeded,
+                  fmt::format("too many new accounts from this address; one more in {} s", wait->count()));
   }
-  call.newAccounts.CountCreated(call.caller.address, call.now);
   Account player = Account::Create(call.database, deviceId);
   for (const auto& hero : call.content.Tables().Rows<data::MasterHero>()) {
     if (hero->isInitialUnlock) GrantHero(call.content, player, hero->GetMasterId());
@@ -106,6 +111,13 @@ UpdateUserDataResult Answer(const Call& call, const UpdateUserDataRequest& reque
   std::int64_t total = 0;
   for (const auto& entry : sizes) total += entry.second;
   if (total > MaxSaveBytesPerPlayer) throw Refusal(PlayFabErrorCode::BodyTooLarge, "the saves are too large");
+  std::int64_t written = 0;
+  for (const auto& entry : request.Data) written += std::ssize(entry.second);
+  if (const auto wait = SaveBudget.Take(call.database, "saves " + player.Id(), (written + 1023) >> 10, call.now)) {
+    throw Refusal(
+        PlayFabErrorCode::DataUpdateRateExceeded,
+        fmt::format("saves come too fast; these fit in {} s", std::chrono::ceil<std::chrono::seconds>(*wait).count()));
+  }
   return {player.SetSaves(request.Data)};
 }
 

@@ -11,6 +11,8 @@ namespace {
 
 /// How long to wait for another process, such as the gift command, to finish its write.
 constexpr int BusyMilliseconds = 5000;
+/// SQLite's own point for copying the log into the database, some 4 MB.
+constexpr int LongLogPages = 1000;
 
 }  // namespace
 
@@ -29,14 +31,30 @@ Database::Database(const std::filesystem::path& file, Sql schema) : connection(n
   // An empty database has nothing to lose, so setting it up need not wait for the disk.
   const auto isNew = [this] { return Find<int>("SELECT count(*) FROM sqlite_schema") == 0; };
   Run("PRAGMA synchronous = OFF");
+  // Readers go on while one writes.
+  Run("PRAGMA journal_mode = WAL");
   if (isNew()) {
-    Run("PRAGMA journal_mode = WAL");
     Transaction([&] {
       if (isNew()) Check(RunScript(schema));
       return true;
     });
   }
   Check(RunScript("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON"));
+  // The copy would otherwise be made by the commit that makes the log long, while the writer still holds its turn.
+  sqlite3_wal_hook(
+      opened,
+      [](void* self, sqlite3*, const char*, int pages) {
+        static_cast<Database*>(self)->logPages = pages;
+        return SQLITE_OK;
+      },
+      this);
+}
+
+void Database::CopyLongLog() {
+  if (logPages < LongLogPages) return;
+  logPages = 0;
+  // Another connection's copy under way makes this one busy, which leaves the log to that one.
+  sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 Database::Cursor Database::Prepare(Sql sql) {

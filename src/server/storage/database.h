@@ -58,6 +58,16 @@ class Database {
     return Bracket(work, "BEGIN IMMEDIATE", "COMMIT", "ROLLBACK");
   }
 
+  /// Runs work that only reads as one transaction, which sees the database as it was at its start.
+  template <class Work>
+  auto ReadTransaction(Work work) {
+    return Bracket(work, "BEGIN", "COMMIT", "ROLLBACK");
+  }
+
+  /// Copies what the write-ahead log holds into the database once it has grown long, without waiting for readers or
+  /// keeping the next writer waiting. Outside a transaction.
+  void CopyLongLog();
+
   /// Inside a transaction: an exception undoes this work alone.
   template <class Work>
   auto Savepoint(Work work) {
@@ -105,6 +115,8 @@ class Database {
 
   Connection connection;
   std::map<const char*, Statement> statements;
+  /// Pages in the write-ahead log after this connection's latest commit.
+  int logPages = 0;
 };
 
 }  // namespace server

@@ -99,6 +99,12 @@ inline constexpr Database::Sql Additions[] = {
   answer TEXT NOT NULL,
   PRIMARY KEY (player, hash)
 ) WITHOUT ROWID)",
+    // When each bucket of a limit is full again, in Unix milliseconds; a full one has no row.
+    R"(CREATE TABLE IF NOT EXISTS buckets (
+  name TEXT PRIMARY KEY,
+  full_at INTEGER NOT NULL
+) WITHOUT ROWID)",
+    "CREATE INDEX IF NOT EXISTS buckets_by_time ON buckets (full_at)",
 };
 
 }  // namespace server

@@ -114,6 +114,8 @@ TEST(ConnectErrorNotice, FollowsTheCode) {
       {1470, true, RetryEnable, 1800474, 1800440, 1800460, 0, true},
       {1191, false, ForceExit, 1800470, 1800031, 1800501, 1800521, false},
       {1074, false, ForceExit, 1800430, 1800440, 1800460, 0, true},
+      {1001, false, ForceExit, 1800538, 1800539, 1800460, 0, true},
+      {1199, false, RetryEnable, 1800536, 1800537, 1800460, 0, false},
       {1999999, false, RetryEnable, 1800430, 1800440, 1800460, 0, true},
       {2017000, true, NoneRetry, 1800473, 1800031, 1800460, 0, false},
       {3020003, false, ForceExit, 1800480, 1800031, 1800500, 1800510, false},

@@ -82,6 +82,31 @@ TEST_F(Navigation, AMoveSlidesAlongAWallWithoutTurning) {
   EXPECT_LT(At(agent).z, -0.5f) << "a long move must not jump the block";
 }
 
+// Steered straight at the block: near its left corner the agent slips round it and goes on; at its middle, and at its
+// right corner, where the pond leaves no way past, it stops; and steered aslant it slides as a move does.
+TEST_F(Navigation, ASteeredMoveSlipsRoundANearCornerButStopsAtAWall) {
+  const float corner = -2 - NavMesh::Clearance;
+  const struct {
+    const char* where;
+    float x;
+    Vector3 step;
+    bool goesPast;
+  } cases[] = {
+      {"just inside the corner", corner + 0.2f, {0, 0, 0.1f}, true},
+      {"as far in as a corner is sought", corner + NavMeshAgent::CornerReach - 0.05f, {0, 0, 0.1f}, true},
+      {"beyond that", corner + NavMeshAgent::CornerReach + 0.15f, {0, 0, 0.1f}, false},
+      {"the middle", 0, {0, 0, 0.1f}, false},
+      {"by the pond", -corner - 0.2f, {0, 0, 0.1f}, false},
+      {"aslant", corner + 1.5f, {-0.05f, 0, 0.1f}, true},
+  };
+  for (const auto& c : cases) {
+    const auto agent = AgentAt({c.x, 0, -3});
+    for (int i = 0; i < 80; ++i) agent->Steer(c.step);
+    EXPECT_EQ(At(agent).z > 1, c.goesPast) << c.where << ": at " << At(agent).x << ", " << At(agent).z;
+    agent->GetNode().DestroyImmediate();
+  }
+}
+
 TEST_F(Navigation, TheDoorBlocksUntilItOpensAndAgainOnceShut) {
   const auto agent = AgentAt({0, 0, 4});
   Walk(agent, {0, 0, 9});

@@ -15,7 +15,7 @@ using testing::Contains;
 using testing::EndsWith;
 using testing::Not;
 
-constexpr int UnknownError = 1001;
+constexpr int UnknownError = PlayFabErrorCode::NotAuthorized;
 constexpr const char* ConfirmBackup = "tap Backup\ntap Ok\ntap Yes";
 
 struct ErrorDialog : test::StageTest {
@@ -77,6 +77,20 @@ TEST_F(ErrorDialog, MaintenanceLeadsToItsPageAndRestartsTheGame) {
   EXPECT_THAT(opened.Value(), EndsWith("/pages/maintenance.html"));
 }
 
+/// As when a data folder began on another back end: the saves are the account, and Support can find it by their id.
+TEST_F(ErrorDialog, AnAccountUnknownToTheBackEndIsToldSoWithTheWayToSupportAndLogged) {
+  std::string log;
+  const auto listener = Log::OnMessage().Add([&](LogLevel, std::string_view line) { log += line; });
+  FailWith(PlayFabErrorCode::AccountNotFound);
+  Log::OnMessage().Remove(listener);
+  Play("expect Description This server does not know this device*\nexpect Center To Title");
+  EXPECT_TRUE(Shows("Help/Support"));
+  EXPECT_FALSE(Shows("Backup") || Shows("Close"));
+  EXPECT_THAT(log, testing::HasSubstr("code 1001"));
+  Play("tap Center");
+  AwaitRestart();
+}
+
 TEST_F(ErrorDialog, OffersTheBackupOnlyWhenThereIsSomethingToSaveAndAWayToSendIt) {
   const auto isOffered = [this] {
     dialog->StartOneButtonWindow(1800050);
@@ -98,7 +112,7 @@ TEST_F(ErrorDialog, OffersTheBackupOnlyWhenThereIsSomethingToSaveAndAWayToSendIt
 
 TEST_F(ErrorDialog, AFailedUploadIssuesNoCodeAndAWholeBackupEndsInARestart) {
   FailWith(UnknownError);
-  Play("expect Description *1001\ntap Backup\ntap Close\nwait 1.2");
+  Play("expect Description *" + std::to_string(UnknownError) + "\ntap Backup\ntap Close\nwait 1.2");
   EXPECT_FALSE(Shows("PopCommonWindow")) << "the question follows only a confirmed warning";
 
   relay.Fail("UpdateUserData", PlayFabErrorCode::OverLimit);

@@ -1,5 +1,7 @@
 #include "backend/commands/queue/communication_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "backend/bridges/analytics_sender.h"
@@ -7,6 +9,7 @@
 #include "backend/contract/server_error.h"
 #include "data/master/ids/text_ids.h"
 #include "data/master/master_loader.h"
+#include "engine/core/log.h"
 #include "engine/core/per_boot.h"
 #include "engine/device/device.h"
 #include "engine/scene/component_type.h"
@@ -34,6 +37,7 @@ constexpr int PassingErrors[] = {
 };
 
 PerBoot<int> uniqueId;
+PerBoot<std::string> lastErrorMessage;
 
 void EndLoading() {
   if (const auto loading = LoadingAnimationManager::Instance()) loading->EndLoading(LoadingType::ServerConnect);
@@ -42,6 +46,10 @@ void EndLoading() {
 }  // namespace
 
 REGISTER_COMPONENT(CommunicationManager)
+
+void CommunicationManager::OnError(const std::string& errorMessage, int /*errorCode*/) {
+  *lastErrorMessage = errorMessage;
+}
 
 int CommunicationManager::IssueUniqueId() { return (*uniqueId)++; }
 
@@ -152,6 +160,8 @@ void CommunicationManager::CancelExecuting() {
 
 void CommunicationManager::ShowConnectErrorWindow(int errCode) {
   const auto notice = ConnectErrorNotice::For(errCode, executingCommand && executingCommand->IsPayment());
+  Log::Alert(
+      fmt::format("A call to the back end failed with code {}: {}", errCode, std::exchange(*lastErrorMessage, {})));
   OpenErrorDialog(notice);
   if (notice.isReported) AnalyticsSender::SendServer(AnalyticsSender::InputServerErrorCode{errCode});
 }

@@ -39,7 +39,8 @@ class CommunicationManager : public SingletonBehaviour<CommunicationManager> {
   void CancelCommand();
 
   /// What every command reports with its code. The queue goes by the code alone, so the message is dropped.
-  static void OnError(const std::string& /*errorMessage*/, int /*errorCode*/) {}
+  /// Keeps the message for the log, which hears of every failure that the player is told of.
+  static void OnError(const std::string& errorMessage, int errorCode);
 
   // The developer menu's switches, which change nothing.
   void SetDebugServerErrorForce(int) {}

@@ -19,14 +19,19 @@ struct Wording {
   int title = WindowTitleInformation;
   int exit = ConnetingErrorExitButton;
   int page = 0;
+  bool isReported = false;
 };
 
-constexpr Wording Unknown = {0, ConnetingErrorText, ConnetingErrorTitle};
-constexpr Wording UnansweredPayment = {TimedOut, PaymentOutcomeOpenText, ConnetingErrorTitle};
+constexpr Wording Unknown = {0, ConnetingErrorText, ConnetingErrorTitle, ConnetingErrorExitButton, 0, true};
+constexpr Wording UnansweredPayment = {
+    TimedOut, PaymentOutcomeOpenText, ConnetingErrorTitle, ConnetingErrorExitButton, 0, true};
 constexpr Wording Known[] = {
     {PlayFabErrorCode::ServiceUnavailable, ServiceUnavailableText, ConnetingErrorTitle},
     {PlayFabErrorCode::NotAuthorizedByTitle, MaintenanceText, WindowTitleInformation, MaintenanceButton, OfficialHpUrl},
-    {TimedOut, ServerTimeOutText, ConnetingErrorTitle},
+    {TimedOut, ServerTimeOutText, ConnetingErrorTitle, ConnetingErrorExitButton, 0, true},
+    {PlayFabErrorCode::APIClientRequestRateLimitExceeded, RateLimitedText, RateLimitedTitle},
+    // A data folder that began on another back end: the saves are the account, and Support can find it by their id.
+    {PlayFabErrorCode::AccountNotFound, AccountUnknownText, AccountUnknownTitle, ConnetingErrorExitButton, 0, true},
     {static_cast<int>(IsMaintenance), MaintenanceText},
     {static_cast<int>(ExecuteGachaNotEnoughMoney), NotEnoughMoneyText},
     {static_cast<int>(ExecuteConsumeCurrencyEnough), NotEnoughMoneyText},
@@ -50,7 +55,7 @@ ConnectErrorNotice ConnectErrorNotice::For(int errorCode, bool isPayment) {
       .exitTextId = wording.exit,
       .pageTextId = wording.page,
       .isKnown = isKnown,
-      .isReported = !isKnown || errorCode == TimedOut,
+      .isReported = wording.isReported,
   };
 }
 

@@ -138,6 +138,10 @@ inline constexpr int IosStoreUrl = 1800520;
 inline constexpr int OfficialHpUrl = 1800521;
 inline constexpr int ServiceUnavailableText = 1800530;
 inline constexpr int AddressableCatalogFailedText = 1800535;
+inline constexpr int RateLimitedText = 1800536;
+inline constexpr int RateLimitedTitle = 1800537;
+inline constexpr int AccountUnknownText = 1800538;
+inline constexpr int AccountUnknownTitle = 1800539;
 
 // Terms and policy
 inline constexpr int TermsTitle = 1800560;

@@ -274,7 +274,7 @@ void FieldCharacter::MoveOffset(Vector3 offset) { agent->Move(offset); }
 
 void FieldCharacter::MoveInput(Vector3 direction, float power) {
   Run();
-  MoveOffset(direction * agent->Speed() * power * GetDeltaTime());
+  agent->Steer(direction * agent->Speed() * power * GetDeltaTime());
   LookAt(Quaternion::LookRotation(direction), StickTurnSeconds);
 }
 

@@ -29,16 +29,18 @@ void FieldGateSign::AfterFrame() {
   const auto bar = hud ? hud->TopBarBottom() : std::nullopt;
   const auto top = Top();
   if (!camera || !bar || !top) return;
-  // How many pixels the sign sinks for each unit that it moves toward the camera's side of the field.
+  // The sign sinks along the camera's own down, so that it only moves down the screen and keeps its place across it:
+  // toward the camera it would also spread outward, past the screen's side in a corner.
+  const Vector3 down = -camera->GetNode().Up();
   const Vector3 at = GetNode().Position();
-  const float pixelsPerUnit = camera->WorldToScreenPoint(at).y - camera->WorldToScreenPoint(at - Vector3::Forward).y;
+  const float pixelsPerUnit = camera->WorldToScreenPoint(at).y - camera->WorldToScreenPoint(at + down).y;
   if (!(pixelsPerUnit > 0)) return;
   const float wanted = std::clamp(drop + (*top - (*bar - Gap)) / pixelsPerUnit, 0.0f, MaxDrop);
   if (std::abs(wanted - drop) < 0.001f) return;
   drop = wanted;
   const auto parent = GetNode().Parent();
   const Vector3 home = parent ? parent->TransformPoint(place) : place;
-  GetNode().SetPosition(home - Vector3::Forward * drop);
+  GetNode().SetPosition(home + down * drop);
 }
 
 }  // namespace field

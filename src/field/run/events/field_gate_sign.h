@@ -9,7 +9,7 @@ class FieldInteractionPanel;
 namespace field {
 
 /// A gate's sign, which stays below the run's top bar. The camera may bring the gates up under the bar, and then the
-/// sign steps down toward its gate, by no more than its own height, and back up once there is room.
+/// sign steps down the screen toward its gate, by no more than its own height, and back up once there is room.
 class FieldGateSign final : public Component {
  public:
   /// How far below its place it stands now, in world units.

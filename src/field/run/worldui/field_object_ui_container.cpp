@@ -88,10 +88,9 @@ void FieldObjectUIContainer::KeepLabelsApart() {
     }
   }
   // Each label in the order the items fell: an earlier one keeps its place over its item, and a later one steps
-  // the least way clear of it and of the hero. Each frame starts again from over the items, so a label comes back to
-  // its item once the other has gone.
-  std::vector<Rect> taken;
-  if (hero) taken.push_back(*hero);
+  // the least way clear of it, of the hero, and of the gauges and numbers on show. Each frame starts again from over
+  // the items, so a label comes back to its item once the other has gone.
+  std::vector<Rect> taken = Taken(hero);
   for (const auto& label : showingFollowingTexts) {
     if (!label) continue;
     if (hero) label->KeepClearOf(*hero);

@@ -192,6 +192,43 @@ TEST_F(WorldUI, ItemsThatFallTogetherEachShowALabelThatCanBeRead) {
   }
 }
 
+// Where enemies fall in a crowd, the labels of what they drop, their gauges and the numbers of the last hits all show
+// at once: none lies on another.
+TEST_F(WorldUI, InACrowdLabelsGaugesAndNumbersEachStandClear) {
+  const Vector3 spot = Camera::Main()->ViewportToWorldPoint({0.5f, 0.5f, 20});
+  std::vector<Ref<FieldEnemyUIController>> enemies;
+  for (const float x : {-0.6f, 0.0f, 0.6f}) {
+    enemies.push_back(AddCharacter<FieldEnemyUIController>(100));
+    enemies.back()->GetNode().SetPosition(spot + Vector3{x, 0, 0});
+  }
+  container->OnUpdate(0);
+  for (const auto& enemy : enemies) container->ShowText({true, -250}, enemy->GetNode().Position(), 0, 0.5f);
+  std::vector<Ref<FieldObjectUIFollowingText>> labels;
+  for (const float x : {-0.3f, 0.3f}) {
+    const auto item = Node::Create("Item");
+    item->SetPosition(spot + Vector3{x, 0, 0.6f});
+    labels.push_back(container->ReleaseFollowingText());
+    labels.back()->Init(item, "Thunder Feather x4");
+  }
+  container->OnUpdate(1.0f / 60);
+
+  std::vector<std::pair<std::string, Rect>> shown;
+  for (const auto& gauge : Shown<Gauge>()) shown.emplace_back("a gauge", AreaOf(*gauge));
+  for (const auto& number : Shown<Floating>()) shown.emplace_back("number " + TextOf(*number), AreaOf(*number));
+  for (const auto& label : labels) shown.emplace_back("a label", AreaOf(*label));
+  ASSERT_EQ(shown.size(), 8u);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      // Gauges stand where their enemies do.
+      if (shown[i].first == "a gauge" && shown[j].first == "a gauge") continue;
+      EXPECT_FALSE(shown[i].second.Overlaps(shown[j].second)) << shown[i].first << " on " << shown[j].first;
+    }
+  }
+  for (const auto& label : labels) container->RetainFollowingText(label);
+  container->OnUpdate(Floating::ShowDuration);
+  for (const auto& enemy : enemies) enemy->GetNode().DestroyImmediate();
+}
+
 TEST_F(WorldUI, ALabelMovedAsideGoesBackOverItsItemOnceTheOtherIsPickedUp) {
   const auto item = Node::Create("Item");
   const auto first = container->ReleaseFollowingText();
