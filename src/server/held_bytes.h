@@ -8,8 +8,9 @@
 namespace server {
 
 /// One budget for the bytes that requests make the server hold at once, across every caller: bodies from the moment
-/// their reading begins, and requests while they are parsed and run. A request that does not fit is refused before it
-/// is read, so that no number of strangers can make the server hold more. Any thread may use it.
+/// their reading begins, requests while they are parsed and run, and replies until they are written. A request that
+/// does not fit is refused before it is read, so that no number of strangers can make the server hold more. Any thread
+/// may use it.
 class HeldBytes {
  public:
   /// Bytes taken from the budget, given back when it ends.
@@ -49,7 +50,15 @@ class HeldBytes {
   /// None when the bytes would take the budget past its capacity.
   std::optional<Hold> TryTake(std::size_t bytes) {
     const std::scoped_lock lock(mutex);
-    if (bytes > capacity - held) return std::nullopt;
+    if (held > capacity || bytes > capacity - held) return std::nullopt;
+    held += bytes;
+    return Hold(*this, bytes);
+  }
+
+  /// For bytes that are held already and must not be dropped: past the capacity if need be, which then refuses the
+  /// requests that follow until they are given back.
+  Hold Take(std::size_t bytes) {
+    const std::scoped_lock lock(mutex);
     held += bytes;
     return Hold(*this, bytes);
   }

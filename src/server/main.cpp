@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
   options.add_option("--log", logLevel, "The least level logged: info, warning or error")
       ->check(CLI::IsMember({"info", "warning", "error"}))
       ->capture_default_str();
-  options.add_option("--held-bytes", settings.heldBytes, "Bytes that bodies and parsed requests may hold at once")
+  options
+      .add_option("--held-bytes", settings.heldBytes, "Bytes that bodies, parsed requests and replies may hold at once")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   auto* const certificate = options.add_option("--cert", settings.certificateFile, "Speak TLS with this certificate");

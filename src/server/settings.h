@@ -37,8 +37,8 @@ struct Settings {
   int replySeconds = 10;
   /// TLS handshakes that one address may have under way at once; the rest of its connections wait their turn.
   int handshakesPerAddress = 2;
-  /// What bodies and the requests parsed from them may hold at once, across every caller; a request beyond it is
-  /// answered 503 with Retry-After rather than read.
+  /// What bodies, the requests parsed from them and replies may hold at once, across every caller; a request beyond it
+  /// is answered 503 with Retry-After rather than read.
   std::size_t heldBytes = 96 << 20;
   /// New anonymous accounts that one address may make at once, and how many more it may make in each hour after; for
   /// IPv6, one /64 network, which is one household. A class behind a school's address starts its games together.

@@ -431,15 +431,17 @@ class WebServer::Loop::Session final : public Connection, public std::enable_sha
     request.path = PercentDecoded(std::string_view(target).substr(0, target.find('?')));
     for (const auto& field : head) request.headers.try_emplace(Lowered(Text(field.name_string())), Text(field.value()));
     request.peer = peer;
-    Handle([](Session& self) { return self.loop.handlers.route(self.request); });
+    Handle([](Session& self) { return self.loop.handlers.route(self.request); }, /*isReplyDone=*/false);
   }
 
-  /// Runs a handler on a worker, and goes on on the loop's thread: with its reply, or to read the body.
+  /// Runs a handler on a worker, and goes on on the loop's thread: with its reply, or to read the body. A reply holds
+  /// its bytes on the budget until it has been written; one that does not fit is refused in its place, unless the
+  /// handler has done its work, as an operation has committed its transaction, whose reply must not be lost.
   template <class Handler>
-  void Handle(Handler handler) {
+  void Handle(Handler handler, bool isReplyDone) {
     deadline.reset();
     isWaitingOnPeer = false;
-    asio::post(loop.workers, [self = this->shared_from_this(), handler] {
+    asio::post(loop.workers, [self = this->shared_from_this(), handler, isReplyDone] {
       Routing routing;
       try {
         routing = handler(*self);
@@ -447,6 +449,18 @@ class WebServer::Loop::Session final : public Connection, public std::enable_sha
         self->loop.log.Note(Counter::HandlerFailed, Level::Error, self->peer, self->request.method, self->request.path,
                             fmt::format("failed: {}", error.what()));
         routing.reply = self->loop.handlers.busy;
+      }
+      if (routing.reply) {
+        const std::size_t bytes = routing.reply->body.size();
+        auto hold = self->loop.budget.TryTake(bytes);
+        if (!hold && isReplyDone) hold = self->loop.budget.Take(bytes);
+        if (hold) {
+          self->heldReply = std::move(*hold);
+        } else {
+          self->loop.log.Note(Counter::OverBudget, Level::Warning, self->peer, self->request.method, self->request.path,
+                              "refused its reply: the budget of held bytes is spent");
+          routing.reply = self->loop.handlers.busy;
+        }
       }
       asio::post(self->loop.io, [self, routing = std::move(routing)]() mutable {
         if (routing.reply) {
@@ -484,7 +498,8 @@ class WebServer::Loop::Session final : public Connection, public std::enable_sha
     request.isBodyTooLarge = isTooLarge;
     if (!isTooLarge) request.body = std::move(parser.get().body());
     request.heldBytes = heldBody.Bytes();
-    Handle([](Session& self) { return Routing{.reply = self.loop.handlers.answer(self.request)}; });
+    Handle([](Session& self) { return Routing{.reply = self.loop.handlers.answer(self.request)}; },
+           /*isReplyDone=*/true);
   }
 
   void Write(WebReply given) {
@@ -509,6 +524,7 @@ class WebServer::Loop::Session final : public Connection, public std::enable_sha
   /// dropped until the peer closes, or for as long as the body could have taken: closing with bytes unread would
   /// reset the connection, and the peer might lose the reply.
   void Finish() {
+    heldReply.Release();
     isWaitingOnPeer = true;
     awaited = nullptr;
     if constexpr (IsTls) {
@@ -540,6 +556,8 @@ class WebServer::Loop::Session final : public Connection, public std::enable_sha
   http::request_parser<http::string_body> parser;
   WebRequest request;
   HeldBytes::Hold heldBody;
+  /// Taken on a worker, before the loop's thread has the session again.
+  HeldBytes::Hold heldReply;
   http::response<http::string_body> reply;
   std::array<char, 4096> dropped{};
   std::size_t droppedBytes = 0;

@@ -28,6 +28,15 @@ TEST(HeldBytes, TakesUpToItsCapacityAndGetsBackWhatEachHoldTook) {
   EXPECT_TRUE(budget.TryTake(100));
 }
 
+TEST(HeldBytes, BytesThatMustBeKeptGoPastTheCapacityAndHoldOffTheRest) {
+  HeldBytes budget(100);
+  auto kept = budget.Take(101);
+  EXPECT_EQ(budget.Held(), 101U);
+  EXPECT_FALSE(budget.TryTake(0)) << "nothing more while past the capacity";
+  kept.Release();
+  EXPECT_TRUE(budget.TryTake(100));
+}
+
 /// A small server: 3 connections from a network, 5 in all.
 class Table : public testing::Test {
  protected:

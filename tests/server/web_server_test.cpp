@@ -209,6 +209,10 @@ std::vector<SlowPart> SlowParts(const server::Settings& settings) {
 /// when the deadline comes, and is cut off.
 TEST_F(HeldClockServer, ASlowPeerIsCutOffByTheDeadlineOfWhatItIsSlowAt) {
   engine::ReplaceFile(server.settings.contentFolder / "remote/large.bin", std::string(LargeReplyBytes, 'x'));
+  // Both peers' replies are held at once.
+  server.Stop();
+  server.settings.heldBytes = 3 * LargeReplyBytes;
+  server.Start();
   for (const SlowPart& part : SlowParts(server.settings)) {
     ForgetDeadlines();
     const RawConnection honest("127.0.0.5", server.settings.port);
@@ -354,6 +358,30 @@ TEST(WebServer, ARequestBeyondTheBudgetOfHeldBytesIsAnsweredWithRetryAfter) {
   EXPECT_THAT(lines, testing::Contains(testing::MatchesRegex(
                          "[0-9-]+T[0-9:.]+Z warning 127\\.0\\.0\\.9 POST /Client/UpdateUserData: refused before "
                          "its body: the budget of held bytes is spent\n")));
+}
+
+/// A reply holds its bytes on the budget until it is written, so that strangers who fetch files and never read them
+/// cannot make the server hold a file for each of them.
+TEST(WebServer, AFileThatTheBudgetHasNoRoomForIsAnsweredWithRetryAfter) {
+  constexpr std::size_t FileBytes = 100'000;
+  test::TestServer server;
+  server.Stop();
+  engine::ReplaceFile(server.settings.contentFolder / "remote/file.bin", std::string(FileBytes, 'x'));
+  for (const std::size_t capacity : {FileBytes - 1, FileBytes, FileBytes + 1}) {
+    server.settings.heldBytes = capacity;
+    server.Start();
+    const RawConnection peer("127.0.0.13", server.settings.port);
+    peer.Send("GET /content/remote/file.bin HTTP/1.1\r\nHost: here\r\n\r\n");
+    const std::string reply = peer.ReadReply();
+    if (capacity >= FileBytes) {
+      EXPECT_TRUE(reply.starts_with(Answered)) << capacity;
+      EXPECT_GT(reply.size(), FileBytes);
+    } else {
+      EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 503")) << capacity;
+      EXPECT_THAT(reply, testing::HasSubstr("Retry-After: 2"));
+    }
+    server.Stop();
+  }
 }
 
 /// When the server is full, a newcomer displaces the oldest connection that has not sent its head, of the address
