@@ -115,8 +115,8 @@ void DebugPartySelectorEquip::OnValueChanged(int /*index*/) { indexChangedHandle
 std::optional<DebugSkillInfo> DebugPartySelectorEquip::TryGetSkillInfo() const {
   const int id = GetMasterId();
   const auto row = id > 0 ? MasterLoader::FindCollectiveEquip(id) : nullptr;
-  if (!row || row->masterSkillId <= 0) return std::nullopt;
-  return DebugSkillInfo{.MasterSkillId = row->masterSkillId, .Count = 1};
+  if (!row || !row->masterSkillId.IsSet()) return std::nullopt;
+  return DebugSkillInfo{.MasterSkillId = row->masterSkillId.Value(), .Count = 1};
 }
 
 std::vector<int> DebugPartySelectorEquip::GetMasterIds() const {

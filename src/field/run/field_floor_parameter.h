@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/master/rows/id.h"
 #include "frame/vocabulary.h"
 
 namespace data {
@@ -29,7 +30,9 @@ class FieldFloorParameter {
   int MasterFloorId() const { return masterFloorId; }
   /// What the floor's enemies share between them.
   int PartyLevelExp() const { return partyLevelExp; }
-  const std::vector<int>& MasterDropItemTableIds() const { return masterDropItemTableIds; }
+  const std::vector<data::Id<data::MasterDropItemTable>>& MasterDropItemTableIds() const {
+    return masterDropItemTableIds;
+  }
   /// How many enemies carry items.
   int MasterDropItemCount() const { return masterDropItemCount; }
 
@@ -76,7 +79,7 @@ class FieldFloorParameter {
   int partyLevelExp = 0;
   int levelCoef = 0;
   LimitRect limits;
-  std::vector<int> masterDropItemTableIds;
+  std::vector<data::Id<data::MasterDropItemTable>> masterDropItemTableIds;
   int masterDropItemCount = 0;
 };
 

@@ -35,7 +35,7 @@ void DetailEquipStatusPanel::SetPanel(const MasterCollectiveEquip& equipMaster, 
   ShowIcon(equipIcon, equipMaster.masterIconId);
   equippedMark->SetActive(isEquipped);
   ShowSkillOf(equipMaster, skillIcon, *skillDescription);
-  noSkillNote->SetActive(equipMaster.masterSkillId <= 0);
+  noSkillNote->SetActive(!equipMaster.masterSkillId.IsSet());
 }
 
 }  // namespace home

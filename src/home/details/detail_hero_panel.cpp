@@ -101,7 +101,7 @@ EquipAddition DetailHeroPanel::GetEquipAdditionParameter(const LocalHero& hero, 
     const int id = piece->MasterCollectiveEquipId();
     total.hp += MasterLoader::GetCollectiveEquipMaxHpByLevel(id, piece->Level());
     total.attack += MasterLoader::GetCollectiveEquipAllAttackByLevel(id, piece->Level());
-    const int skillId = MasterLoader::RequireCollectiveEquip(id)->masterSkillId;
+    const int skillId = MasterLoader::RequireCollectiveEquip(id)->masterSkillId.Value();
     if (skillId > 0) skillIds.push_back(skillId);
   }
   const SkillAdditionParameter bonus = MasterLoader::GetSkillAdditionParameter(applyTarget, skillIds);

@@ -188,7 +188,7 @@ void GachaProduction::SetUpItem(int itemId) {
   if (statusEquipParamRare) statusEquipParamRare->SetSprite(RaritySprite(selectProductionPrize.beforeRarity));
   statusEquipParamHp->SetText(std::to_string(MasterLoader::GetCollectiveEquipMaxHpByLevel(itemId, 1)));
   statusEquipParamPower->SetText(std::to_string(MasterLoader::GetCollectiveEquipAllAttackByLevel(itemId, 1)));
-  const int skillId = piece->masterSkillId;
+  const int skillId = piece->masterSkillId.Value();
   const bool hasSkill = MasterLoader::FindSkill(skillId) != nullptr;
   statusEquipSkillDescription->SetText(hasSkill ? MasterLoader::GetMasterSkillDescriptionLocalizedText(skillId) : "");
   ReplaceIcon(statusEquipSkillIcon, hasSkill ? MasterLoader::MasterSkillIdToMasterIconId(skillId) : 0, Vector2::Zero);

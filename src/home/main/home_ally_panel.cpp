@@ -166,7 +166,7 @@ void HomeAllyPanel::SetModelsShown(bool isShown) {
 void HomeAllyPanel::SetSkillListPanel() {
   auto holder = skillIconList.begin();
   for (const auto& piece : partyData->EquippedPieces()) {
-    const int skillId = MasterLoader::RequireCollectiveEquip(piece->MasterCollectiveEquipId())->masterSkillId;
+    const int skillId = MasterLoader::RequireCollectiveEquip(piece->MasterCollectiveEquipId())->masterSkillId.Value();
     const auto skill = MasterLoader::LoadSkill(skillId);
     if (!skill || holder == skillIconList.end()) continue;
     const auto icon = AddIcon(*holder++, skill->masterIconId, SkillIconSize, SkillIconSize, /*withText=*/false);

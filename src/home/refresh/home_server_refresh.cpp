@@ -80,10 +80,10 @@ void HomeServerRefresh::ReceiveLoginBonus(const ExecuteLoginReturn& login) {
   const int day = MasterLoader::LoadGameParameter()->LoginBonusDay(login.totalLoginCount);
   const std::vector<int> bonusIds = MasterLoader::GetLoginBonusIdByDay(day);
   const auto shown = bonusIds.empty() ? nullptr : MasterLoader::LoadLoginBonus(bonusIds.front());
-  if (shown && !shown->rewardMasterIds.empty()) ShowLoginBonus(shown->rewardMasterIds.front(), day);
+  if (shown && !shown->rewardMasterIds.empty()) ShowLoginBonus(shown->rewardMasterIds.front().Value(), day);
   for (const int bonusId : bonusIds) {
     const auto bonus = MasterLoader::RequireLoginBonus(bonusId);
-    for (const int rewardId : bonus->rewardMasterIds) GrantRewardByMasterRewardId(rewardId);
+    for (const Id<MasterReward> rewardId : bonus->rewardMasterIds) GrantRewardByMasterRewardId(rewardId.Value());
   }
 
   handled->SetTotalLoginCount(login.totalLoginCount);

@@ -14,7 +14,8 @@ std::vector<int> LoginRewardIds(const ServerContent& content, int totalLogin) {
   const int day = content.GameParameter()->LoginBonusDay(totalLogin);
   std::vector<int> ids;
   for (const auto& bonus : content.Tables().Rows<MasterLoginBonus>()) {
-    if (bonus->day == day) ids.insert(ids.end(), bonus->rewardMasterIds.begin(), bonus->rewardMasterIds.end());
+    if (bonus->day != day) continue;
+    for (const Id<MasterReward> id : bonus->rewardMasterIds) ids.push_back(id.Value());
   }
   return ids;
 }
@@ -73,7 +74,7 @@ ExecuteClearMissionReturn Execute(FunctionCall& call, const ExecuteClearMissionP
     if (!mission) throw ErrorExecuteMissionInvalidMasterId(fmt::format("no mission {}", id));
     if (!IsMet(*mission, call.player))
       throw ErrorExecuteMissionInvalidMasterId(fmt::format("mission {} is not met", id));
-    GrantRewards(call.content, call.player, mission->rewardMasterIds);
+    GrantRewards(call.content, call.player, ValuesOf(mission->rewardMasterIds));
     cleared.push_back(id);
   }
   const bool isUpdateData = cleared.size() > countBefore;

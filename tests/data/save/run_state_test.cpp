@@ -202,7 +202,7 @@ class SkillLottery : public SaveTest {
   /// Adds a skill to the hero's table, to be taken once at most.
   void Offer(int id, std::string_view skill, int weight = 10, int weightPerRarity = 0) {
     Row<MasterSkill>(id, skill);
-    table->masterSkillIds.push_back(id);
+    table->masterSkillIds.push_back(Id<MasterSkill>(id));
     table->limitDuplicateCounts.push_back(1);
     table->normalLotteryWeights.push_back(weight);
     table->normalLotteryAdditionalWeights.push_back(weightPerRarity);

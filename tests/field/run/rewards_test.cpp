@@ -120,7 +120,7 @@ TEST_F(RunRewards, AGiftOfTheGodWaitsForTheBossDefeatToBeDismissed) {
 TEST_F(RunRewards, LevelUpsAndAngelsDrawByTheNormalWeightsAndTheOtherShrinesByTheSpecial) {
   constexpr int Normal = 100001, Special = 100020;
   Prepare();
-  test::AddRow<MasterLotterySkillTable>(MasterLoader::RequireHero(HeroId)->masterLotterySkillTableId,
+  test::AddRow<MasterLotterySkillTable>(MasterLoader::RequireHero(HeroId)->masterLotterySkillTableId.Value(),
                                         fmt::format(R"({{"masterSkillIds": [{}, {}], "limitDuplicateCounts": [9, 9],
       "normalLotteryWeights": [1, 0], "specialLotteryWeights": [0, 1],
       "normalLotteryAdditionalWeights": [0, 0], "specialLotteryAdditionalWeights": [0, 0]}})",

@@ -49,7 +49,7 @@ class RowRules {
            "masterIconIds: needs one icon per rarity");
     Expect(tables.Find<MasterAlly>(hero.GetMasterId()) != nullptr, "needs an ally of the same id");
     Expect(hero.masterActionSequenceId > 0, "masterActionSequenceId: missing");
-    Expect(hero.masterLotterySkillTableId > 0, "masterLotterySkillTableId: missing");
+    Expect(hero.masterLotterySkillTableId.IsSet(), "masterLotterySkillTableId: missing");
     Expect(hero.masterHeroCategoryId > 0, "masterHeroCategoryId: missing");
     Expect(hero.movementSpeed > 0, "movementSpeed: missing");
   }

@@ -10,7 +10,7 @@ struct MasterHero : MasterStatBlock, IServerData {
   int heroDescriptionTextId = 0;
   std::string assetName;
   int masterWeaponId = 0;
-  int masterLotterySkillTableId = 0;
+  Id<MasterLotterySkillTable> masterLotterySkillTableId;
   int masterHeroCategoryId = 0;
   /// One per rarity.
   std::vector<int> masterIconIds;

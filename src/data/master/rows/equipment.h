@@ -23,7 +23,7 @@ struct MasterCollectiveEquip : MasterStatBlock {
   int nextRarityCollectiveEquipId = 0;
   int masterCollectiveEquipForgeId = 0;
   CollectiveEquipApplyTarget applyTarget = CollectiveEquipApplyTarget::Player | CollectiveEquipApplyTarget::Allys;
-  int masterSkillId = 0;
+  Id<MasterSkill> masterSkillId;
   FIELDS_WITH(MasterStatBlock, equipNameTextId, masterCollectiveEquipCategoryId, atlasCollectiveEquipImageName, rarity,
               salePrice, masterIconId, nextRarityCollectiveEquipId, masterCollectiveEquipForgeId, applyTarget,
               masterSkillId)

@@ -26,7 +26,7 @@ struct MasterReward : MasterDataModel, IServerData {
 struct MasterLoginBonus : MasterDataModel, IServerData {
   /// From 1.
   int day = 0;
-  std::vector<int> rewardMasterIds;
+  std::vector<Id<MasterReward>> rewardMasterIds;
   FIELDS_WITH(MasterDataModel, day, rewardMasterIds)
 };
 
@@ -49,7 +49,7 @@ struct MasterMission : MasterDataModel, IServerData {
   int conditionsTargetId = 0;
   int conditionsTargetRank = 0;
   int conditionsNum = 0;
-  std::vector<int> rewardMasterIds;
+  std::vector<Id<MasterReward>> rewardMasterIds;
   FIELDS_WITH(MasterDataModel, masterMissionCategoryId, conditionsType, conditionsTextId, conditionsTargetId,
               conditionsTargetRank, conditionsNum, rewardMasterIds)
 };

@@ -103,7 +103,7 @@ struct MasterSkill : MasterDataModel {
 
 /// A hero's skill lottery. Every list has one entry per skill.
 struct MasterLotterySkillTable : MasterDataModel {
-  std::vector<int> masterSkillIds;
+  std::vector<Id<MasterSkill>> masterSkillIds;
   /// How often the skill may be held.
   std::vector<int> limitDuplicateCounts;
   std::vector<int> normalLotteryWeights;

@@ -33,7 +33,7 @@ struct MasterFloor : MasterDataModel {
   bool allowAlwaysFloorSkip = true;
   /// 0 plays the music of the hero's category.
   int masterSoundId = 0;
-  std::vector<int> masterDropItemTableIds;
+  std::vector<Id<MasterDropItemTable>> masterDropItemTableIds;
   /// How many of the floor's enemies carry items.
   int masterDropItemCount = 2;
   std::vector<int> storyGroupIDs;
@@ -83,7 +83,7 @@ struct MasterDropItemTable : MasterDataModel {
   /// One chance per draw, in thousandths.
   std::vector<int> dropPercents;
   bool duplicateItems = false;
-  std::vector<int> masterDropItemIds;
+  std::vector<Id<MasterDropItem>> masterDropItemIds;
   /// One per drop.
   std::vector<int> lotteryWeights;
   FIELDS_WITH(MasterDataModel, lotteryCount, dropPercents, duplicateItems, masterDropItemIds, lotteryWeights)
@@ -91,7 +91,7 @@ struct MasterDropItemTable : MasterDataModel {
 
 struct MasterDropItem : MasterDataModel {
   int dropCount = 1;
-  int masterItemId = 0;
+  Id<MasterItem> masterItemId;
   FIELDS_WITH(MasterDataModel, dropCount, masterItemId)
 };
 

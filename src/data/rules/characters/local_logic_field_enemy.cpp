@@ -39,7 +39,7 @@ std::vector<int> LocalLogicFieldEnemy::CreateDropMasterDropItemIdList(int tableI
   }
   std::vector<int> ids;
   for (auto percent = table->dropPercents.rbegin(); percent != table->dropPercents.rend(); ++percent) {
-    const int id = PickupMasterDropItem(*percent, table->masterDropItemIds, table->lotteryWeights);
+    const int id = PickupMasterDropItem(*percent, ValuesOf(table->masterDropItemIds), table->lotteryWeights);
     if (id >= 1) ids.push_back(id);
   }
   return ids;

@@ -15,7 +15,7 @@ class LocalLogicFieldCollectiveEquip : public ICollectiveEquipData {
   int Level() const { return piece->Level(); }
   CollectiveEquipApplyTarget ApplyTarget() const { return row->applyTarget; }
   /// 0 for a piece without a skill, which `MasterSkillIds` lists all the same.
-  int GetMasterSkillId() const { return row->masterSkillId; }
+  int GetMasterSkillId() const { return row->masterSkillId.Value(); }
 
  private:
   void CalcCollectiveEquipParams();

@@ -92,7 +92,7 @@ void LocalLogicFieldParty::AddCollectiveEquipItem(int masterCollectiveEquipId, i
 
 void LocalLogicFieldParty::AddDropItem(int masterDropItemId, int bonusCount) {
   const auto drop = MasterLoader::FindDropItem(masterDropItemId);
-  if (drop) AddToStack(dropItems, party->dropItems, drop->masterItemId, drop->dropCount + bonusCount);
+  if (drop) AddToStack(dropItems, party->dropItems, drop->masterItemId.Value(), drop->dropCount + bonusCount);
 }
 
 void LocalLogicFieldParty::AddItemByDropItems() {

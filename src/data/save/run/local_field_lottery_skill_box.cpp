@@ -65,10 +65,10 @@ class LineUp {
 
 void LocalFieldLotterySkillBox::Init(int masterHeroId, int rarity, bool existAlly) {
   equipmentSkillIds.clear();
-  const int tableId = MasterLoader::RequireHero(masterHeroId)->masterLotterySkillTableId;
+  const auto tableId = MasterLoader::RequireHero(masterHeroId)->masterLotterySkillTableId;
   const auto table = MasterLoader::RequireLotterySkillTable(tableId);
   for (std::size_t i = 0; i < table->masterSkillIds.size(); ++i) {
-    const int skillId = table->masterSkillIds[i];
+    const int skillId = table->masterSkillIds[i].Value();
     if (!existAlly && MasterLoader::RequireSkill(skillId)->applyTarget == MasterSkillApplyTarget::Allys) continue;
     allSkillIds.push_back(skillId);
     remainCounts.push_back(table->limitDuplicateCounts.at(i));

@@ -107,11 +107,11 @@ void FieldBattleDrops::DropItems(const IFieldEnemyData& enemy, Vector3 position)
   for (const int id : enemy.GetDropMasterDropItemIdList()) {
     const auto drop = MasterLoader::LoadDropItem(id);
     if (!drop) continue;
-    if (MasterLoader::IsItemWeaponMaterial(drop->masterItemId)) {
+    if (MasterLoader::IsItemWeaponMaterial(drop->masterItemId.Value())) {
       ++owed.materialCount;
       materials.push_back(id);
       fieldManager->ApplyDropMaterial(id);
-    } else if (MasterLoader::IsItemCollectiveEquip(drop->masterItemId)) {
+    } else if (MasterLoader::IsItemCollectiveEquip(drop->masterItemId.Value())) {
       ++owed.collectiveEquipCount;
       equipment.push_back(id);
       fieldManager->ApplyDropEquipmentItem(id);

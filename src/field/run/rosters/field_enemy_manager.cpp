@@ -122,7 +122,7 @@ int FieldEnemyManager::DropTableId() const {
   const auto& tableIds = fieldManagerRef->FloorParameter()->MasterDropItemTableIds();
   if (tableIds.empty()) return 0;
   const int loopCount = fieldManagerRef->LocalLogicFieldInfoData()->StageLoopCount();
-  return tableIds[std::clamp(loopCount, 0, static_cast<int>(tableIds.size()) - 1)];
+  return tableIds[std::clamp(loopCount, 0, static_cast<int>(tableIds.size()) - 1)].Value();
 }
 
 void FieldEnemyManager::SpawnEnemy(int uniqueId, const std::shared_ptr<LocalLogicFieldEnemy>& data, bool isBoss,

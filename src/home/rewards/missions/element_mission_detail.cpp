@@ -40,7 +40,7 @@ void ElementMissionDetail::Init(int setMissionId, Action<int> receiveRewardFunc)
 }
 
 void ElementMissionDetail::ShowRewards() {
-  const std::vector<int>& ids = mission->rewardMasterIds;
+  const std::vector<int> ids = ValuesOf(mission->rewardMasterIds);
   for (std::size_t i = 0; i < std::min(ids.size(), rewardIconTransform.size()) && rewardIconTransform[i]; ++i) {
     const auto reward = MasterLoader::FindReward(ids[i]);
     if (!reward) continue;

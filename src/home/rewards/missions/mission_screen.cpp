@@ -16,7 +16,7 @@ namespace {
 
 /// Whether the back end has paid for the mission before, and the device has nothing to add.
 bool IsAlreadyRewarded(const MasterMission& mission) {
-  const auto isDeviceReward = [](int id) {
+  const auto isDeviceReward = [](Id<MasterReward> id) {
     const auto reward = MasterLoader::FindReward(id);
     return reward && !reward->IsServerReward();
   };
@@ -27,15 +27,15 @@ bool IsAlreadyRewarded(const MasterMission& mission) {
 std::string RewardMessage(const MasterMission& mission) {
   if (IsAlreadyRewarded(mission)) return MasterLoader::GetLocalizedText(TextId::AlreadyReceiveMissionText);
   std::string lines;
-  for (const std::string& line : RewardLines(mission.rewardMasterIds)) lines += line + "<br>";
+  for (const std::string& line : RewardLines(ValuesOf(mission.rewardMasterIds))) lines += line + "<br>";
   return MasterLoader::GetLocalizedText(TextId::GetMissionRewardText, {lines});
 }
 
 void GrantOnce(const MasterMission& mission) {
   auto& saves = LocalModelLoader::Instance();
   if (saves.ServerManages()->DoneMissionExists(mission.GetMasterId())) return;
-  for (const int id : mission.rewardMasterIds) {
-    if (const auto granted = GrantRewardByMasterRewardId(id)) AnalyticsSender::SendServer(*granted);
+  for (const Id<MasterReward> id : mission.rewardMasterIds) {
+    if (const auto granted = GrantRewardByMasterRewardId(id.Value())) AnalyticsSender::SendServer(*granted);
   }
   saves.ServerManages()->AddDoneMission(mission.GetMasterId());
   saves.Save();
