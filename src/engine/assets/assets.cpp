@@ -1,5 +1,7 @@
 #include "engine/assets/assets.h"
 
+#include <malloc.h>
+
 #include <fmt/format.h>
 
 #include <unordered_map>
@@ -58,6 +60,9 @@ void Assets::UnloadUnused() {
   // Freeing one asset can let go of others.
   while (std::erase_if(library->decoded, [](const auto& entry) { return entry.second.use_count() <= 1; }) > 0) {
   }
+  // The allocator keeps the pages that a scene let go of, and over a long session the pages that each scene left
+  // free among those that the next one took: handed back here, between scenes, they are not held for the hour.
+  malloc_trim(0);
 }
 
 int Assets::DecodedCount() { return static_cast<int>(library->decoded.size()); }

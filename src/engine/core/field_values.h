@@ -259,6 +259,15 @@ T FromJsonText(std::string_view text, ReadContext::Mode mode = ReadContext::Mode
   return value;
 }
 
+/// For a text from a stranger: refused, as `JsonError`, as soon as it goes beyond the limits.
+template <class T>
+T FromJsonText(std::string_view text, const JsonLimits& limits) {
+  T value{};
+  ReadContext context;
+  JsonReader::Parse(text, limits, context, [&value](const JsonReader& json) { ReadValue(json, value); });
+  return value;
+}
+
 /// For text from outside: none when it does not parse or does not fit.
 template <class T>
 std::optional<T> TryFromJsonText(std::string_view text) {

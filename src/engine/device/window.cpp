@@ -1,6 +1,7 @@
 #include "engine/device/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <chrono>
@@ -62,6 +63,67 @@ void HandleKey(const SDL_KeyboardEvent& event) {
 
 }  // namespace
 
+/// The system's call that shows a part of what was drawn into a window, where its graphics have one: GLX's copy of a
+/// part of the back buffer, where a software driver draws. Showing the whole picture there costs as much as drawing a
+/// good part of it, when only a few things on it move.
+struct PartShowing {
+  /// Where the window's graphics go through GLX, its library is loaded already, and otherwise none is.
+  static std::optional<PartShowing> Find() {
+    if (!gl::IsSoftware() || std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return std::nullopt;
+    void* library = dlopen("libGL.so.1", RTLD_NOW | RTLD_NOLOAD);
+    if (!library) return std::nullopt;
+    const auto find = [library]<typename Function>(Function*& function, const char* name) {
+      function = reinterpret_cast<Function*>(dlsym(library, name));
+      return function != nullptr;
+    };
+    using Proc = void (*)();
+    const char* (*queryExtensions)(void*, int) = nullptr;
+    void* (*currentDisplay)() = nullptr;
+    unsigned long (*currentDrawable)() = nullptr;
+    void* (*currentContext)() = nullptr;
+    int (*queryContext)(void*, void*, int, int*) = nullptr;
+    Proc (*procAddress)(const unsigned char*) = nullptr;
+    std::optional<PartShowing> found;
+    if (find(queryExtensions, "glXQueryExtensionsString") && find(currentDisplay, "glXGetCurrentDisplay") &&
+        find(currentDrawable, "glXGetCurrentDrawable") && find(currentContext, "glXGetCurrentContext") &&
+        find(queryContext, "glXQueryContext") && find(procAddress, "glXGetProcAddressARB")) {
+      constexpr int ScreenAttribute = 0x800C;
+      void* const display = currentDisplay();
+      const unsigned long drawable = currentDrawable();
+      int screen = 0;
+      const bool isCurrent = display && drawable != 0 && currentContext() &&
+                             queryContext(display, currentContext(), ScreenAttribute, &screen) == 0;
+      // A driver without it takes the call and shows nothing.
+      const char* const extensions = isCurrent ? queryExtensions(display, screen) : nullptr;
+      const auto copy = procAddress(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA"));
+      if (extensions && HasWord(extensions, "GLX_MESA_copy_sub_buffer") && copy) {
+        found = PartShowing{display, drawable, reinterpret_cast<Copy>(copy)};
+      }
+    }
+    dlclose(library);
+    return found;
+  }
+
+  void Show(int x, int y, int width, int height) const { copy(display, drawable, x, y, width, height); }
+
+ private:
+  using Copy = void (*)(void*, unsigned long, int, int, int, int);
+
+  PartShowing(void* display, unsigned long drawable, Copy copy) : display(display), drawable(drawable), copy(copy) {}
+
+  static bool HasWord(std::string_view words, std::string_view word) {
+    for (std::size_t at = words.find(word); at != std::string_view::npos; at = words.find(word, at + 1)) {
+      const std::size_t end = at + word.size();
+      if ((at == 0 || words[at - 1] == ' ') && (end == words.size() || words[end] == ' ')) return true;
+    }
+    return false;
+  }
+
+  void* display;
+  unsigned long drawable;
+  Copy copy;
+};
+
 /// What the system has handed out, given back in the right order however far opening got.
 struct Window::Video {
   ~Video() {
@@ -91,6 +153,7 @@ struct Window::Video {
     keepsDriver = config.offScreen && SDL_GL_LoadLibrary(nullptr) == 0;
     SDL_SetWindowMinimumSize(window, SmallestSize.width, SmallestSize.height);
     SDL_GL_SetSwapInterval(gl::IsSoftware() ? 0 : 1);
+    if (!config.offScreen) partShowing = PartShowing::Find();
     if (const auto colour = config.launchColour) {
       glClearColor(colour->r, colour->g, colour->b, colour->a);
       glClear(GL_COLOR_BUFFER_BIT);
@@ -125,6 +188,7 @@ struct Window::Video {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   bool keepsDriver = false;
+  std::optional<PartShowing> partShowing;
 };
 
 Window::Window(const WindowConfig& config) : config(config) {
@@ -148,6 +212,18 @@ void Window::StartGraphics() {
 void Window::Present() {
   SDL_GL_SwapWindow(video->window);
   needsShowing = false;
+}
+
+bool Window::PresentParts(std::span<const Rect> areas) {
+  if (!video || !video->partShowing || needsShowing) return false;
+  for (const Rect& area : areas) {
+    const int x0 = std::max(static_cast<int>(std::floor(area.x)), 0);
+    const int y0 = std::max(static_cast<int>(std::floor(area.y)), 0);
+    const int x1 = std::min(static_cast<int>(std::ceil(area.Max().x)), pixelSize.width);
+    const int y1 = std::min(static_cast<int>(std::ceil(area.Max().y)), pixelSize.height);
+    if (x0 < x1 && y0 < y1) video->partShowing->Show(x0, y0, x1 - x0, y1 - y0);
+  }
+  return true;
 }
 
 Rect Window::PictureArea() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ class Window final : public Tracked {
   void PumpEvents();
   void StartGraphics();
   void Present();
+  /// Shows only these areas of the picture drawn into the window since it was last shown, in its pixels from the
+  /// lower left, and leaves the rest of what it shows as it was. Answers false, having shown nothing, where the
+  /// system cannot: then `Present` shows the whole.
+  bool PresentParts(std::span<const Rect> areas);
   /// Whether what it shows was lost or laid out anew since the last `Present`, so that the same picture must be shown
   /// again.
   bool NeedsShowing() const { return needsShowing; }

@@ -1,6 +1,6 @@
 #include "engine/particles/particle_system.h"
 
-#include <numbers>
+#include <array>
 #include <random>
 
 #include "engine/core/per_boot.h"
@@ -116,65 +116,66 @@ bool ParticleSystem::Describe(const DrawPass& pass, int, DrawRecord& record) con
   record.Add(blending);
   record.Add(facing);
   record.Add(GetNode().LocalToWorld());
-  const Reach reach = ReachIn(pass);
+  const Placing placing = PlacingIn(pass);
   for (std::size_t i = 0; i < particles.size(); ++i) {
-    const auto [low, high] = BoxOf(particles[i], reach);
-    record.StartSubPiece(i, pass.AreaOf(low, high));
+    record.StartSubPiece(i, AreaOf(QuadOf(particles[i], placing, pass), pass));
     record.Add(particles[i]);
   }
   return true;
 }
 
-ParticleSystem::Reach ParticleSystem::ReachIn(const DrawPass& pass) const {
+ParticleSystem::Placing ParticleSystem::PlacingIn(const DrawPass& pass) const {
   const Matrix& toWorld = GetNode().LocalToWorld();
   const auto [right, up] = FacingAxes(facing, pass, toWorld);
-  return {inWorld ? Matrix() : toWorld, std::max(right.Length(), up.Length())};
+  return {inWorld ? Matrix() : toWorld, right, up};
 }
 
-// Each particle as a box that holds its quad however it turns or stretches.
-std::pair<Vector3, Vector3> ParticleSystem::BoxOf(const Particle& particle, const Reach& reach) const {
+ParticleSystem::Quad ParticleSystem::QuadOf(const Particle& particle, const Placing& placing,
+                                            const DrawPass& pass) const {
+  const auto& [place, right, up] = placing;
   const float halfWidth = particle.size * grow.At(particle.age / particle.life) / 2;
-  const float halfHeight = halfWidth * aspect + (stretch > 0 ? particle.velocity.Length() * stretch / 2 : 0);
-  // A turned quad's corners, and the step toward the camera.
-  const float extent = (std::numbers::sqrt2_v<float> * (halfWidth + halfHeight) + halfWidth) * reach.axis;
-  const Vector3 at = reach.place.TransformPoint(particle.position);
-  return {at - Vector3::One * extent, at + Vector3::One * extent};
+  float halfHeight = halfWidth * aspect;
+  float radians = particle.angle * DegreesToRadians;
+  if (stretch > 0) {
+    const Vector3 velocity = place.TransformVector(particle.velocity);
+    const Vector2 across{Dot(velocity, right), Dot(velocity, up)};
+    radians = std::atan2(across.x, across.y);
+    halfHeight += particle.velocity.Length() * stretch / 2;
+  }
+  const float sine = std::sin(radians), cosine = std::cos(radians);
+  // Drawn on the near side of the ball that it stands for, so that floors and bodies do not cut through it.
+  const Vector3 nearer = facing == Facing::Camera ? pass.forward * (-halfWidth * right.Length()) : Vector3::Zero;
+  return {place.TransformPoint(particle.position) + nearer, (right * cosine - up * sine) * halfWidth,
+          (up * cosine + right * sine) * halfHeight};
+}
+
+// Its four corners, which is all that it covers: a box about a particle that holds its quad however it turns, as
+// seen by a camera that looks down, covers several times the pixels that it does, and a few sparks then draw much
+// of a still screen again.
+Rect ParticleSystem::AreaOf(const Quad& quad, const DrawPass& pass) {
+  const std::array corners{quad.center - quad.across - quad.along, quad.center - quad.across + quad.along,
+                           quad.center + quad.across + quad.along, quad.center + quad.across - quad.along};
+  return pass.AreaOfCorners(corners);
 }
 
 std::optional<Rect> ParticleSystem::AreaOf(const DrawPass& pass, int) const {
-  const Reach reach = ReachIn(pass);
-  Vector3 low, high;
-  for (std::size_t i = 0; i < particles.size(); ++i) {
-    const auto [from, to] = BoxOf(particles[i], reach);
-    low = i == 0 ? from : Min(low, from);
-    high = i == 0 ? to : Max(high, to);
+  const Placing placing = PlacingIn(pass);
+  std::optional<Rect> area;
+  for (const Particle& particle : particles) {
+    const Rect one = AreaOf(QuadOf(particle, placing, pass), pass);
+    area = area ? area->Union(one) : one;
   }
-  return pass.AreaOf(low, high);
+  return area.value_or(Rect{});
 }
 
 void ParticleSystem::Draw(const DrawPass& pass, int) {
-  const Matrix& toWorld = GetNode().LocalToWorld();
-  const Matrix place = inWorld ? Matrix() : toWorld;
-  const auto [right, up] = FacingAxes(facing, pass, toWorld);
+  const Placing placing = PlacingIn(pass);
   UnlitBatch& batch = UnlitBatch::For(pass, sprite->GetTexture().get(), blending);
-
   for (const Particle& particle : particles) {
     const float share = particle.age / particle.life;
-    const float halfWidth = particle.size * grow.At(share) / 2;
-    float halfHeight = halfWidth * aspect;
-    float radians = particle.angle * DegreesToRadians;
-    if (stretch > 0) {
-      const Vector3 velocity = place.TransformVector(particle.velocity);
-      const Vector2 across{Dot(velocity, right), Dot(velocity, up)};
-      radians = std::atan2(across.x, across.y);
-      halfHeight += particle.velocity.Length() * stretch / 2;
-    }
-    const float sine = std::sin(radians), cosine = std::cos(radians);
-    // Drawn on the near side of the ball that it stands for, so that floors and bodies do not cut through it.
-    const Vector3 nearer = facing == Facing::Camera ? pass.forward * (-halfWidth * right.Length()) : Vector3::Zero;
+    const Quad quad = QuadOf(particle, placing, pass);
     const Color shown = color.At(share);
-    batch.AddQuad(place.TransformPoint(particle.position) + nearer, (right * cosine - up * sine) * halfWidth,
-                  (up * cosine + right * sine) * halfHeight, sprite->Uv(), shown.WithAlpha(shown.a * fade.At(share)));
+    batch.AddQuad(quad.center, quad.across, quad.along, sprite->Uv(), shown.WithAlpha(shown.a * fade.At(share)));
   }
 }
 

@@ -57,18 +57,23 @@ class ParticleSystem final : public Renderer {
   };
 
   /// How a pass places the particles.
-  struct Reach {
+  struct Placing {
     Matrix place;
-    /// The longer of the two axes that a quad is laid out on.
-    float axis;
+    /// The axes that a quad is laid out on.
+    Vector3 right, up;
+  };
+  /// Where a pass draws a particle: its corners are the centre plus or minus each axis.
+  struct Quad {
+    Vector3 center, across, along;
   };
 
   void WhenEnabled() override;
   void AfterFrame() override;
   void EnqueueSeen(DrawPass& pass) override;
-  Reach ReachIn(const DrawPass& pass) const;
+  Placing PlacingIn(const DrawPass& pass) const;
   /// In the world.
-  std::pair<Vector3, Vector3> BoxOf(const Particle& particle, const Reach& reach) const;
+  Quad QuadOf(const Particle& particle, const Placing& placing, const DrawPass& pass) const;
+  static Rect AreaOf(const Quad& quad, const DrawPass& pass);
   void Emit(float seconds);
   void AddParticle();
   /// A start position and a direction, in the node's space.

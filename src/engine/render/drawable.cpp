@@ -1,5 +1,6 @@
 #include "engine/render/drawable.h"
 
+#include <array>
 #include <limits>
 #include <tuple>
 #include <utility>
@@ -107,10 +108,17 @@ void DrawPass::Run(const std::optional<Rect>& area, std::span<const std::size_t>
 }
 
 Rect DrawPass::AreaOf(Vector3 min, Vector3 max) const {
+  std::array<Vector3, 8> corners;
+  for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+    corners[corner] = {corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z};
+  }
+  return AreaOfCorners(corners);
+}
+
+Rect DrawPass::AreaOfCorners(std::span<const Vector3> corners) const {
   const auto& m = viewProjection.m;
   Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, high = -low;
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vector3 p{corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z};
+  for (const Vector3& p : corners) {
     const float x = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
     const float y = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
     const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];

@@ -61,6 +61,8 @@ class DrawPass {
   /// What a box of the world may cover on the target, in pixels from its lower left corner; the whole target when
   /// part of it lies behind the camera.
   Rect AreaOf(Vector3 min, Vector3 max) const;
+  /// What the shape with these corners may cover, as for a box.
+  Rect AreaOfCorners(std::span<const Vector3> corners) const;
   Rect AreaOfSphere(Vector3 center, float radius) const {
     return AreaOf(center - Vector3::One * radius, center + Vector3::One * radius);
   }

@@ -76,6 +76,7 @@ struct DrawSystem {
       } else if (isNew || window->NeedsShowing()) {
         Show(*window);
       }
+      unshown = std::vector<Rect>{};
     });
   }
 
@@ -132,16 +133,28 @@ struct DrawSystem {
     backdrop.NoteChanges(shown, screenRecords);
     stillPictures = isStill ? stillPictures + 1 : 0;
     DrawChanges(changes, shown, needsClear, isStill);
+    NoteUnshown();
     lastPictureAt = Time::RealNow();
     screenRecords.clear();
     for (ShownCamera& camera : shown) screenRecords.push_back(std::move(camera.record));
     return true;
   }
 
+  /// Shows the window what changed since it was last shown: only those parts, where the window can show parts and
+  /// the picture fills it pixel for pixel.
   void Show(Window& window) const {
     const Rect area = window.PictureArea();
     const auto whole = [](float pixels) { return static_cast<int>(pixels); };
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (unshown && !window.NeedsShowing() && area.Min() == Vector2::Zero && picture->Size() == Screen::NativeSize() &&
+        area.Max() == picture->Size().AsVector()) {
+      for (const Rect& part : *unshown) {
+        const int x0 = static_cast<int>(std::floor(part.x)), y0 = static_cast<int>(std::floor(part.y));
+        const int x1 = static_cast<int>(std::ceil(part.Max().x)), y1 = static_cast<int>(std::ceil(part.Max().y));
+        glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      }
+      if (window.PresentParts(*unshown)) return;
+    }
     if (area.Min() != Vector2::Zero) Clear(CameraClear::Color, Color::Black);
     glBlitFramebuffer(0, 0, picture->Width(), picture->Height(), whole(area.x), whole(area.y), whole(area.Max().x),
                       whole(area.Max().y), GL_COLOR_BUFFER_BIT,
@@ -194,6 +207,7 @@ struct DrawSystem {
                    bool isStill) {
     const Rect whole = Rect::Between({}, picture->Size().AsVector());
     const std::vector<Rect> everywhere{whole};
+    drawnParts = std::nullopt;
     const auto held = backdrop.HeldFor(shown);
     // Now and then, one that holds less than it could is made again, once what moved as it was made stands still.
     const bool mayMake = isStill && stillPictures >= StillPicturesBeforeBackdrop && picture->CanBeCopied() &&
@@ -203,16 +217,28 @@ struct DrawSystem {
       MakeBackdrop(*cut, shown, needsClear);
       return DrawOverBackdrop(*cut, shown, everywhere);
     }
-    if (held) return DrawOverBackdrop(*held, shown, changes.value_or(everywhere));
+    if (held) {
+      drawnParts = changes;
+      return DrawOverBackdrop(*held, shown, changes.value_or(everywhere));
+    }
     if (backdrop.IsKept()) backdrop.Forget();
     // A camera that spreads pixels over their neighbours takes in what those before it drew, and one drawn again in
     // part would lose what it spread there from outside: only the backdrop keeps that.
     const bool spreads = std::ranges::any_of(shown, [](const Shown& camera) { return SpreadsPixels(*camera.camera); });
     if (!changes || spreads) return DrawWhole(shown, needsClear);
     for (const Rect& area : *changes) DrawPart(area, shown, needsClear);
+    drawnParts = changes;
     picture->EndDrawing();
     drawCalls = gl::TakeDrawCallCount();
     triangles = gl::TakeTriangleCount();
+  }
+
+  void NoteUnshown() {
+    if (!drawnParts) {
+      unshown = std::nullopt;
+    } else if (unshown) {
+      unshown->insert(unshown->end(), drawnParts->begin(), drawnParts->end());
+    }
   }
 
   /// Draws what the backdrop will hold, keeps a copy of it, and leaves the picture as it was, for the rest to be drawn
@@ -443,6 +469,10 @@ struct DrawSystem {
   bool isPictureWhole = false;
   KeptPicture kept;
   Backdrop backdrop;
+  /// What changed in the picture since the window last showed it: none when the whole may have.
+  std::optional<std::vector<Rect>> unshown = std::vector<Rect>{};
+  /// What the last picture drew again, from the picture's lower left: none when it drew the whole.
+  std::optional<std::vector<Rect>> drawnParts;
   /// Pictures running in which no camera of the screen moved.
   int stillPictures = 0;
   float lastPictureAt = 0;

@@ -1,5 +1,7 @@
 #include "engine/scene/engine.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/assets/assets.h"
@@ -28,6 +30,9 @@ PerBoot<Lifecycle> lifecycle;
 Engine::Engine(const EngineConfig& config) {
   // Statics may have been used while no engine stood.
   RunShutdownActions();
+  // Otherwise each thread that allocates may come to hold a heap of its own, and the software driver alone draws on
+  // a thread a core, each heap keeping what was freed in it; two serve the few threads that allocate much.
+  mallopt(M_ARENA_MAX, 2);
   if (!config.contentFolder.empty()) Assets::Mount(Pack::Open(config.contentFolder / BuiltInPackName));
   if (config.mountsBundles) DownloadableContent::MountLocalBundles(config.contentFolder);
   SetDataFolder(config.dataFolder);
