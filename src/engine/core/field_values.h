@@ -2,6 +2,7 @@
 
 #include <array>
 #include <concepts>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -224,6 +225,37 @@ void CopyValue(const T& from, T& to, const ObjectMap& remap) {
     for (std::size_t i = 0; i < from.size(); ++i) CopyValue(from[i], to[i], remap);
   } else {
     to = from;
+  }
+}
+
+/// A field that names an entry of a numbered table, such as a row of the game's tables: `TableNumber` says which
+/// table and `Value()` which entry.
+template <class T>
+concept TableEntryId = requires(const T& id) {
+  { T::TableNumber } -> std::convertible_to<int>;
+  { id.Value() } -> std::convertible_to<int>;
+};
+
+/// Told the name of the field that holds an entry id, the table's number and the id.
+using EntryIdVisit = std::function<void(std::string_view field, int table, int id)>;
+
+/// Calls `visit` for every entry id in the value's listed fields, however deeply held, 0 included.
+template <class T>
+void ForEachEntryId(const T& value, const EntryIdVisit& visit, std::string_view field = {}) {
+  using namespace detail;
+  if constexpr (TableEntryId<T>) {
+    visit(field, T::TableNumber, value.Value());
+  } else if constexpr (HasFields<T>) {
+    const auto visitField = [&visit](std::string_view name, const auto& member) {
+      ForEachEntryId(member, visit, name);
+    };
+    FieldAccess::ForEach(visitField, const_cast<T&>(value));
+  } else if constexpr (Is<T, std::optional> || (Is<T, std::shared_ptr> && !AssetPointer<T>)) {
+    if (value) ForEachEntryId(*value, visit, field);
+  } else if constexpr (AnyMap<T>) {
+    for (const auto& member : value) ForEachEntryId(member.second, visit, field);
+  } else if constexpr ((Is<T, std::vector> && !std::same_as<T, std::vector<bool>>) || IsArray<T>) {
+    for (const auto& element : value) ForEachEntryId(element, visit, field);
   }
 }
 
