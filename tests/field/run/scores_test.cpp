@@ -3,6 +3,8 @@
 #include "field/run/run_test.h"
 #include "platform/analytics/analytics_sink.h"
 #include "ui/runscreens/menus/field_pose_panel.h"
+#include "ui/runscreens/menus/field_result_panel.h"
+#include "ui/runscreens/run_labels.h"
 
 namespace field {
 namespace {
@@ -139,6 +141,18 @@ TEST_P(RunCredit, KeepsTheStagesTotalAndTheLastFloorWon) {
   const std::string report = ReadFile(platform::AnalyticsSink::File()).value_or("");
   EXPECT_THAT(report.substr(report.rfind("Event08_Result")),
               testing::HasSubstr(fmt::format(R"("floorInfo":"{}:)", isWon ? 2 : 1)));
+}
+
+TEST_F(RunScores, TheResultShowsTheLevelWithTheExperienceStillToCome) {
+  Start(Slime());
+  WinBattle();
+  run->ApplyDropExp(MasterLoader::LoadGameParameter()->amountOfPartyExpPerPartyLevel);
+  const std::string level = ui::PartyLevelLabel(Party().LevelExp() + Party().DropLevelExp());
+  ASSERT_NE(level, ui::PartyLevelLabel(Party().LevelExp()));
+  run->GoHome();
+  Play("until FieldResultPanel");
+  const auto result = World::FindComponent<FieldResultPanel>();
+  EXPECT_EQ(result->GetNode().FindDescendant("Level")->Find("Value")->GetComponent<Text>()->GetText(), level);
 }
 
 INSTANTIATE_TEST_SUITE_P(WonAndSettled, RunCredit, testing::Combine(testing::Bool(), testing::Bool()));
