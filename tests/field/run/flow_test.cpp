@@ -205,6 +205,20 @@ TEST_F(RunFlow, TheContinueWindowShowsTheStagesTotalAndTheLastFloorWon) {
   EXPECT_EQ(shown("Current", "Floor"), "1");
 }
 
+TEST_F(RunFlow, AHeroWithoutAnAllyKeepsHisOwnHpAndAWholeAllysInTheCheckpoint) {
+  Prepare(Slime());
+  Saves().Party()->BootParty(HeroId, 0);
+  Saves().Save();
+  Enter();
+  WaitUntilLive();
+  ASSERT_FALSE(Party().TryGetAlly());
+  Hurt(HeroController(), 10);
+  run->SaveCurrentComebackData();
+  EXPECT_EQ(Saves().ComebackField()->HeroHpRatio(), Hero().GetHpRatio());
+  EXPECT_LT(Saves().ComebackField()->HeroHpRatio(), 1);
+  EXPECT_EQ(Saves().ComebackField()->AllyHpRatio(), 1);
+}
+
 // The review is asked for once, on the tenth floor counted over the loops.
 TEST_F(RunFlow, OnlyTheTenthFloorAsksForAReview) {
   Start();
