@@ -289,7 +289,13 @@ class RunEnd : public RunTest, public testing::WithParamInterface<std::tuple<boo
 
 TEST_P(RunEnd, CreditsPendingLootOnlyForAWonFloor) {
   const auto [isWon, isSettled] = GetParam();
-  Start(Slime());
+  Prepare(Slime());
+  // The run has moved the tutorial on.
+  Saves().Field()->FieldInfo()->tutorialProgress = 3;
+  Saves().Save();
+  Enter();
+  WaitUntilLive();
+  ASSERT_EQ(Progress().TutorialProgress(), 3);
   Party().AddGold(100);
   Party().AddDropGold(20);
   test::AddRow<MasterDropItem>(9000, R"({"masterItemId": 101, "dropCount": 3})");
@@ -302,6 +308,7 @@ TEST_P(RunEnd, CreditsPendingLootOnlyForAWonFloor) {
   const auto ore = Saves().ItemBox()->Find(101);
   EXPECT_EQ(ore ? ore->Count() : 0, isWon ? 3 : 0);
   EXPECT_EQ(Saves().Achievement()->GetCountEquipmentHistory(101), 0) << "ore is no equipment";
+  EXPECT_EQ(Saves().Player()->TutorialProgress(), 3);
   EXPECT_EQ(Saves().Achievement()->FloorEnterCount(), 1);
   EXPECT_EQ(Saves().Achievement()->GetMaxScoreInAllHero() > 0, isWon);
   EXPECT_FALSE(Saves().Field()->FieldInfo()->IsComebackField());
