@@ -1,6 +1,7 @@
 #include "server/http_server.h"
 
 #include <fmt/format.h>
+#include <openssl/crypto.h>
 
 #include "protocol/wire_text.h"
 #include "server/operations/operations.h"
@@ -11,6 +12,11 @@ namespace server {
 namespace {
 
 constexpr std::string_view PagePath = "/pages/";
+/// The counters and the load, for the operator; see docs/server.md.
+constexpr std::string_view StatusPath = "/status";
+constexpr const char* AdminKeyHeader = "X-Admin-Key";
+/// How long a caller refused for want of room is asked to wait.
+constexpr int RetryAfterSeconds = 2;
 constexpr std::size_t MaxOperationPathLength = 64;
 constexpr const char* JsonType = "application/json";
 constexpr const char* BytesType = "application/octet-stream";
@@ -40,7 +46,17 @@ int StatusOf(int code) {
 }
 
 WebReply Refused(int code, std::string reason) {
-  return {.status = StatusOf(code), .contentType = JsonType, .body = ToWireText(PlayFabError{code, std::move(reason)})};
+  return {.status = StatusOf(code),
+          .contentType = JsonType,
+          .body = ToWireText(PlayFabError{code, std::move(reason)}),
+          .retryAfterSeconds = code == PlayFabErrorCode::ServiceUnavailable ? RetryAfterSeconds : 0};
+}
+
+bool IsLoopback(std::string_view peer) { return peer.starts_with("127.") || peer == "::1"; }
+
+/// Compares in a time that does not tell how much of the key was right.
+bool IsKey(std::string_view given, std::string_view key) {
+  return !key.empty() && given.size() == key.size() && CRYPTO_memcmp(given.data(), key.data(), key.size()) == 0;
 }
 
 }  // namespace
@@ -50,11 +66,15 @@ class HttpServer::Listener {
   explicit Listener(const Settings& settings)
       : scheme(settings.certificateFile.empty() ? "http" : "https"),
         host(settings.host),
+        adminKey(settings.adminKey),
+        budget(settings.heldBytes),
+        log(settings.logLevel, settings.logSink, settings.clock),
         service(settings),
         web(settings,
             {.route = [this](const WebRequest& request) { return Route(request); },
-             .answer = [this](const WebRequest& request) { return Operate(request); }},
-            MaxBodyBytes) {}
+             .answer = [this](const WebRequest& request) { return Operate(request); },
+             .busy = Refused(PlayFabErrorCode::ServiceUnavailable, "the server is busy")},
+            budget, log) {}
 
   const std::string scheme;
   const std::string host;
@@ -62,15 +82,48 @@ class HttpServer::Listener {
   int Port() const { return web.Port(); }
 
  private:
-  /// Lets only operations go on to have their bodies read.
-  std::optional<WebReply> Route(const WebRequest& request) const {
+  /// Lets only operations go on to have their bodies read, and of those only the ones that the service admits from
+  /// their heads, with the bodies that they take.
+  Routing Route(const WebRequest& request) {
     const bool isJson = request.Header("Content-Type").starts_with(JsonType);
     const bool isOperation = request.path.starts_with(OperationPath) && request.path.size() <= MaxOperationPathLength;
-    if (request.method == "POST" && isJson && isOperation) return std::nullopt;
-    if (request.method == "GET") {
-      if (auto file = ServeFile(request)) return file;
+    if (request.method == "POST" && isJson && isOperation) {
+      try {
+        return {.maxBodyBytes = service.AdmitHead(OperationOf(request), CallerOf(request))};
+      } catch (const Refusal& refusal) {
+        return {Refused(refusal.Code(), refusal.what())};
+      }
     }
-    return Refused(PlayFabErrorCode::InvalidAPIEndpoint, "nothing is there");
+    if (request.method == "GET") {
+      if (request.path == StatusPath && (IsLoopback(request.peer) || IsKey(request.Header(AdminKeyHeader), adminKey)))
+        return {Status()};
+      if (auto file = ServeFile(request)) return {std::move(file)};
+    }
+    return {Refused(PlayFabErrorCode::InvalidAPIEndpoint, "nothing is there")};
+  }
+
+  WebReply Status() const {
+    std::string counts;
+    for (std::size_t i = 0; i < ServerLog::CounterNames.size(); ++i) {
+      counts += fmt::format(R"("{}":{},)", ServerLog::CounterNames[i], log.CountOf(static_cast<ServerLog::Counter>(i)));
+    }
+    const WebLoad load = web.Load();
+    return {.contentType = JsonType,
+            .body = fmt::format(R"({{{}"connections":{},"handshakes":{},"heldBytes":{},"heldBytesCapacity":{}}})",
+                                counts, load.connections, load.handshakes, budget.Held(), budget.Capacity())};
+  }
+
+  static std::string OperationOf(const WebRequest& request) {
+    return request.path.substr(std::string_view(OperationPath).size());
+  }
+
+  Caller CallerOf(const WebRequest& request) const {
+    return {
+        .ticket = request.Header(TicketHeader),
+        .language = request.Header(LanguageHeader),
+        .origin = fmt::format("{}://{}", scheme, request.Header("Host")),
+        .address = request.peer,
+    };
   }
 
   /// In the reader's first language, such as "ja" of "ja-JP,en;q=0.8", and otherwise in English.
@@ -96,25 +149,31 @@ class HttpServer::Listener {
     return WebReply{.contentType = BytesType, .body = std::move(*file)};
   }
 
+  /// The body came with a hold on the budget; the rest of what handling it could hold is taken before its parse.
   WebReply Operate(const WebRequest& request) {
     if (request.isBodyTooLarge) return Refused(PlayFabErrorCode::BodyTooLarge, "the body is too large");
-    const Caller caller{
-        .ticket = request.Header(TicketHeader),
-        .language = request.Header(LanguageHeader),
-        .origin = fmt::format("{}://{}", scheme, request.Header("Host")),
-        .address = request.peer,
-    };
-    const std::string operation = request.path.substr(std::string_view(OperationPath).size());
+    const std::string operation = OperationOf(request);
+    const std::size_t most = Service::MostHeldToHandle(operation, request.body.size());
+    const auto hold = budget.TryTake(most - std::min(most, request.heldBytes));
+    if (!hold) {
+      log.Note(ServerLog::Counter::OverBudget, ServerLog::Level::Warning, request.peer, request.method, request.path,
+               "refused before its parse: the budget of held bytes is spent");
+      return Refused(PlayFabErrorCode::ServiceUnavailable, "the server is busy");
+    }
     try {
-      return {.contentType = JsonType, .body = service.Handle(operation, request.body, caller)};
+      return {.contentType = JsonType, .body = service.Handle(operation, request.body, CallerOf(request))};
     } catch (const Refusal& refusal) {
       return Refused(refusal.Code(), refusal.what());
     } catch (const std::exception& error) {
-      fmt::print(stderr, "the server failed in an operation: {}\n", error.what());
+      log.Note(ServerLog::Counter::HandlerFailed, ServerLog::Level::Error, request.peer, request.method, request.path,
+               fmt::format("failed: {}", error.what()));
       return Refused(PlayFabErrorCode::ServiceUnavailable, "the server failed");
     }
   }
 
+  const std::string adminKey;
+  HeldBytes budget;
+  ServerLog log;
   Service service;
   WebServer web;
 };

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int ThreadCount = 32;
+/// Opens the status page to callers beyond the loopback.
+constexpr const char* AdminKeyVariable = "THREEGATES_ADMIN_KEY";
 constexpr int MaxPort = 65535;
 
 void SetListenAddress(server::Settings& settings, std::string_view address) {
@@ -53,7 +55,10 @@ int main(int argc, char** argv) {
   std::string playerId, itemId;
 
   CLI::App options("The back end of Three Gates.");
-  options.footer(fmt::format("Store receipts are checked with the key in {}.", protocol::StoreKeyVariable));
+  options.footer(
+      fmt::format("Store receipts are checked with the key in {}; the status page opens beyond the "
+                  "loopback to the key in {}.",
+                  protocol::StoreKeyVariable, AdminKeyVariable));
   options.add_option("--data", settings.dataFolder, "Where the database and any title-data.json are kept")->required();
   options.add_option("--content", settings.contentFolder, "The compiled content, if not beside this program");
   options.add_option("--listen", listen, "HOST:PORT; port 0 takes any free one")->capture_default_str();
@@ -71,6 +76,14 @@ int main(int argc, char** argv) {
                   "New accounts that one address may make at once")
       ->check(CLI::NonNegativeNumber)
       ->capture_default_str();
+  std::string logLevel = "info";
+  options.add_option("--log", logLevel, "The least level logged: info, warning or error")
+      ->check(CLI::IsMember({"info", "warning", "error"}))
+      ->capture_default_str();
+  options
+      .add_option("--held-bytes", settings.heldBytes, "Bytes that bodies, parsed requests and replies may hold at once")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
   auto* const certificate = options.add_option("--cert", settings.certificateFile, "Speak TLS with this certificate");
   certificate->needs(
       options.add_option("--key", settings.keyFile, "The certificate's private key")->needs(certificate));
@@ -85,6 +98,8 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (const char* const key = std::getenv(protocol::StoreKeyVariable)) settings.storeKey = key;
+    if (const char* const key = std::getenv(AdminKeyVariable)) settings.adminKey = key;
+    settings.logLevel = server::ServerLog::LevelNamed(logLevel).value();
     SetListenAddress(settings, listen);
     ServeUntilStopped(settings);
     return 0;

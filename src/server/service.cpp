@@ -3,6 +3,7 @@
 #include "engine/core/field_values.h"
 #include "protocol/wire_text.h"
 #include "server/functions/functions.h"
+#include "server/http_server.h"
 #include "server/operations/operations.h"
 #include "server/storage/schema.h"
 
@@ -10,9 +11,6 @@ namespace server {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// Parsing an object takes time by the square of its members, and no real request has more than a few.
-constexpr int MaxMembers = 1000;
 
 enum class Access {
   Anyone,
@@ -22,16 +20,33 @@ enum class Access {
   ActivePlayer,
 };
 
+/// How much of a request is read, and how much of it parsed: a stranger's text grows many times over in its parse.
+struct Bounds {
+  std::size_t maxBodyBytes;
+  JsonLimits json;
+};
+
+/// The login, the one call that needs no ticket, is small. Members of an object also take time by their square.
+constexpr Bounds Anonymous{.maxBodyBytes = 16 << 10, .json = {.maxValues = 256, .maxTextBytes = 4 << 10}};
+constexpr Bounds Ordinary{.maxBodyBytes = 1 << 20, .json = {.maxValues = 8192, .maxTextBytes = 64 << 10}};
+/// Saves, of 2 MiB at most each and 4 MiB together, which the operation checks itself.
+constexpr Bounds Saves{.maxBodyBytes = HttpServer::MaxBodyBytes,
+                       .json = {.maxValues = 1024, .maxTextBytes = HttpServer::MaxBodyBytes}};
+/// What a parsed value takes at most besides its text: a member of an ordered object, its key, and their share of
+/// the vectors that grow by doubling.
+constexpr std::size_t ParsedBytesPerValue = 256;
+
 struct Operation {
   std::string_view name;
   Access access;
   Writes writes;
-  Work (*prepare)(std::string_view body);
+  Work (*prepare)(std::string_view body, const JsonLimits& limits);
+  const Bounds& bounds;
 };
 
 template <class Request>
-Work Prepare(std::string_view body) {
-  auto request = FromJsonText<Request>(body);
+Work Prepare(std::string_view body, const JsonLimits& limits) {
+  auto request = FromJsonText<Request>(body, limits);
   if constexpr (std::same_as<Request, ExecuteFunctionRequest>) {
     return PrepareFunction(request);
   } else {
@@ -40,8 +55,8 @@ Work Prepare(std::string_view body) {
 }
 
 template <class Request>
-constexpr Operation OperationOf(Access access, Writes writes = Writes::Few) {
-  return {Request::Operation, access, writes, Prepare<Request>};
+constexpr Operation OperationOf(Access access, Writes writes = Writes::Few, const Bounds& bounds = Ordinary) {
+  return {Request::Operation, access, writes, Prepare<Request>, access == Access::Anyone ? Anonymous : bounds};
 }
 
 constexpr Operation Operations[] = {
@@ -53,7 +68,7 @@ constexpr Operation Operations[] = {
     OperationOf<GetUserInventoryRequest>(Access::Ticket, Writes::None),
     OperationOf<GetCatalogItemsRequest>(Access::Ticket, Writes::None),
     OperationOf<GetContentDownloadUrlRequest>(Access::Ticket, Writes::None),
-    OperationOf<UpdateUserDataRequest>(Access::ActivePlayer, Writes::Bulk),
+    OperationOf<UpdateUserDataRequest>(Access::ActivePlayer, Writes::Bulk, Saves),
     OperationOf<ConsumeItemRequest>(Access::ActivePlayer),
     OperationOf<UnlockContainerInstanceRequest>(Access::ActivePlayer),
     OperationOf<PurchaseItemRequest>(Access::ActivePlayer),
@@ -63,10 +78,17 @@ constexpr Operation Operations[] = {
     OperationOf<ExecuteFunctionRequest>(Access::Ticket),
 };
 
+const Operation& Find(std::string_view name) {
+  const auto operation = std::ranges::find(Operations, name, &Operation::name);
+  if (operation == std::end(Operations)) throw Refusal(PlayFabErrorCode::InvalidAPIEndpoint, "no such operation");
+  return *operation;
+}
+
 Work Read(const Operation& operation, std::string_view body) {
-  if (std::ranges::count(body, ':') > MaxMembers) throw Refusal(PlayFabErrorCode::InvalidParams, "too many members");
+  if (body.size() > operation.bounds.maxBodyBytes)
+    throw Refusal(PlayFabErrorCode::BodyTooLarge, "the body is too large");
   try {
-    return operation.prepare(body);
+    return operation.prepare(body, operation.bounds.json);
   } catch (const JsonError&) {
     // The parser's own message quotes the body, which need not be valid text.
     throw Refusal(PlayFabErrorCode::InvalidParams, "the request is malformed");
@@ -104,14 +126,31 @@ Service::Service(Settings given)
       titles(content.BuiltInTitleData(), settings.dataFolder),
       newAccounts(settings.newAccountsPerHour, settings.newAccountsAtOnce) {}
 
-std::string Service::Handle(std::string_view name, std::string_view body, const Caller& caller) {
-  const auto operation = std::ranges::find(Operations, name, &Operation::name);
-  if (operation == std::end(Operations)) throw Refusal(PlayFabErrorCode::InvalidAPIEndpoint, "no such operation");
-  const Work work = Read(*operation, body);
+std::size_t Service::AdmitHead(std::string_view name, const Caller& caller) {
+  const Operation& operation = Find(name);
+  if (operation.access != Access::Anyone) {
+    const bool isKnown = connections.Transaction(Writes::None, [&](Database& database) {
+      return FindTicket(database, caller.ticket, settings.clock()).has_value();
+    });
+    if (!isKnown) throw Refusal(PlayFabErrorCode::NotAuthenticated, "the ticket is not valid");
+  }
+  return operation.bounds.maxBodyBytes;
+}
 
-  return connections.Transaction(operation->writes, [&](Database& database) {
+std::size_t Service::MostHeldToHandle(std::string_view name, std::size_t bodyBytes) {
+  const auto operation = std::ranges::find(Operations, name, &Operation::name);
+  const Bounds& bounds = operation == std::end(Operations) ? Anonymous : operation->bounds;
+  // The body, its parse, and the request read from that.
+  return 2 * std::min(bodyBytes, bounds.maxBodyBytes) + bounds.json.maxValues * ParsedBytesPerValue;
+}
+
+std::string Service::Handle(std::string_view name, std::string_view body, const Caller& caller) {
+  const Operation& operation = Find(name);
+  const Work work = Read(operation, body);
+
+  return connections.Transaction(operation.writes, [&](Database& database) {
     Call call{settings, content, database, titles, guesses, newAccounts, caller, settings.clock()};
-    Admit(call, operation->access);
+    Admit(call, operation.access);
     return work(call);
   });
 }

@@ -15,6 +15,13 @@ class Service {
   /// Throws when the content or the database cannot be opened.
   explicit Service(Settings settings);
 
+  /// Looks at a request from its head alone, before its body is read: the operation must exist, and all but the login
+  /// need a valid ticket. Answers the longest body that the operation takes. Throws `Refusal`.
+  std::size_t AdmitHead(std::string_view operation, const Caller& caller);
+
+  /// The most bytes that handling the operation with a body of that length holds at once, however the body is made.
+  static std::size_t MostHeldToHandle(std::string_view operation, std::size_t bodyBytes);
+
   /// Runs an operation as one transaction, and answers its result once that is committed. Throws `Refusal`.
   std::string Handle(std::string_view operation, std::string_view body, const Caller& caller);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/time.h"
+#include "server/server_log.h"
 
 namespace server {
 
@@ -34,10 +35,22 @@ struct Settings {
   int headSeconds = 10;
   int bodySeconds = 30;
   int replySeconds = 10;
+  /// TLS handshakes that one address may have under way at once; the rest of its connections wait their turn.
+  int handshakesPerAddress = 2;
+  /// What bodies, the requests parsed from them and replies may hold at once, across every caller; a request beyond it
+  /// is answered 503 with Retry-After rather than read.
+  std::size_t heldBytes = 96 << 20;
   /// New anonymous accounts that one address may make at once, and how many more it may make in each hour after; for
   /// IPv6, one /64 network, which is one household. A class behind a school's address starts its games together.
   int newAccountsAtOnce = 32;
   int newAccountsPerHour = 12;
+
+  /// The least level of the lines logged; counters count every event.
+  ServerLog::Level logLevel = ServerLog::Level::Info;
+  /// Where the log's lines go; by default, the standard error.
+  ServerLog::Sink logSink;
+  /// Opens the status page to callers that are not on the loopback, given in the `X-Admin-Key` header; empty for none.
+  std::string adminKey;
 
   /// Without one, every receipt is refused.
   std::string storeKey;

@@ -91,8 +91,9 @@ bool Exists(std::string_view name) {
 }
 
 std::optional<Vector2> ReachablePoint(const Node& node) {
+  // A control that is still fading in would not take the press.
   const auto rect = EventSystem::VisibleRect(node);
-  if (!rect) return std::nullopt;
+  if (!rect || !EventSystem::IsShown(node)) return std::nullopt;
   for (const Vector2 share : {Vector2{0.5f, 0.5f}, {0.5f, 0.1f}, {0.5f, 0.9f}, {0.1f, 0.5f}, {0.9f, 0.5f}}) {
     const Vector2 point = rect->Min() + rect->Size() * share;
     const auto pressed = EventSystem::PressTargetAt(point);

@@ -164,6 +164,10 @@ const std::vector<Script::Command>& Script::Commands() {
        "checks that no node of the one name that shows overlaps another node of the other (the same name: each other); "
        "both must exist, shown or not",
        &Script::ExpectApart},
+      {"never-on", "NAME OTHER",
+       "from here to the end of the play, fails at the first frame in which a node of the one name that shows overlaps "
+       "one of the other, as for expect-apart",
+       &Script::NeverOn},
       {"expect-world", "LEFT TOP RIGHT BOTTOM",
        "checks that the 3-D world is drawn over all of that part of the layout: no pixel of it shows the main camera's "
        "background",
@@ -373,13 +377,9 @@ void Script::ExpectWithin(Line& line) {
   }
 }
 
-void Script::ExpectApart(Line& line) {
-  const std::string_view name = line.Word();
-  const std::string_view otherName = line.Word();
-  // What is hidden stands apart from everything, but a misspelt name must not pass for it.
-  for (const std::string_view each : {name, otherName}) {
-    if (!Exists(each)) throw std::runtime_error(fmt::format("there is no {}", each));
-  }
+namespace {
+
+void CheckApart(std::string_view name, std::string_view otherName) {
   const auto others = ShownAreas(otherName);
   for (const auto& [path, area] : ShownAreas(name)) {
     for (const auto& [otherPath, other] : others) {
@@ -389,6 +389,23 @@ void Script::ExpectApart(Line& line) {
       }
     }
   }
+}
+
+}  // namespace
+
+void Script::ExpectApart(Line& line) {
+  const std::string_view name = line.Word();
+  const std::string_view otherName = line.Word();
+  // What is hidden stands apart from everything, but a misspelt name must not pass for it.
+  for (const std::string_view each : {name, otherName}) {
+    if (!Exists(each)) throw std::runtime_error(fmt::format("there is no {}", each));
+  }
+  CheckApart(name, otherName);
+}
+
+void Script::NeverOn(Line& line) {
+  player.CheckEachFrame(
+      [name = std::string(line.Word()), otherName = std::string(line.Word())] { CheckApart(name, otherName); });
 }
 
 void Script::ExpectWorld(Line& line) {

@@ -52,6 +52,7 @@ class Script {
   void Floor(Line& line);
   void ExpectWithin(Line& line);
   void ExpectApart(Line& line);
+  void NeverOn(Line& line);
   void ExpectWorld(Line& line);
   void Shot(Line& line);
   void Tree(Line& line);

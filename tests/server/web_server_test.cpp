@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <poll.h>
 #include <sched.h>
@@ -22,6 +23,7 @@
 
 #include "engine/core/files.h"
 #include "protocol/operations.h"
+#include "server/service.h"
 #include "support/temp_folder.h"
 #include "support/test_server.h"
 
@@ -78,10 +80,31 @@ class RawConnection {
     return text;
   }
 
+  /// One whole reply, without waiting for the server to close, which it may not do while it drops an unread body;
+  /// what has come in a minute when no whole reply comes.
+  std::string ReadReply() const {
+    std::string text;
+    pollfd watched{.fd = fd, .events = POLLIN, .revents = 0};
+    for (char bytes[65536]; !IsWhole(text) && ::poll(&watched, 1, /*milliseconds=*/60'000) > 0;) {
+      const ssize_t got = ::recv(fd, bytes, sizeof bytes, 0);
+      if (got <= 0) break;
+      text.append(bytes, static_cast<std::size_t>(got));
+    }
+    return text;
+  }
+
   int fd = -1;
   bool isConnected = false;
 
  private:
+  static bool IsWhole(std::string_view reply) {
+    const std::size_t headEnd = reply.find("\r\n\r\n");
+    if (headEnd == reply.npos) return false;
+    const std::size_t length = reply.find("Content-Length: ");
+    if (length == reply.npos || length > headEnd) return true;
+    return reply.size() - headEnd - 4 >= std::stoul(std::string(reply.substr(length + 16, 20)));
+  }
+
   static socklen_t AddressOf(const char* text, int port, sockaddr_storage& address) {
     const auto net = htons(static_cast<std::uint16_t>(port));
     if (auto& v4 = reinterpret_cast<sockaddr_in&>(address); inet_pton(AF_INET, text, &v4.sin_addr) == 1) {
@@ -186,6 +209,10 @@ std::vector<SlowPart> SlowParts(const server::Settings& settings) {
 /// when the deadline comes, and is cut off.
 TEST_F(HeldClockServer, ASlowPeerIsCutOffByTheDeadlineOfWhatItIsSlowAt) {
   engine::ReplaceFile(server.settings.contentFolder / "remote/large.bin", std::string(LargeReplyBytes, 'x'));
+  // Both peers' replies are held at once.
+  server.Stop();
+  server.settings.heldBytes = 3 * LargeReplyBytes;
+  server.Start();
   for (const SlowPart& part : SlowParts(server.settings)) {
     ForgetDeadlines();
     const RawConnection honest("127.0.0.5", server.settings.port);
@@ -236,6 +263,150 @@ TEST_F(HeldClockServer, ACrowdBehindOneAddressIsServedBesideMany) {
   EXPECT_EQ(answered, GameCount);
   EXPECT_FALSE(test::Client(server.Address()).login.SessionTicket.empty());
   for (const RawConnection& peer : slow) EXPECT_FALSE(peer.IsCutWithin(0ms)) << "none was refused";
+}
+
+/// A call that needs a ticket is refused from its head, before any of its body has come; the login, which needs none,
+/// takes only a small body. With the clock held, a server that waited for the body would never answer.
+TEST_F(HeldClockServer, ACallIsLookedAtFromItsHeadBeforeItsBodyIsRead) {
+  const test::Client player(server.Address());
+  const auto headOf = [](std::string_view operation, std::size_t length, std::string_view ticket) {
+    return fmt::format(
+        "POST /Client/{} HTTP/1.1\r\nHost: here\r\nContent-Type: application/json\r\nX-Authorization: {}\r\n"
+        "Content-Length: {}\r\n\r\n",
+        operation, ticket, length);
+  };
+  for (const std::string& ticket : {std::string(), std::string(64, 'a')}) {
+    const RawConnection stranger("127.0.0.7", server.settings.port);
+    stranger.Send(headOf("GetTitleData", 4 << 20, ticket));
+    EXPECT_THAT(stranger.ReadReply(), testing::StartsWith("HTTP/1.1 401")) << ticket;
+  }
+  const RawConnection unknown("127.0.0.7", server.settings.port);
+  unknown.Send(headOf("GrantEverything", 4 << 20, player.login.SessionTicket));
+  EXPECT_THAT(unknown.ReadReply(), testing::StartsWith("HTTP/1.1 404"));
+
+  // A login padded with spaces to the limit, and one past it.
+  constexpr std::size_t LoginLimit = 16 << 10;
+  for (const std::size_t length : {LoginLimit - 1, LoginLimit, LoginLimit + 1}) {
+    std::string body = LoginBody(fmt::format("device of {}", length));
+    body.resize(length, ' ');
+    const RawConnection device("127.0.0.8", server.settings.port);
+    device.Send(headOf("LoginWithAndroidDeviceID", length, ""));
+    if (length > LoginLimit) {
+      EXPECT_THAT(device.ReadReply(), testing::StartsWith("HTTP/1.1 413")) << "answered from its head";
+    } else {
+      device.Send(body);
+      EXPECT_THAT(device.ReadReply(), testing::StartsWith(Answered)) << length;
+    }
+  }
+}
+
+/// Strings of an array take many times their bytes once parsed: a request is refused as it is parsed, at its bounds.
+TEST(WebServer, ARequestIsRefusedAtTheBoundsOfItsParse) {
+  const test::TestServer server;
+  const test::Client player(server.Address());
+  const auto keys = [](std::size_t count) {
+    std::string list = R"({"Keys":[)";
+    for (std::size_t i = 0; i < count; ++i) list += i == 0 ? R"("")" : R"(,"")";
+    return list + "]}";
+  };
+  // The object, its key and the array are three values.
+  constexpr std::size_t MostKeys = 8192 - 3;
+  EXPECT_EQ(player.Post("GetTitleData", keys(MostKeys - 1)).status, 200);
+  EXPECT_EQ(player.Post("GetTitleData", keys(MostKeys)).status, 200);
+  EXPECT_EQ(player.Post("GetTitleData", keys(MostKeys + 1)).Code(), backend::PlayFabErrorCode::InvalidParams);
+  constexpr std::size_t LongestText = 64 << 10;
+  for (const std::size_t length : {LongestText - 1, LongestText, LongestText + 1}) {
+    const std::string key = fmt::format(R"({{"Keys":["{}"]}})", std::string(length, 'k'));
+    EXPECT_EQ(player.Post("GetTitleData", key).status == 200, length <= LongestText) << length;
+  }
+}
+
+/// A request that the budget of held bytes has no room for is answered 503 with Retry-After: from its head when its
+/// body would not fit, and before its parse when that would not. Refusals are logged and counted.
+TEST(WebServer, ARequestBeyondTheBudgetOfHeldBytesIsAnsweredWithRetryAfter) {
+  const std::string save = R"({"Data":{"SaveBinary_LocalPlayer":")" + std::string(100'000, 'x') + R"("}})";
+  const std::size_t most = Service::MostHeldToHandle("UpdateUserData", save.size());
+  std::vector<std::string> lines;
+  std::mutex linesMutex;
+  test::TestServer server;
+  server.Stop();
+  server.settings.logSink = [&](std::string_view line) {
+    const std::lock_guard lock(linesMutex);
+    lines.emplace_back(line);
+  };
+  for (const std::size_t capacity : {most - 1, most, most + 1}) {
+    server.settings.heldBytes = capacity;
+    server.Start();
+    const test::Client player(server.Address());
+    const test::RawReply reply = player.Post("UpdateUserData", save);
+    EXPECT_EQ(reply.status, capacity >= most ? 200 : 503) << capacity;
+
+    const RawConnection peer("127.0.0.9", server.settings.port);
+    peer.Send(
+        fmt::format("POST /Client/UpdateUserData HTTP/1.1\r\nHost: here\r\nContent-Type: application/json\r\n"
+                    "X-Authorization: {}\r\nContent-Length: {}\r\n\r\n",
+                    player.login.SessionTicket, capacity + 1));
+    const std::string refusal = peer.ReadReply();
+    EXPECT_THAT(refusal, testing::StartsWith("HTTP/1.1 503")) << "answered from its head";
+    EXPECT_THAT(refusal, testing::HasSubstr("Retry-After: 2"));
+
+    const auto status = test::HttpGet(server.Address(), "/status");
+    EXPECT_THAT(status.body, testing::HasSubstr(fmt::format(R"("overBudget":{})", capacity >= most ? 1 : 2)));
+    EXPECT_THAT(status.body, testing::HasSubstr(R"("heldBytes":0)"));
+    server.Stop();
+  }
+  EXPECT_THAT(lines, testing::Contains(testing::MatchesRegex(
+                         "[0-9-]+T[0-9:.]+Z warning 127\\.0\\.0\\.9 POST /Client/UpdateUserData: refused before "
+                         "its body: the budget of held bytes is spent\n")));
+}
+
+/// A reply holds its bytes on the budget until it is written, so that strangers who fetch files and never read them
+/// cannot make the server hold a file for each of them.
+TEST(WebServer, AFileThatTheBudgetHasNoRoomForIsAnsweredWithRetryAfter) {
+  constexpr std::size_t FileBytes = 100'000;
+  test::TestServer server;
+  server.Stop();
+  engine::ReplaceFile(server.settings.contentFolder / "remote/file.bin", std::string(FileBytes, 'x'));
+  for (const std::size_t capacity : {FileBytes - 1, FileBytes, FileBytes + 1}) {
+    server.settings.heldBytes = capacity;
+    server.Start();
+    const RawConnection peer("127.0.0.13", server.settings.port);
+    peer.Send("GET /content/remote/file.bin HTTP/1.1\r\nHost: here\r\n\r\n");
+    const std::string reply = peer.ReadReply();
+    if (capacity >= FileBytes) {
+      EXPECT_TRUE(reply.starts_with(Answered)) << capacity;
+      EXPECT_GT(reply.size(), FileBytes);
+    } else {
+      EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 503")) << capacity;
+      EXPECT_THAT(reply, testing::HasSubstr("Retry-After: 2"));
+    }
+    server.Stop();
+  }
+}
+
+/// When the server is full, a newcomer displaces the oldest connection that has not sent its head, of the address
+/// that holds the most; one that has sent its head stays.
+TEST(WebServer, AFullServerMakesRoomForANewcomer) {
+  test::TestServer server;
+  server.Stop();
+  server.settings.maxConnections = 5;
+  server.settings.connectionsPerAddress = 3;
+  server.Start();
+  std::vector<RawConnection> idle;
+  for (const char* address : {"127.0.0.10", "127.0.0.10", "127.0.0.10", "127.0.0.11"}) {
+    idle.emplace_back(address, server.settings.port).Send("POST /Client/Login");
+  }
+  // The fifth place is taken by one that has sent its head and waits for its body.
+  const RawConnection waiting("127.0.0.11", server.settings.port);
+  waiting.Send(
+      "POST /Client/LoginWithAndroidDeviceID HTTP/1.1\r\nHost: here\r\nContent-Type: application/json\r\n"
+      "Content-Length: 10\r\n\r\n");
+  EXPECT_TRUE(LoginFrom("127.0.0.12", server.settings.port, "newcomer").starts_with(Answered));
+  EXPECT_TRUE(idle[0].IsCutWithin(10s)) << "the oldest of the address that holds the most";
+  for (const RawConnection* staying :
+       std::initializer_list<const RawConnection*>{&idle[1], &idle[2], &idle[3], &waiting}) {
+    EXPECT_FALSE(staying->IsCutWithin(0ms));
+  }
 }
 
 /// The cap on one address's open connections still holds, though it is far above what a household needs.
@@ -380,6 +551,56 @@ TEST(WebServer, WithTlsCallsAreAnsweredAndATricklingHandshakeEndsByTheDeadline) 
   now = now.load() + std::chrono::seconds(server.settings.headSeconds);
   slow.Send(std::string_view("\x01", 1));
   EXPECT_TRUE(slow.IsEndedWithin(5s));
+}
+
+/// A TLS client's first flight, made once and sent as it is by connections that go no further.
+std::string ClientHello() {
+  const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+  const std::unique_ptr<SSL, void (*)(SSL*)> client(SSL_new(context.get()), SSL_free);
+  BIO* const written = BIO_new(BIO_s_mem());
+  SSL_set_bio(client.get(), BIO_new(BIO_s_mem()), written);
+  SSL_connect(client.get());
+  char* bytes = nullptr;
+  const long length = BIO_get_mem_data(written, &bytes);
+  return {bytes, static_cast<std::size_t>(length)};
+}
+
+/// Each address has its handshakes under way bounded, and its other connections wait for a turn; other addresses'
+/// go on meanwhile.
+TEST(WebServer, AnAddressHasItsOwnFewHandshakesUnderWay) {
+  test::TestServer server;
+  const test::TempFolder keys;
+  server.Stop();
+  server.settings.certificateFile = keys.Path() / "certificate.pem";
+  server.settings.keyFile = keys.Path() / "key.pem";
+  server.settings.handshakesPerAddress = 1;
+  WriteCertificate(server.settings.certificateFile, server.settings.keyFile);
+  server.Start();
+  const std::string hello = ClientHello();
+  const auto hasAnswered = [](const RawConnection& connection, std::chrono::milliseconds wait) {
+    pollfd watched{.fd = connection.fd, .events = POLLIN, .revents = 0};
+    char first = 0;
+    return ::poll(&watched, 1, static_cast<int>(wait.count())) > 0 && ::recv(connection.fd, &first, 1, 0) == 1 &&
+           first == '\x16';
+  };
+
+  auto underWay = std::make_optional<RawConnection>("127.0.0.20", server.settings.port);
+  underWay->Send(hello.substr(0, 5));
+  const RawConnection waiting("127.0.0.20", server.settings.port);
+  waiting.Send(hello);
+  const RawConnection elsewhere("127.0.0.21", server.settings.port);
+  elsewhere.Send(hello);
+  EXPECT_TRUE(hasAnswered(elsewhere, 10s));
+
+  httplib::SSLClient status("127.0.0.1", server.settings.port);
+  status.enable_server_certificate_verification(false);
+  const auto counts = status.Get("/status");
+  ASSERT_TRUE(counts);
+  EXPECT_THAT(counts->body, testing::HasSubstr(R"("handshakes":2)")) << "the first of .20 and the one of .21";
+  EXPECT_FALSE(hasAnswered(waiting, 0ms));
+
+  underWay.reset();
+  EXPECT_TRUE(hasAnswered(waiting, 10s)) << "its turn, once the first has gone";
 }
 
 }  // namespace

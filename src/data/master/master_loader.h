@@ -10,6 +10,7 @@
 #include "data/master/ids/icon_ids.h"
 #include "data/master/ids/sound_ids.h"
 #include "data/master/ids/text_ids.h"
+#include "data/master/rows/id.h"
 #include "data/master/rows/table_list.h"
 #include "frame/core/singleton_behaviour.h"
 
@@ -57,14 +58,19 @@ class MasterLoader : public SingletonBehaviour<MasterLoader> {
   //   FindHero(id)                null whenever there is no row
   //   RequireHero(id)             throws whenever there is no row
   //   GetAllMasterHeroIds()       the live list, with an id once for each time that it was cached
-#define TABLE(Name)                                                        \
-  static RowPtr<Master##Name> Load##Name(int id);                          \
-  static RowPtr<Master##Name> Get##Name(int id) { return Load##Name(id); } \
-  static RowPtr<Master##Name> Find##Name(int id);                          \
-  static RowPtr<Master##Name> Require##Name(int id);                       \
-  static void CacheData##Name(int id, RowPtr<Master##Name> row);           \
-  static void ClearCacheData##Name();                                      \
-  static const std::vector<int>& GetAllMaster##Name##Ids();
+  // The lookups take the table's own `Id` as well as a plain number, and no other table's.
+#define TABLE(Name)                                                                              \
+  static RowPtr<Master##Name> Load##Name(int id);                                                \
+  static RowPtr<Master##Name> Get##Name(int id) { return Load##Name(id); }                       \
+  static RowPtr<Master##Name> Find##Name(int id);                                                \
+  static RowPtr<Master##Name> Require##Name(int id);                                             \
+  static void CacheData##Name(int id, RowPtr<Master##Name> row);                                 \
+  static void ClearCacheData##Name();                                                            \
+  static const std::vector<int>& GetAllMaster##Name##Ids();                                      \
+  static RowPtr<Master##Name> Load##Name(Id<Master##Name> id) { return Load##Name(id.Value()); } \
+  static RowPtr<Master##Name> Get##Name(Id<Master##Name> id) { return Load##Name(id.Value()); }  \
+  static RowPtr<Master##Name> Find##Name(Id<Master##Name> id) { return Find##Name(id.Value()); } \
+  static RowPtr<Master##Name> Require##Name(Id<Master##Name> id) { return Require##Name(id.Value()); }
   MASTER_TABLES(TABLE)
 #undef TABLE
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <concepts>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -227,6 +228,37 @@ void CopyValue(const T& from, T& to, const ObjectMap& remap) {
   }
 }
 
+/// A field that names an entry of a numbered table, such as a row of the game's tables: `TableNumber` says which
+/// table and `Value()` which entry.
+template <class T>
+concept TableEntryId = requires(const T& id) {
+  { T::TableNumber } -> std::convertible_to<int>;
+  { id.Value() } -> std::convertible_to<int>;
+};
+
+/// Told the name of the field that holds an entry id, the table's number and the id.
+using EntryIdVisit = std::function<void(std::string_view field, int table, int id)>;
+
+/// Calls `visit` for every entry id in the value's listed fields, however deeply held, 0 included.
+template <class T>
+void ForEachEntryId(const T& value, const EntryIdVisit& visit, std::string_view field = {}) {
+  using namespace detail;
+  if constexpr (TableEntryId<T>) {
+    visit(field, T::TableNumber, value.Value());
+  } else if constexpr (HasFields<T>) {
+    const auto visitField = [&visit](std::string_view name, const auto& member) {
+      ForEachEntryId(member, visit, name);
+    };
+    FieldAccess::ForEach(visitField, const_cast<T&>(value));
+  } else if constexpr (Is<T, std::optional> || (Is<T, std::shared_ptr> && !AssetPointer<T>)) {
+    if (value) ForEachEntryId(*value, visit, field);
+  } else if constexpr (AnyMap<T>) {
+    for (const auto& member : value) ForEachEntryId(member.second, visit, field);
+  } else if constexpr ((Is<T, std::vector> && !std::same_as<T, std::vector<bool>>) || IsArray<T>) {
+    for (const auto& element : value) ForEachEntryId(element, visit, field);
+  }
+}
+
 /// What writing the value and reading it back would give.
 template <class T>
 T DeepCopy(const T& value) {
@@ -256,6 +288,15 @@ T FromJsonText(std::string_view text, ReadContext::Mode mode = ReadContext::Mode
   T value{};
   ReadContext context(mode);
   JsonReader::Parse(text, context, [&value](const JsonReader& json) { ReadValue(json, value); });
+  return value;
+}
+
+/// For a text from a stranger: refused, as `JsonError`, as soon as it goes beyond the limits.
+template <class T>
+T FromJsonText(std::string_view text, const JsonLimits& limits) {
+  T value{};
+  ReadContext context;
+  JsonReader::Parse(text, limits, context, [&value](const JsonReader& json) { ReadValue(json, value); });
   return value;
 }
 

@@ -50,6 +50,25 @@ Json ParseJson(std::string_view text) {
   }
 }
 
+Json ParseJson(std::string_view text, const JsonLimits& limits) {
+  if (IsNestedTooDeeply(text)) throw JsonError("nested too deeply");
+  std::size_t values = 0;
+  const auto count = [&](int, Json::parse_event_t event, Json& parsed) {
+    if (event == Json::parse_event_t::object_end || event == Json::parse_event_t::array_end) return true;
+    if (++values > limits.maxValues) throw JsonError(fmt::format("more than {} values", limits.maxValues));
+    const bool isText =
+        event == Json::parse_event_t::key || (event == Json::parse_event_t::value && parsed.is_string());
+    if (isText && parsed.get_ref<const std::string&>().size() > limits.maxTextBytes)
+      throw JsonError(fmt::format("a text longer than {} bytes", limits.maxTextBytes));
+    return true;
+  };
+  try {
+    return Json::parse(text, count, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+  } catch (const Json::exception& error) {
+    throw JsonError(error.what());
+  }
+}
+
 void JsonWriter::Key(std::string_view name) {
   Text(name);
   text += ':';

@@ -29,6 +29,18 @@ class JsonError : public std::runtime_error {
 /// Throws `JsonError`, also for nesting deep enough to exhaust the stack. Comments are allowed.
 Json ParseJson(std::string_view text);
 
+/// What a text from a stranger may make its parse hold: parsed, a value takes many times its bytes in the text (an
+/// empty string, 3 bytes with its comma, takes some 80), so a text is refused as it is parsed, before it has grown.
+struct JsonLimits {
+  /// Values of every kind, each key of an object counted as one more.
+  std::size_t maxValues = 0;
+  /// The longest text, or key.
+  std::size_t maxTextBytes = 0;
+};
+
+/// As `ParseJson`, and throws `JsonError` as soon as the text goes beyond the limits.
+Json ParseJson(std::string_view text, const JsonLimits& limits);
+
 /// Writes compact JSON straight to text.
 class JsonWriter {
  public:

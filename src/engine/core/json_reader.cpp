@@ -105,6 +105,12 @@ void JsonReader::Parse(std::string_view text, ReadContext& context,
   read(JsonReader(json, context));
 }
 
+void JsonReader::Parse(std::string_view text, const JsonLimits& limits, ReadContext& context,
+                       const std::function<void(const JsonReader&)>& read) {
+  const Json json = ParseJson(text, limits);
+  read(JsonReader(json, context));
+}
+
 void JsonReader::Expect(bool holds, std::string_view expected) const {
   if (!holds) throw JsonError(fmt::format("expected {}, found {}", expected, json.type_name()));
 }

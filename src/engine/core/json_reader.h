@@ -65,6 +65,9 @@ class JsonReader {
 
   /// Parses a text and hands its value to `read`.
   static void Parse(std::string_view text, ReadContext& context, const std::function<void(const JsonReader&)>& read);
+  /// The same for a text from a stranger, refused as soon as it goes beyond the limits.
+  static void Parse(std::string_view text, const JsonLimits& limits, ReadContext& context,
+                    const std::function<void(const JsonReader&)>& read);
 
  private:
   void Expect(bool holds, std::string_view expected) const;

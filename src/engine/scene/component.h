@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <typeinfo>
@@ -97,6 +98,8 @@ struct ComponentType {
   std::unique_ptr<Component> (*create)();
   void (*read)(const JsonReader& json, Component& component);
   void (*copy)(const Component& from, Component& to, const ObjectMap& remap);
+  /// Calls the visit for every entry id in the listed fields (engine/core/field_values.h).
+  void (*forEachEntryId)(const Component& component, const std::function<void(std::string_view, int, int)>& visit);
 
   /// The type of `T`; engine/scene/component_type.h has the body, for `REGISTER_COMPONENT`.
   template <class T>

@@ -14,11 +14,16 @@ namespace engine {
 
 template <class T>
 ComponentType ComponentType::Of(std::string_view name) {
-  return {name, &typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+  return {name,
+          &typeid(T),
+          []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
           [](const JsonReader& json, Component& component) { ReadFields(json, static_cast<T&>(component)); },
           []([[maybe_unused]] const Component& from, [[maybe_unused]] Component& to,
              [[maybe_unused]] const ObjectMap& remap) {
             if constexpr (HasFields<T>) CopyValue(static_cast<const T&>(from), static_cast<T&>(to), remap);
+          },
+          [](const Component& component, const EntryIdVisit& visit) {
+            ForEachEntryId(static_cast<const T&>(component), visit);
           }};
 }
 

@@ -47,8 +47,8 @@ Ref<Node> PressTargetOf(const Ref<Node>& hit) {
 
 /// What the groups and masks at and above a node leave of it.
 struct Surroundings {
-  Surroundings(Ref<Node> node, Canvas& canvas) {
-    for (bool isMasked = true; node; node = node->Parent()) {
+  Surroundings(const Node* node, Canvas& canvas) {
+    for (bool isMasked = true; node; node = node->Parent().Get()) {
       if (const auto group = node->GetComponent<CanvasGroup>(); group && group->IsEnabled()) {
         alpha *= group->Alpha();
         blocksPointers &= group->BlocksPointers();
@@ -72,7 +72,7 @@ bool IsHit(Graphic& graphic, Canvas& canvas, Vector2 screenPoint) {
   if (!graphic.IsHitTarget()) return false;
   const auto point = canvas.ScreenToLocal(graphic.GetNode(), screenPoint);
   if (!point || !graphic.GetRect().LocalRect().Contains(*point)) return false;
-  const Surroundings surroundings(graphic.GetNode(), canvas);
+  const Surroundings surroundings(&graphic.GetNode(), canvas);
   return surroundings.blocksPointers && surroundings.clip.Contains(screenPoint);
 }
 
@@ -108,6 +108,12 @@ struct Dispatcher {
                 FindHandler<DragHandler>(hit)};
     // A control that takes the press, such as a slider, keeps the click from a button around it.
     if (press.clickTarget && !press.clickTarget->IsWithin(*press.pressTarget)) press.clickTarget = nullptr;
+    // A control is pressed only by a finger that came down on it once it showed: one that came down while its window
+    // faded in has not pressed it, however long it stays there afterwards.
+    if (press.clickTarget && !EventSystem::IsShown(*press.clickTarget)) {
+      if (press.pressTarget == press.clickTarget) press.pressTarget = nullptr;
+      press.clickTarget = nullptr;
+    }
     presses[id] = press;
 
     if (selected != press.pressTarget) selected = nullptr;
@@ -204,9 +210,15 @@ std::optional<Rect> EventSystem::VisibleRect(const Node& node) {
   if (!area || !node.IsActiveInHierarchy()) return std::nullopt;
   Canvas& root = node.GetComponentInParent<Canvas>()->RootCanvas();
   if (root.GetCamera() && !root.GetCamera()->IsActiveAndEnabled()) return std::nullopt;
-  const Surroundings surroundings(node.GetRect()->GetNode(), root);
+  const Surroundings surroundings(&node, root);
   const Rect visible = area->Intersection(surroundings.clip);
   return surroundings.alpha <= 0 || visible.IsEmpty() ? std::nullopt : std::optional(visible);
+}
+
+bool EventSystem::IsShown(const Node& node) {
+  const auto canvas = node.GetComponentInParent<Canvas>();
+  if (!canvas || !node.IsActiveInHierarchy()) return false;
+  return Surroundings(&node, canvas->RootCanvas()).alpha >= 1;
 }
 
 std::optional<Vector2> EventSystem::ScreenToLocal(const Node& node, Vector2 screenPoint) {

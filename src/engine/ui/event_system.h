@@ -28,6 +28,9 @@ class EventSystem {
   /// The same, cut by masks and the screen; none when it is inactive, faded out or cut away.
   static std::optional<Rect> VisibleRect(const Node& node);
 
+  /// Whether it is active and no canvas group above it fades it, so that a finger that comes down on it may press it.
+  static bool IsShown(const Node& node);
+
   /// Where a screen point meets the plane of a node below a canvas, in the node's own space.
   static std::optional<Vector2> ScreenToLocal(const Node& node, Vector2 screenPoint);
 

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -558,10 +559,15 @@ TEST_F(SaveStore, OnlyTheNewestFewDamagedGenerationsAreKept) {
         names.push_back(entry.path().filename().string());
       }
     }
-    std::ranges::sort(names, {}, [](const std::string& name) { return std::stoi(name); });
+    std::ranges::sort(names, {}, [](const std::string& name) { return std::stoll(name); });
     return names;
   };
-  std::vector<std::string> damaged;
+  // Set aside long ago, before the numbers started again from the bottom: older than all the rest for its number.
+  const std::string earlier = fmt::format("{}.damaged1", std::numeric_limits<int>::max() - 1);
+  std::filesystem::create_directory(saves / earlier);
+  const timespec longAgo[] = {{.tv_sec = 1'000'000'000, .tv_nsec = 0}, {.tv_sec = 1'000'000'000, .tv_nsec = 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, (saves / earlier).c_str(), longAgo, 0), 0);
+  std::vector<std::string> damaged = {earlier};
   testing::internal::CaptureStderr();
   for (std::size_t start = 1; start <= SaveGenerations::KeptAside + 2; ++start) {
     const auto newest = Saves().PathOf(LocalPlayer::FileName).parent_path();
@@ -571,9 +577,10 @@ TEST_F(SaveStore, OnlyTheNewestFewDamagedGenerationsAreKept) {
     damaged.push_back(fmt::format("{}.damaged1", next));
     ReadFilesAgain();
     ASSERT_TRUE(Saves().Save());
-    const auto kept = std::min(start, SaveGenerations::KeptAside);
-    EXPECT_EQ(aside(), std::vector(damaged.end() - static_cast<std::ptrdiff_t>(kept), damaged.end()))
-        << "after " << start << " damaged starts";
+    const auto kept = std::min(start + 1, SaveGenerations::KeptAside);
+    auto newestAside = std::vector(damaged.end() - static_cast<std::ptrdiff_t>(kept), damaged.end());
+    std::ranges::sort(newestAside, {}, [](const std::string& name) { return std::stoll(name); });
+    EXPECT_EQ(aside(), newestAside) << "after " << start << " damaged starts";
   }
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(Saves().Player()->Gold(), 7);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/enum_names.h"
 #include "engine/core/field_values.h"
@@ -87,6 +88,37 @@ TEST(Fields, ErrorsNameTheField) {
                 testing::ThrowsMessage<JsonError>(testing::StrEq(c.message)));
   }
   EXPECT_NO_THROW(FromJsonText<Ring>(R"({"colour": 1})"));
+}
+
+/// A text from a stranger is refused at its limits while it is parsed; keys count as values and as texts.
+TEST(Fields, ATextBeyondItsLimitsIsRefusedWhileParsed) {
+  constexpr JsonLimits Limits{.maxValues = 5, .maxTextBytes = 3};
+  const struct {
+    const char* text;
+    bool fits;
+  } cases[] = {
+      {R"(["a", "b", "c"])", true},
+      {R"(["a", "b", "c", "d"])", true},
+      {R"(["a", "b", "c", "d", "e"])", false},
+      {R"([[], [], [], {}])", true},
+      {R"([[], [], [], {}, 1])", false},
+      {R"({"a": 1, "b": 2})", true},
+      {R"({"a": 1, "b": 2, "c": 3})", false},
+      {R"(["ab"])", true},
+      {R"(["abc"])", true},
+      {R"(["abcd"])", false},
+      {R"({"abc": 1})", true},
+      {R"({"abcd": 1})", false},
+  };
+  for (const auto& c : cases) {
+    if (c.fits) {
+      EXPECT_NO_THROW(ParseJson(c.text, Limits)) << c.text;
+    } else {
+      EXPECT_THROW(ParseJson(c.text, Limits), JsonError) << c.text;
+    }
+  }
+  EXPECT_EQ(FromJsonText<std::vector<std::string>>(R"(["ab", "abc"])", Limits).size(), 2U);
+  EXPECT_THROW(FromJsonText<std::vector<std::string>>(std::string(100000, '['), Limits), JsonError);
 }
 
 }  // namespace

@@ -88,6 +88,40 @@ TEST_F(Pointers, ClickOnlyWhenReleasedOnTheSameControlWithoutScrolling) {
   EXPECT_EQ(The<Listener>("Row")->heard, "down up ");
 }
 
+// A finger presses a control only if it came down on it once it showed: one that was already down as its window opened,
+// or that came down while the window faded in, lets go over the control without pressing it.
+TEST_F(Pointers, PressOnlyWhatShowedAsTheFingerCameDown) {
+  Show(R"({"name": "Field", "rect": "fill", "Image": {}, "Listener": {}},
+    {"name": "Window", "rect": "fill", "CanvasGroup": {}, "children": [
+      {"name": "Ok", "rect": {"size": 200}, "Image": {}, "Button": {}, "Listener": {}}]})");
+  int clicks = 0;
+  The<Button>("Ok")->onClick.Add([&clicks] { ++clicks; });
+  const struct {
+    const char* what;
+    bool open;
+    float alpha;
+    const char* heard;
+  } cases[] = {
+      {"a finger down before the window opened", false, 1, ""},
+      {"a finger down as it begins to fade in", true, 0, ""},
+      {"a finger down just before it has faded in", true, 0.999f, ""},
+      {"a tap on it once it shows", true, 1, "down up click "},
+  };
+  for (const auto& c : cases) {
+    Named("Window")->SetActive(c.open);
+    The<CanvasGroup>("Window")->SetAlpha(c.alpha);
+    RunFrames();
+    Send({Kind::PointerDown, Middle});
+    Named("Window")->SetActive(true);
+    The<CanvasGroup>("Window")->SetAlpha(1);
+    RunFrames();
+    Send({Kind::PointerUp, Middle});
+    EXPECT_EQ(std::exchange(The<Listener>("Ok")->heard, ""), c.heard) << c.what;
+    EXPECT_EQ(std::exchange(clicks, 0), *c.heard ? 1 : 0) << c.what;
+    The<Listener>("Field")->heard.clear();
+  }
+}
+
 TEST_F(Pointers, AButtonMayDestroyItsWindowOrThrow) {
   Show(R"({"name": "Window", "rect": "fill", "children": [
     {"name": "Close", "rect": "fill", "Image": {}, "Button": {}, "Listener": {}}]})");

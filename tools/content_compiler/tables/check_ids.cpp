@@ -2,10 +2,13 @@
 
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
 
 #include "content_compiler/tables/table_check.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/strings.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/scene/template.h"
 
 namespace content {
@@ -50,10 +53,17 @@ std::vector<int> IdsIn(const Json& value) {
   return ids;
 }
 
+/// Checks the row's typed ids by their type, and guesses the table of its plain whole numbers from their names.
 void CheckRowFields(const TableCheck& check, const Json& entry) {
   const TableKind table = engine::ParseEnum<TableKind>(entry[0].get<std::string>()).value();
   const auto& row = *check.Tables().Table(table).Entry(std::stoi(entry[1].get<std::string>()));
+  std::set<std::string, std::less<>> typed;
+  data::ForEachIdOfRow(row, [&](std::string_view field, TableKind target, int id) {
+    typed.emplace(field);
+    if (id > 0) check.ExpectRow(row, field, target, id);
+  });
   for (const auto& field : entry[2].items()) {
+    if (typed.contains(field.key())) continue;
     const auto target = TableNamedBy(field.key());
     // What a reward's id stands for depends on its type.
     if (!target || field.key() == "rewardId") continue;
@@ -75,12 +85,44 @@ void ExpectRow(Build& build, const TableCheck& check, const fs::path& file, std:
     build.Fail(file, fmt::format("{}: there is no {} {}", name, engine::NameOf(table), id));
 }
 
-void CheckTemplateFields(Build& build, const TableCheck& check, const fs::path& file, const Json& json) {
+/// "Root.Child.Grandchild", as the template names them; a node without a name goes by its place, as in "Root.[2]".
+std::string PathOf(const engine::Node& node) {
+  const auto parent = node.Parent();
+  if (!parent) return node.Name();
+  if (!node.Name().empty()) return fmt::format("{}.{}", PathOf(*parent), node.Name());
+  const auto siblings = parent->Children();
+  const auto place =
+      std::find_if(siblings.begin(), siblings.end(), [&node](const auto& child) { return &*child == &node; });
+  return fmt::format("{}.[{}]", PathOf(*parent), place - siblings.begin());
+}
+
+/// Checks the components' typed ids by their type, and returns the names of the fields that hold them.
+std::set<std::string, std::less<>> CheckComponentIds(Build& build, const TableCheck& check, const fs::path& file,
+                                                     const engine::Template& scene) {
+  std::set<std::string, std::less<>> typed;
+  scene.Inspect([&](engine::Node& root) {
+    for (const auto& component : root.GetComponentsInChildren<engine::Component>(engine::Inactive::Include)) {
+      const engine::Component& held = *component;
+      const engine::ComponentType* type = engine::ComponentType::Find(typeid(held));
+      if (!type) continue;
+      type->forEachEntryId(*component, [&](std::string_view field, int table, int id) {
+        typed.emplace(field);
+        const std::string at = fmt::format("{}.{}.{}", PathOf(component->GetNode()), type->name, field);
+        if (id > 0) ExpectRow(build, check, file, at, static_cast<TableKind>(table), id);
+      });
+    }
+  });
+  return typed;
+}
+
+/// The plain whole numbers that no component has typed yet, by their names.
+void CheckTemplateFields(Build& build, const TableCheck& check, const fs::path& file, const Json& json,
+                         const std::set<std::string, std::less<>>& typed) {
   if (!json.is_structured()) return;
   for (const auto& member : json.items()) {
-    CheckTemplateFields(build, check, file, member.value());
+    CheckTemplateFields(build, check, file, member.value(), typed);
     const auto table = TableNamedByComponentField(member.key());
-    if (!table) continue;
+    if (!table || typed.contains(member.key())) continue;
     for (const int id : IdsIn(member.value())) ExpectRow(build, check, file, member.key(), *table, id);
   }
 }
@@ -104,8 +146,15 @@ void CheckNamedIds(Build& build, const TableCheck& check, const Source& header) 
 void CheckIds(Build& build, const TableCheck& check, const Output& list) {
   for (const Json& entry : engine::ParseJson(list.bytes)) CheckRowFields(check, entry);
   for (const Output* output : build.Outputs()) {
-    if (output->kind == engine::Template::AssetKind)
-      CheckTemplateFields(build, check, output->source, engine::ParseJson(output->bytes));
+    if (output->kind != engine::Template::AssetKind) continue;
+    std::set<std::string, std::less<>> typed;
+    try {
+      typed =
+          CheckComponentIds(build, check, output->source, *engine::Template::Decode(output->address, output->bytes));
+    } catch (const std::exception&) {
+      // A template that does not build is reported by the templates' own check.
+    }
+    CheckTemplateFields(build, check, output->source, engine::ParseJson(output->bytes), typed);
   }
   for (const Source& header : build.Sources(NamedIdsFolder, ".h")) CheckNamedIds(build, check, header);
 }

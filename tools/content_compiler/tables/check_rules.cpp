@@ -74,7 +74,7 @@ class RowRules {
     }
   }
 
-  void Check(const MasterEnemy& enemy) const { Expect(enemy.masterMonsterId > 0, "masterMonsterId: missing"); }
+  void Check(const MasterEnemy& enemy) const { Expect(enemy.masterMonsterId.IsSet(), "masterMonsterId: missing"); }
 
   void Check(const MasterAiList& list) const {
     Expect(!list.masterAiIds.empty(), "masterAiIds: missing");

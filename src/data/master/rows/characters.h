@@ -90,7 +90,7 @@ struct MasterMonster : MasterAiCharacter {
 /// An enemy as a level places it.
 struct MasterEnemy : MasterDataModel {
   int enemyNameMasterTextId = 0;
-  int masterMonsterId = 0;
+  Id<MasterMonster> masterMonsterId;
   int dropGoldBase = 100;
   int dropGoldGrowthRate = 0;
   int dropHealItemPercent = 0;

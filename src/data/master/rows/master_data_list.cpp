@@ -17,6 +17,13 @@ std::shared_ptr<MasterDataModel> Read(const engine::JsonReader& fields) {
   return row;
 }
 
+template <class Row>
+void VisitIds(const MasterDataModel& row, const std::function<void(std::string_view, TableKind, int)>& visit) {
+  engine::ForEachEntryId(static_cast<const Row&>(row), [&visit](std::string_view field, int table, int id) {
+    visit(field, static_cast<TableKind>(table), id);
+  });
+}
+
 }  // namespace
 
 std::shared_ptr<MasterDataList> MasterDataList::Decode(std::string_view, std::string_view bytes) {
@@ -36,6 +43,13 @@ RowPtr<MasterDataModel> ReadRow(TableKind table, std::string name, const engine:
   const auto row = readers.at(static_cast<std::size_t>(table))(fields);
   row->name = std::move(name);
   return row;
+}
+
+void ForEachIdOfRow(const MasterDataModel& row, const std::function<void(std::string_view, TableKind, int)>& visit) {
+#define TABLE(Name) &VisitIds<Master##Name>,
+  static constexpr std::array visitors = {MASTER_TABLES(TABLE)};
+#undef TABLE
+  if (const auto table = TableOfRow(row)) visitors.at(static_cast<std::size_t>(*table))(row, visit);
 }
 
 std::optional<TableKind> TableOfRow(const MasterDataModel& row) {

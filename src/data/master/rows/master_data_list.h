@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string_view>
 
 #include "data/master/rows/master_data_model.h"
 
@@ -20,6 +22,9 @@ struct MasterDataList : MasterDataModel {
 
 /// Makes a row of that table from its fields. Throws `JsonError`.
 RowPtr<MasterDataModel> ReadRow(TableKind table, std::string name, const engine::JsonReader& fields);
+
+/// Calls the visit with the field's name, the table and the id, for every typed id that the row holds (0 included).
+void ForEachIdOfRow(const MasterDataModel& row, const std::function<void(std::string_view, TableKind, int)>& visit);
 
 /// None for an object whose exact class is not a table's.
 std::optional<TableKind> TableOfRow(const MasterDataModel& row);

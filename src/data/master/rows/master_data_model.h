@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/master/rows/id.h"
 #include "data/master/rows/table_list.h"
 #include "engine/core/fields.h"
 

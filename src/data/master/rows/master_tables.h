@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/master/rows/id.h"
 #include "data/master/rows/table_list.h"
 
 namespace data {
@@ -46,6 +47,10 @@ class MasterTables {
   template <class Row>
   RowPtr<Row> Find(int id) const {
     return std::static_pointer_cast<const Row>(Table(TableOf<Row>::Kind).Find(id));
+  }
+  template <class Row>
+  RowPtr<Row> Find(Id<Row> id) const {
+    return Find<Row>(id.Value());
   }
 
   /// In the order first added.

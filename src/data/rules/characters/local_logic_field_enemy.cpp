@@ -19,7 +19,7 @@ LocalLogicFieldEnemy::LocalLogicFieldEnemy(const std::shared_ptr<LocalFieldEnemy
 
 void LocalLogicFieldEnemy::SetEnemyId(int enemyId) {
   masterEnemyId = enemyId;
-  enemy->masterMonsterId = MasterLoader::RequireEnemy(enemyId)->masterMonsterId;
+  enemy->masterMonsterId = MasterLoader::RequireEnemy(enemyId)->masterMonsterId.Value();
 }
 
 std::string LocalLogicFieldEnemy::GetEnemyName() const {

@@ -1,6 +1,8 @@
 #include "data/save/store/save_generations.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <system_error>
+#include <tuple>
 
 #include "engine/core/crypto.h"
 #include "engine/core/files.h"
@@ -311,23 +314,32 @@ void SaveGenerations::SetAsideNamed(const std::string& name) const {
     aside = fmt::format("{}{}{}", folder.string(), AsideEnding, copy);
   }
   rename(folder, aside, error);
+  // Its time of change is when it was set aside, which tells the newest (of a link, the link's own).
+  if (!error) utimensat(AT_FDCWD, aside.c_str(), nullptr, AT_SYMLINK_NOFOLLOW);
   Log::Alert(fmt::format("The saved generation {} is damaged. {}", folder.string(),
                          error ? "It cannot be moved aside: " + error.message() : "It is kept as " + aside.string()));
   PruneAside();
 }
 
 void SaveGenerations::PruneAside() const {
-  std::vector<std::pair<std::pair<int, int>, fs::path>> aside;
+  // Newest by when each was set aside, which is its time of change from then on; by its number and copy when the
+  // clock cannot tell. A number alone would not do: after the numbers start again from the bottom, the damage of
+  // every later start would rank below that of a folder numbered near the last int.
+  std::vector<std::tuple<std::int64_t, long, std::pair<int, int>, fs::path>> aside;
   std::error_code ignored;
   for (const auto& entry : fs::directory_iterator(Folder(), ignored)) {
-    if (const auto order = AsideOf(entry.path().filename().string())) aside.emplace_back(*order, entry.path());
+    const auto order = AsideOf(entry.path().filename().string());
+    struct stat status {};
+    if (!order || lstat(entry.path().c_str(), &status) != 0) continue;
+    aside.emplace_back(status.st_mtim.tv_sec, status.st_mtim.tv_nsec, *order, entry.path());
   }
   if (aside.size() <= KeptAside) return;
   std::ranges::sort(aside, std::greater<>());
   for (auto old = aside.begin() + KeptAside; old != aside.end(); ++old) {
     // Removes a link itself, never what it leads to.
-    fs::remove_all(old->second, ignored);
-    Log::Alert(fmt::format("The damaged generation {} is removed: newer ones are kept", old->second.string()));
+    fs::remove_all(std::get<fs::path>(*old), ignored);
+    Log::Alert(
+        fmt::format("The damaged generation {} is removed: newer ones are kept", std::get<fs::path>(*old).string()));
   }
 }
 

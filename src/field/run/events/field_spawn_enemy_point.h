@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/master/rows/id.h"
 #include "field/run/events/field_event.h"
 
 namespace field {
@@ -17,7 +18,7 @@ class FieldSpawnEnemyPoint final : public FieldEvent {
   bool IsBoss() const { return isBoss; }
   /// Whether a boss is a character.
   bool IsChara() const { return isChara; }
-  int EnemyId() const { return enemyId; }
+  data::Id<data::MasterEnemy> EnemyId() const { return enemyId; }
   /// Before the floor's coefficient is added.
   int Level() const { return level; }
   const std::vector<int>& EnemyUniqueIds() const { return enemyUniqueIds; }
@@ -30,7 +31,7 @@ class FieldSpawnEnemyPoint final : public FieldEvent {
   bool isBoss = false;
   bool isChara = false;
   std::vector<Ref<Node>> spawnAnotherPosition;
-  int enemyId = 0;
+  data::Id<data::MasterEnemy> enemyId;
   int level = 1;
   std::vector<int> enemyUniqueIds;
   FIELDS_WITH(FieldEvent, isBoss, isChara, spawnAnotherPosition, enemyId, level, enemyUniqueIds)

@@ -4,6 +4,7 @@
 #include "data/master/rows/game_parameter.h"
 #include "data/rules/characters/local_logic_field_enemy.h"
 #include "data/rules/run/local_logic_field.h"
+#include "engine/core/log.h"
 #include "engine/core/pending.h"
 #include "engine/core/trace.h"
 #include "field/combat/battle/field_battle_manager.h"
@@ -37,9 +38,17 @@ std::vector<int> WarpEffectIdsOf(const MasterMonster& monster) {
   return ids;
 }
 
-RowPtr<MasterMonster> FindMonsterOf(int masterEnemyId) {
+RowPtr<MasterMonster> FindMonsterOf(Id<MasterEnemy> masterEnemyId) {
   const auto enemy = MasterLoader::FindEnemy(masterEnemyId);
   return enemy ? MasterLoader::FindMonster(enemy->masterMonsterId) : nullptr;
+}
+
+/// A spawn point whose enemy has no rows stays empty; the log says why.
+void LogMissingMonster(Id<MasterEnemy> masterEnemyId) {
+  const auto enemy = MasterLoader::FindEnemy(masterEnemyId);
+  const std::string missing =
+      enemy ? fmt::format("its Monster {} is missing", enemy->masterMonsterId.Value()) : "it is missing";
+  Log::Error(fmt::format("Enemy {}: {}, so its spawn points stay empty", masterEnemyId.Value(), missing));
 }
 
 }  // namespace
@@ -72,13 +81,13 @@ Routine FieldEnemyManager::SetUp() {
   co_await Until([this] { return pendingBodyPreloads <= 0; });
 }
 
-Routine FieldEnemyManager::PreloadEnemy(int masterEnemyId) {
+Routine FieldEnemyManager::PreloadEnemy(Id<MasterEnemy> masterEnemyId) {
   const auto monster = FindMonsterOf(masterEnemyId);
-  if (!monster) co_return;
+  if (!monster) co_return LogMissingMonster(masterEnemyId);
   const auto& sequenceIds = monster->masterActionSequenceIds;
   const std::string bodyPath = CharacterModel::GetMonsterAssetPath(monster->assetName);
 
-  if (masterEnemyIdToEnemyResourcePath.try_emplace(masterEnemyId, bodyPath).second) {
+  if (masterEnemyIdToEnemyResourcePath.try_emplace(masterEnemyId.Value(), bodyPath).second) {
     const auto preloader = ResourcePreloader::Instance();
     ++pendingBodyPreloads;
     preloader->Preload<Node>(bodyPath, Bind([this](bool) { --pendingBodyPreloads; }), ResourceManagedLevel::InBattle);
@@ -91,7 +100,7 @@ Routine FieldEnemyManager::PreloadEnemy(int masterEnemyId) {
 
 void FieldEnemyManager::RegisterEnemies(Ref<FieldSpawnEnemyPoint> spawnEnemyPoint) {
   const FieldSpawnEnemyPoint& point = *spawnEnemyPoint;
-  if (!masterEnemyIdToEnemyResourcePath.contains(point.EnemyId())) {
+  if (!masterEnemyIdToEnemyResourcePath.contains(point.EnemyId().Value())) {
     return fieldManagerRef->BattleManager()->UnregisterSpawnPointEnemy(point);
   }
 
@@ -102,7 +111,7 @@ void FieldEnemyManager::RegisterEnemies(Ref<FieldSpawnEnemyPoint> spawnEnemyPoin
     enemy->SetSpawnPosition(planned.place->Position());
     enemy->SetRotation(planned.place->Rotation());
     enemy->SetSpawnRotation(planned.place->Rotation());
-    enemy->SetEnemyId(point.EnemyId());
+    enemy->SetEnemyId(point.EnemyId().Value());
     enemy->SetLevel(fieldManagerRef->FloorParameter()->CalculateEnemyLevel(point.Level()));
     enemy->InitDrop(dropTableId, planned.carriesDrops);
     SpawnEnemy(planned.uniqueId, enemy, point.IsBoss(), point.IsChara());
@@ -249,7 +258,7 @@ void FieldEnemyManager::ReleaseFloor() {
 
   const auto preloader = ResourcePreloader::Instance();
   for (const auto& [enemyId, bodyPath] : std::exchange(masterEnemyIdToEnemyResourcePath, {})) {
-    for (const int effectId : WarpEffectIdsOf(*FindMonsterOf(enemyId)))
+    for (const int effectId : WarpEffectIdsOf(*FindMonsterOf(Id<MasterEnemy>(enemyId))))
       preloader->UnloadPreloadedEffectAndSound(effectId);
     preloader->Unload(bodyPath);
   }

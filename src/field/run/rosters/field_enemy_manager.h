@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/master/rows/id.h"
 #include "engine/core/per_boot.h"
 #include "field/combat/characters/field_character_controller.h"
 #include "field/combat/characters/field_character_manager.h"
@@ -67,7 +68,7 @@ class FieldEnemyManager final : public FieldCharacterManager {
   void TrashUnusedEnemiesActionEffects() { UnloadPreloadedCharacterActionEffect(preloadedActionMasterEffectIds); }
 
  private:
-  Routine PreloadEnemy(int masterEnemyId);
+  Routine PreloadEnemy(data::Id<data::MasterEnemy> masterEnemyId);
   int DropTableId() const;
   Ref<FieldCharacter> CreateBody(int uniqueId, const std::shared_ptr<LocalLogicFieldEnemy>& data);
   void PlaySpawnEffect(const FieldCharacter& body);

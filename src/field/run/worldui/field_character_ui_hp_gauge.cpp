@@ -59,9 +59,16 @@ Rect FieldCharacterUIHpGauge::Area() const {
   return Rect::Between(rect.AnchoredPosition() - half, rect.AnchoredPosition() + half);
 }
 
+void FieldCharacterUIHpGauge::Raise(float units) {
+  if (units == raised) return;
+  GetRect().SetAnchoredPosition(GetRect().AnchoredPosition() + Vector2{0, units - std::exchange(raised, units)});
+  Changed();
+}
+
 void FieldCharacterUIHpGauge::PlaceOver(Vector3 worldPos) {
   SetTransformPosition(convertPositionFunc(worldPos + Vector3::Forward * offsetPosZ));
   GetRect().SetAnchoredPosition(GetRect().AnchoredPosition() + Vector2{0, offsetPosV});
+  raised = 0;
   Changed();
 }
 

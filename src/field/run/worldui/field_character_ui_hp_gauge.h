@@ -32,6 +32,10 @@ class FieldCharacterUIHpGauge : public FieldObjectUIFollower {
   bool IsShown() const { return GetNode().IsActiveInHierarchy() && GetNode().LocalScale().x > 0; }
   /// What it shows, in its layer's units from the middle.
   virtual Rect Area() const;
+  /// Stands that many layout units higher up the screen than over its character, until it is placed there again.
+  void Raise(float units);
+  /// How far it stands above its place over its character.
+  float Raised() const { return raised; }
   virtual void SetTransformPosition(Vector3 pos) { GetNode().SetPosition(pos); }
   virtual void InitHp(int hp, int max) { ShowHp(hp, max); }
   virtual void ChangeHp(int hp, int max) { ShowHp(hp, max); }
@@ -51,6 +55,8 @@ class FieldCharacterUIHpGauge : public FieldObjectUIFollower {
   /// Up the screen, in layout units.
   float offsetPosV = 0.5f;
   FIELDS(hpGaugeSlider, hpGaugeImageBG, hpGaugeImage, offsetPosZ, offsetPosV)
+
+  float raised = 0;
 };
 
 class FieldEnemyUIHpGauge final : public FieldCharacterUIHpGauge {

@@ -1,5 +1,6 @@
 #include "field/run/worldui/field_object_ui_container.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/render/camera.h"
@@ -32,6 +33,11 @@ constexpr float HeroFeetUnderGauge = 116;
 constexpr float LabelGapAcross = 14;
 /// Layout units between the top of the hero's health and a text that rises over him.
 constexpr float RiseGapOverHero = 6;
+/// Layout units between two enemies' gauges, one raised over the other.
+constexpr float GaugeGap = 3;
+/// How much higher up the screen, in layout units, an enemy's gauge must stand than one raised over it before the two
+/// change places, so that two enemies side by side at one depth do not swap them to and fro.
+constexpr float GaugeOrderSlack = 6;
 
 }  // namespace
 
@@ -67,7 +73,37 @@ void FieldObjectUIContainer::OnUpdate(float delta) {
   WalkBackwards(showingLevelUpTexts, step);
   WalkBackwards(showingFollowingTexts, step);
   WalkBackwards(showingHpGauges, step);
+  KeepGaugesApart();
   KeepLabelsApart();
+}
+
+void FieldObjectUIContainer::KeepGaugesApart() {
+  // From the lowest on the screen, the nearest enemy, up: each gauge stays over its enemy where it lies on none below
+  // it, and otherwise rises the least way clear of them, so that a crowd's gauges stand in a column in the order of
+  // the bodies below. Each frame starts again from over the bodies. The gauges are of one size, so a gauge that
+  // rises over those below it in the order of their bottoms is clear of them all.
+  stackedGauges.clear();
+  for (const auto& gauge : showingHpGauges) {
+    if (!gauge || gauge->GetHpType() != GaugeType::Enemy || !gauge->IsShown()) continue;
+    Rect area = gauge->Area();
+    area.y -= gauge->Raised();
+    stackedGauges.push_back({gauge.Get(), area, area.y + (gauge->wasRaised ? GaugeOrderSlack : 0)});
+  }
+  std::ranges::stable_sort(stackedGauges, {}, &StackedGauge::rank);
+  for (auto placed = stackedGauges.begin(); placed != stackedGauges.end(); ++placed) {
+    Rect& area = placed->area;
+    gaugesBelow.clear();
+    for (auto below = stackedGauges.begin(); below != placed; ++below) {
+      if (below->area.x < area.Max().x && area.x < below->area.Max().x) gaugesBelow.push_back(below->area);
+    }
+    std::ranges::sort(gaugesBelow, {}, &Rect::y);
+    const float natural = area.y;
+    for (const Rect& below : gaugesBelow) {
+      if (below.y < area.Max().y + GaugeGap && area.y < below.Max().y + GaugeGap) area.y = below.Max().y + GaugeGap;
+    }
+    placed->gauge->Raise(area.y - natural);
+    placed->gauge->wasRaised = area.y > natural;
+  }
 }
 
 std::optional<Rect> FieldObjectUIContainer::HeroArea() const {

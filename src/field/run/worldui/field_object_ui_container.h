@@ -85,6 +85,8 @@ class FieldObjectUIContainer final : public Component {
   void RiseOverHero(FieldCharacterUIText& text);
   /// What the hero covers on the canvas, while he shows.
   std::optional<Rect> HeroArea() const;
+  /// Raises the enemies' gauges that would lie on each other, so that each in a crowd can be read.
+  void KeepGaugesApart();
   /// Keeps the items' labels and the enemies' numbers off the hero, and the labels off each other.
   void KeepLabelsApart();
   /// Steps a new text clear of the hero, the gauges and the texts on show, so that each can be read.
@@ -122,6 +124,14 @@ class FieldObjectUIContainer final : public Component {
   std::vector<Ref<FieldCharacterUILevelUpText>> showingLevelUpTexts;
   std::vector<Ref<FieldObjectUIFollowingText>> showingFollowingTexts;
   std::vector<Ref<FieldCharacterUIHpGauge>> showingHpGauges;
+  /// Scratch of `KeepGaugesApart`, kept to spare its allocations.
+  struct StackedGauge {
+    FieldCharacterUIHpGauge* gauge;
+    Rect area;
+    float rank;
+  };
+  std::vector<StackedGauge> stackedGauges;
+  std::vector<Rect> gaugesBelow;
   bool isDestroied = false;
 
   FieldUIPlaces places;

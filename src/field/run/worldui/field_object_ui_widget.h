@@ -22,6 +22,8 @@ class FieldObjectUIWidget : public Component {
   /// Its entry among the places that the container keeps, and its order there, or none.
   std::uint32_t place = ~std::uint32_t{0};
   std::uint64_t placeOrder = 0;
+  /// Whether the container raised it over another in the last frame.
+  bool wasRaised = false;
 
  protected:
   void Changed() const {

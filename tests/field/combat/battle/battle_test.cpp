@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "field/combat/actions/field_character_action_director.h"
 #include "field/combat/areas/field_attack_area.h"
 #include "field/combat/bullets/field_bullet_control_paramter.h"
@@ -60,6 +61,24 @@ TEST_F(Battle, AHitLandsOncePerCooldownAndItsSelfHarmComesWithIt) {
   RunSeconds(1.1f);
   Referee().HitAttack(Enemy(1), blow);
   EXPECT_EQ(Hp(Enemy(1)), 1000 - 180);
+}
+
+TEST_F(Battle, ASpawnPointWhoseEnemyHasNoRowsStaysEmptyAndTheLogSaysWhy) {
+  std::string log;
+  Log::SetEnabled(true);
+  const auto listener =
+      Log::OnMessage().Add([&log](LogLevel, std::string_view line) { log += std::string(line) + "\n"; });
+  test::AddRow<MasterEnemy>(902, R"({"masterMonsterId": 77})");
+  const auto point = [](int enemyId) {
+    return fmt::format(R"(,{{"tag": "FieldEvent", "position": [0, 0, 40], "FieldSpawnEnemyPoint": {{"enemyId": {},
+        "eventTriggerPhase": "ChangedWave", "level": 1}}}})",
+                       enemyId);
+  };
+  Fight(point(901) + Dummy() + point(902));
+  Log::OnMessage().Remove(listener);
+  EXPECT_EQ(Spawned(), 1);
+  EXPECT_THAT(log, testing::HasSubstr("Enemy 901: it is missing, so its spawn points stay empty"));
+  EXPECT_THAT(log, testing::HasSubstr("Enemy 902: its Monster 77 is missing, so its spawn points stay empty"));
 }
 
 TEST_F(Battle, NeitherAnInvincibleNorAnEvasiveDefenderIsHurtAndTheirAttackersPayNothing) {

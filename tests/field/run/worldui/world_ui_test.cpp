@@ -1,6 +1,7 @@
 #include "field/run/worldui/world_ui_test.h"
 
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
 #include "field/run/worldui/field_character_marker.h"
 #include "field/run/worldui/field_character_ui_controller.h"
@@ -219,13 +220,59 @@ TEST_F(WorldUI, InACrowdLabelsGaugesAndNumbersEachStandClear) {
   ASSERT_EQ(shown.size(), 8u);
   for (size_t i = 0; i < shown.size(); ++i) {
     for (size_t j = i + 1; j < shown.size(); ++j) {
-      // Gauges stand where their enemies do.
-      if (shown[i].first == "a gauge" && shown[j].first == "a gauge") continue;
       EXPECT_FALSE(shown[i].second.Overlaps(shown[j].second)) << shown[i].first << " on " << shown[j].first;
     }
   }
   for (const auto& label : labels) container->RetainFollowingText(label);
   container->OnUpdate(Floating::ShowDuration);
+  for (const auto& enemy : enemies) enemy->GetNode().DestroyImmediate();
+}
+
+// Enemies that stand on each other each show a gauge that can be read: none lies on another, each stays right over
+// its own enemy and no lower than it would alone, the nearest of a heap and one apart keep their places, and the next
+// frame shows them where this one did.
+TEST_F(WorldUI, InACrowdEachEnemysGaugeCanBeRead) {
+  const Vector3 spot = Camera::Main()->ViewportToWorldPoint({0.5f, 0.5f, 20});
+  const std::vector<Vector3> crowd = {{0, 0, 0},        {0, 0, 0},       {0.1f, 0, 0.05f}, {0.3f, 0, -0.1f},
+                                      {-0.4f, 0, 0.2f}, {0.2f, 0, 0.3f}, {4, 0, 0}};
+  constexpr size_t Nearest = 3, Apart = 6;
+  // Each enemy's health tells its gauge.
+  const auto hp = [](size_t enemy) { return 10 * static_cast<int>(enemy + 1); };
+  const auto areaOf = [this, &hp](size_t enemy) {
+    for (const auto& gauge : Shown<Gauge>()) {
+      if (std::abs(gauge->GetComponentInChildren<Slider>()->Value() - static_cast<float>(hp(enemy)) / 100) < 1e-4f) {
+        return AreaOf(*gauge);
+      }
+    }
+    throw std::runtime_error("no gauge shows that health");
+  };
+  std::vector<Rect> alone;
+  for (size_t i = 0; i < crowd.size(); ++i) {
+    const auto enemy = AddCharacter<FieldEnemyUIController>(hp(i));
+    enemy->GetNode().SetPosition(spot + crowd[i]);
+    container->OnUpdate(0);
+    alone.push_back(areaOf(i));
+    enemy->GetNode().DestroyImmediate();
+  }
+  std::vector<Ref<FieldEnemyUIController>> enemies;
+  for (size_t i = 0; i < crowd.size(); ++i) {
+    enemies.push_back(AddCharacter<FieldEnemyUIController>(hp(i)));
+    enemies.back()->GetNode().SetPosition(spot + crowd[i]);
+  }
+  container->OnUpdate(1.0f / 60);
+  std::vector<Rect> shown;
+  for (size_t i = 0; i < crowd.size(); ++i) shown.push_back(areaOf(i));
+  for (size_t i = 0; i < crowd.size(); ++i) {
+    EXPECT_NEAR(shown[i].Center().x, alone[i].Center().x, 0.01f) << "enemy " << i;
+    EXPECT_GE(shown[i].y, alone[i].y - 0.01f) << "enemy " << i;
+    for (size_t j = i + 1; j < crowd.size(); ++j) {
+      EXPECT_FALSE(shown[i].Overlaps(shown[j])) << "the gauges of enemies " << i << " and " << j;
+    }
+  }
+  EXPECT_NEAR(shown[Nearest].y, alone[Nearest].y, 0.01f);
+  EXPECT_NEAR(shown[Apart].y, alone[Apart].y, 0.01f);
+  container->OnUpdate(1.0f / 60);
+  for (size_t i = 0; i < crowd.size(); ++i) EXPECT_EQ(areaOf(i), shown[i]) << "enemy " << i << " in the next frame";
   for (const auto& enemy : enemies) enemy->GetNode().DestroyImmediate();
 }
 
