@@ -225,7 +225,7 @@ TEST(StoreHarness, EachFailureOfTheStoreHasItsCode) {
   };
   const platform::Product product{.storeSpecificId = "gems.large"};
   for (const auto& [reason, code] : cases) {
-    const IapResult result = AndroidIAP::WriteFailureStatus(product, reason);
+    const IapResult result = AndroidIAP::WriteFailureStatus(product, reason, /*storeSpecificError=*/3);
     EXPECT_EQ(result.resultCode, code);
     EXPECT_TRUE(result.body.ends_with("[gems.large]")) << result.body;
   }

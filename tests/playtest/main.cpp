@@ -35,7 +35,7 @@ void TraceFilesLeft(const std::filesystem::path& dataFolder) {
        entry != std::filesystem::recursive_directory_iterator(); ++entry) {
     if (entry->is_directory() && entry->path() == dataFolder / engine::gl::KeptProgramsFolder) {
       entry.disable_recursion_pending();
-    } else if (entry->is_regular_file()) {
+    } else if (std::filesystem::is_regular_file(entry->symlink_status())) {
       files.push_back(entry->path().lexically_relative(dataFolder));
     }
   }

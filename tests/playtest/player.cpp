@@ -47,7 +47,8 @@ std::uint64_t SeedOfIds(int seed, const std::filesystem::path& dataFolder) {
   constexpr auto Walk = fs::directory_options::follow_directory_symlink | fs::directory_options::skip_permission_denied;
   for (auto entry = fs::recursive_directory_iterator(dataFolder, Walk, absent); entry != fs::end(entry);
        entry.increment(absent)) {
-    if (entry->is_regular_file()) files.push_back(entry->path());
+    // A link is not followed: a planted one may name a file of any size outside the folder.
+    if (fs::is_regular_file(entry->symlink_status())) files.push_back(entry->path());
   }
   if (files.empty()) return static_cast<std::uint64_t>(seed);
   std::ranges::sort(files);

@@ -84,7 +84,8 @@ bool AndroidIAP::IsForceComplete(int errorCode) {
 
 IapResult AndroidIAP::WriteSuccessStatus() { return {.resultCode = Success, .head = SuccessText, .body = SuccessText}; }
 
-IapResult AndroidIAP::WriteFailureStatus(const Product& product, PurchaseFailureReason reason) {
+IapResult AndroidIAP::WriteFailureStatus(const Product& product, PurchaseFailureReason reason,
+                                         int /*storeSpecificError*/) {
   using enum PurchaseFailureReason;
   static const std::map<PurchaseFailureReason, IapResultCode> codes = {
       {PurchasingUnavailable, ErrorPurchasingUnavailable},
@@ -213,7 +214,7 @@ void AndroidIAP::OnPurchaseFailed(const Product& product, PurchaseFailureReason 
   DebugLog::Log(fmt::format("[AndroidIAP]OnPurchaseFailed product: {}, reason: {}, code: {}, detail: {}",
                             product.storeSpecificId, NameOf(reason), history.lastStoreSpecificErrorCode,
                             history.lastFailureDescription));
-  purchaseResult = WriteFailureStatus(product, reason);
+  purchaseResult = WriteFailureStatus(product, reason, history.lastStoreSpecificErrorCode);
   EndBuy();
 }
 

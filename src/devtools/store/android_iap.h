@@ -66,7 +66,9 @@ class AndroidIAP final : public Component, public platform::IStoreListener {
   /// A used receipt counts as a purchase that was credited before, unless the switch says otherwise.
   static bool IsForceComplete(int errorCode);
   static IapResult WriteSuccessStatus();
-  static IapResult WriteFailureStatus(const platform::Product& product, platform::PurchaseFailureReason reason);
+  /// The store's own error code plays no part in the notice.
+  static IapResult WriteFailureStatus(const platform::Product& product, platform::PurchaseFailureReason reason,
+                                      int storeSpecificError = 0);
 
   bool IsInitialized() const { return storeController && catalog; }
   bool CanBuy() const { return canBuy; }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <unordered_map>
 
 #include "engine/core/per_boot.h"
@@ -49,6 +50,13 @@ std::shared_ptr<void> Assets::Find(const AssetType& type, std::string_view addre
   const auto entry = library->entries.find(key);
   if (entry == library->entries.end()) return nullptr;
   auto asset = type.decode(entry->second->address, entry->second->bytes);
+  for (const auto& pack : library->packs) {
+    const auto all = pack->Entries();
+    const std::less<const Pack::Entry*> before;
+    if (!before(entry->second, all.data()) && before(entry->second, all.data() + all.size())) {
+      pack->LetGo(*entry->second);
+    }
+  }
   return library->decoded[key] = std::move(asset);
 }
 

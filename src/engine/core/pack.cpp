@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
+
 #include "engine/core/binary.h"
 #include "engine/core/files.h"
 
@@ -45,6 +47,16 @@ struct Pack::Mapping {
 
   std::string_view Bytes() const { return {static_cast<const char*>(start), size}; }
 
+  /// The whole pages within these bytes: those at their ends may hold bytes of other entries, still in use.
+  void LetGo(std::string_view bytes) const {
+    const auto first = reinterpret_cast<std::uintptr_t>(bytes.data());
+    const auto begin = reinterpret_cast<std::uintptr_t>(start);
+    if (first < begin || first + bytes.size() > begin + size) return;
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t from = (first + page - 1) / page * page, to = (first + bytes.size()) / page * page;
+    if (from < to) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+  }
+
  private:
   Mapping(void* start, std::size_t size) : start(start), size(size) {}
 
@@ -54,6 +66,10 @@ struct Pack::Mapping {
 
 Pack::Pack() = default;
 Pack::~Pack() = default;
+
+void Pack::LetGo(const Entry& entry) const {
+  if (mapping) mapping->LetGo(entry.bytes);
+}
 
 void Pack::Index(std::string_view all) {
   BinaryReader reader(all);

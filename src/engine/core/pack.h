@@ -33,6 +33,10 @@ class Pack {
 
   /// They point into the pack.
   std::span<const Entry> Entries() const { return entries; }
+  /// Lets the system drop the pages that hold an entry of a mapped file, which it reads again from the file if the
+  /// bytes are used again: an asset, once decoded, does not need them, and over a long session every one that was
+  /// used would otherwise stay in memory. A pack held in memory, or an entry of another pack, is left alone.
+  void LetGo(const Entry& entry) const;
 
  private:
   /// A file's bytes, mapped for as long as the pack lives.

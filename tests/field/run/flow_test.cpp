@@ -1,8 +1,10 @@
 #include "engine/render/model_renderer.h"
+#include "engine/ui/text.h"
 #include "field/run/field_ui_controller.h"
 #include "field/run/run_test.h"
 #include "field/run/worldui/field_character_ui_hp_gauge.h"
 #include "frame/resources/asset_scene_manager.h"
+#include "ui/runscreens/menus/field_continue_window.h"
 
 namespace field {
 
@@ -186,6 +188,58 @@ TEST_F(RunFlow, AWipeSurvivesAKillAndAContinueRevivesBoth) {
   EXPECT_EQ(Progress().StageTotalScore() % 10, 1);
 }
 
+TEST_F(RunFlow, TheContinueWindowShowsTheStagesTotalAndTheLastFloorWon) {
+  Start(Slime());
+  WinBattle();
+  TakePortal("Easy");
+  WaitUntilLive();
+  const int total = Progress().StageTotalScore();
+  ASSERT_NE(total, Progress().FloorTotalScore());
+  for (const auto& member : run->PartyManager()->PartyControllers()) Hurt(*member, 1'000'000);
+  Play("until FieldContinueWindow");
+  const auto shown = [](std::string_view row, std::string_view column) {
+    const auto window = World::FindComponent<FieldContinueWindow>();
+    return window->GetNode().FindDescendant(row)->Find(column)->GetComponent<Text>()->GetText();
+  };
+  EXPECT_EQ(shown("Current", "Score"), std::to_string(total));
+  EXPECT_EQ(shown("Current", "Floor"), "1");
+}
+
+TEST_F(RunFlow, AHeroWithoutAnAllyKeepsHisOwnHpAndAWholeAllysInTheCheckpoint) {
+  Prepare(Slime());
+  Saves().Party()->BootParty(HeroId, 0);
+  Saves().Save();
+  Enter();
+  WaitUntilLive();
+  ASSERT_FALSE(Party().TryGetAlly());
+  Hurt(HeroController(), 10);
+  run->SaveCurrentComebackData();
+  EXPECT_EQ(Saves().ComebackField()->HeroHpRatio(), Hero().GetHpRatio());
+  EXPECT_LT(Saves().ComebackField()->HeroHpRatio(), 1);
+  EXPECT_EQ(Saves().ComebackField()->AllyHpRatio(), 1);
+}
+
+// The review is asked for once, on the tenth floor counted over the loops.
+TEST_F(RunFlow, OnlyTheTenthFloorAsksForAReview) {
+  Start();
+  // Three floors a loop: the ninth is the last of the third loop, the tenth and eleventh begin the fourth.
+  const struct {
+    int loops, index;
+    bool asks;
+  } cases[] = {{2, 2, false}, {3, 1, false}, {3, 0, true}, {3, 0, false}};
+  for (const auto& c : cases) {
+    Progress().SetStageLoopCount(c.loops);
+    Progress().SetCurrentFloorIndex(c.index);
+    const bool viewedBefore = Saves().Player()->DidViewReview();
+    std::optional<bool> told;
+    run->OnBeginSubjugationEnding([&told](bool waits) { told = waits; });
+    const int floor = Progress().GetCurrentFloorNumber();
+    EXPECT_EQ(!viewedBefore && Saves().Player()->DidViewReview(), c.asks) << "floor " << floor;
+    if (!c.asks) EXPECT_EQ(told, false) << "floor " << floor << " goes on at once";
+    RunUntil([&told] { return told.has_value(); });
+  }
+}
+
 // The climb ends when the hero falls; the party has fallen only when the ally is down as well.
 TEST_F(RunFlow, TheContinueTitleSaysWhoFell) {
   Start(Slime());
@@ -235,7 +289,13 @@ class RunEnd : public RunTest, public testing::WithParamInterface<std::tuple<boo
 
 TEST_P(RunEnd, CreditsPendingLootOnlyForAWonFloor) {
   const auto [isWon, isSettled] = GetParam();
-  Start(Slime());
+  Prepare(Slime());
+  // The run has moved the tutorial on.
+  Saves().Field()->FieldInfo()->tutorialProgress = 3;
+  Saves().Save();
+  Enter();
+  WaitUntilLive();
+  ASSERT_EQ(Progress().TutorialProgress(), 3);
   Party().AddGold(100);
   Party().AddDropGold(20);
   test::AddRow<MasterDropItem>(9000, R"({"masterItemId": 101, "dropCount": 3})");
@@ -247,6 +307,8 @@ TEST_P(RunEnd, CreditsPendingLootOnlyForAWonFloor) {
   EXPECT_EQ(Saves().Player()->Gold(), isWon ? 100 + pendingGold : 100);
   const auto ore = Saves().ItemBox()->Find(101);
   EXPECT_EQ(ore ? ore->Count() : 0, isWon ? 3 : 0);
+  EXPECT_EQ(Saves().Achievement()->GetCountEquipmentHistory(101), 0) << "ore is no equipment";
+  EXPECT_EQ(Saves().Player()->TutorialProgress(), 3);
   EXPECT_EQ(Saves().Achievement()->FloorEnterCount(), 1);
   EXPECT_EQ(Saves().Achievement()->GetMaxScoreInAllHero() > 0, isWon);
   EXPECT_FALSE(Saves().Field()->FieldInfo()->IsComebackField());

@@ -1,5 +1,8 @@
+#include <set>
+
 #include "engine/ui/event_system.h"
 #include "field/run/events/field_shrines.h"
+#include "field/run/events/field_spawn_enemy_point.h"
 #include "field/run/run_test.h"
 
 namespace field {
@@ -189,6 +192,69 @@ TEST_F(RunRewards, EnemiesThatDoNotComeLeaveTheWave) {
   ASSERT_EQ(run->EnemyManager()->Enemies().size(), 1u);
   EXPECT_EQ(run->EnemyManager()->Enemies()[0]->CharacterData()->CharacterLevel(), 10);
   WinBattle();
+}
+
+// A point that asks for a score comes at that score or above. On the first floor the floor's and the stage's totals
+// are both 0; each point's level tells it apart, against one that asks for nothing.
+TEST_F(RunRewards, ASpawnPointThatAsksForAScoreComesFromThatScoreOn) {
+  const struct {
+    const char* type;
+    int score, level;
+    bool comes;
+  } cases[] = {
+      {"FloorScore", -1, 1, true}, {"FloorScore", 0, 2, true}, {"FloorScore", 1, 3, false},
+      {"StageScore", -1, 4, true}, {"StageScore", 0, 5, true}, {"StageScore", 1, 6, false},
+  };
+  constexpr int Yardstick = 10;
+  std::string points = Slime(fmt::format(R"("level": {})", Yardstick));
+  for (const auto& c : cases) {
+    points +=
+        Slime(fmt::format(R"("level": {}, "triggerScoreType": "{}", "triggerScore": {})", c.level, c.type, c.score));
+  }
+  Start(points);
+  std::set<int> levels;
+  for (const auto& enemy : run->EnemyManager()->Enemies()) levels.insert(enemy->CharacterData()->CharacterLevel());
+  ASSERT_FALSE(levels.empty());
+  const int coefficient = *levels.rbegin() - Yardstick;
+  for (const auto& c : cases) {
+    EXPECT_EQ(levels.contains(c.level + coefficient), c.comes) << c.type << " " << c.score << " against 0";
+  }
+
+  // Once the floor is won, no point brings anyone.
+  WinBattle();
+  const std::size_t fought = run->EnemyManager()->Enemies().size();
+  run->SpawnEnemies(World::FindComponent<FieldSpawnEnemyPoint>());
+  RunFrames();
+  EXPECT_EQ(run->EnemyManager()->Enemies().size(), fought);
+  EXPECT_TRUE(run->BattleManager()->IsBattleCompleted());
+}
+
+// A floor won with a level-up still to come keeps its door shut until the level is chosen.
+TEST_F(RunRewards, TheDoorOfAWonFloorWaitsForTheLevelUpToCome) {
+  Start(Slime());
+  const int level = MasterLoader::LoadGameParameter()->amountOfPartyExpPerPartyLevel;
+  run->ApplyDropExp(level);
+  WinBattle();
+  EXPECT_FALSE(run->BattleManager()->IsDoorOpened());
+  run->ApplyExp(level);
+  Choose(0, 3);
+  RunUntil([this] { return run->BattleManager()->IsDoorOpened(); });
+}
+
+// A pickup that reaches the hero moves its gold, or its heal, from what is pending.
+TEST_F(RunRewards, APickupTakesWhatItBringsFromWhatIsPending) {
+  Start();
+  run->ApplyDropGold(50);
+  const int gold = Party().Gold();
+  run->ApplyGold(30);
+  EXPECT_EQ(Party().Gold(), gold + 30);
+  EXPECT_EQ(Party().DropGold(), 20);
+
+  run->ApplyDropHealItem();
+  run->ApplyDropHealItem();
+  const int pending = Party().DropHealItemCount();
+  run->ApplyHealItem();
+  EXPECT_EQ(Party().DropHealItemCount(), pending - 1);
 }
 
 TEST_F(RunRewards, ASkippedFloorRaisesTheScore) {

@@ -1,6 +1,10 @@
+#include "engine/core/files.h"
 #include "engine/ui/text.h"
 #include "field/run/run_test.h"
+#include "platform/analytics/analytics_sink.h"
 #include "ui/runscreens/menus/field_pose_panel.h"
+#include "ui/runscreens/menus/field_result_panel.h"
+#include "ui/runscreens/run_labels.h"
 
 namespace field {
 namespace {
@@ -86,9 +90,16 @@ TEST_F(RunScores, OnlyAScoreOrFloorAboveTheBestIsMarkedANewBest) {
     EXPECT_EQ(IsMarkedBest("Score"), overTheBest > 0) << total << " against " << total - overTheBest;
   }
 
+  // A floor marks its score as it begins, and its floor once won. The first floor is won first, so that the stage's
+  // total rises above the best that the kills left.
+  WinBattle();
   for (const int overTheBest : {1, 0, -1}) {
+    const int total = Progress().StageTotalScore();
+    records.UpdateMaxScore(HeroId, total - overTheBest);
     TakePortal("Easy");
     WaitUntilLive();
+    ASSERT_EQ(Progress().StageTotalScore(), total);
+    EXPECT_EQ(IsMarkedBest("Score"), overTheBest > 0) << total << " against " << total - overTheBest << " on arrival";
     const int floor = Progress().GetCurrentFloorNumber();
     records.UpdateMaxFloor(HeroId, floor - overTheBest);
     WinBattle();
@@ -102,6 +113,8 @@ class RunCredit : public RunTest, public testing::WithParamInterface<std::tuple<
 TEST_P(RunCredit, KeepsTheStagesTotalAndTheLastFloorWon) {
   const auto [isWon, isSettled] = GetParam();
   Start(Slime());
+  // So that the time and damaged scores differ.
+  test::AddRow<MasterGameParameter>(SingleRowId, R"({"BestDamagedScoreOfFloorCompleted": 300})");
   WinBattle();
   TakePortal("Easy");
   WaitUntilLive();
@@ -109,9 +122,37 @@ TEST_P(RunCredit, KeepsTheStagesTotalAndTheLastFloorWon) {
   const int stageTotal = Progress().StageTotalScore();
   ASSERT_NE(stageTotal, Progress().FloorTotalScore());
 
+  // A settled run takes its pending experience along when its floor was won; going home leaves it behind.
+  const int perLevel = MasterLoader::LoadGameParameter()->amountOfPartyExpPerPartyLevel;
+  run->ApplyDropExp(perLevel);
+  const int level = isSettled && isWon
+                        ? LocalFieldParty::CalculatePartyLevel(Party().LevelExp() + Party().DropLevelExp())
+                        : Party().GetCurrentPartyLevel();
+  const int timeScore = Progress().StageTimeScore(), damagedScore = Progress().StageDamagedScore();
+  if (isWon) ASSERT_NE(timeScore, damagedScore);
+
   EndRun(isSettled);
   EXPECT_EQ(Saves().Achievement()->GetMaxScoreInAllHero(), stageTotal);
   EXPECT_EQ(Saves().Achievement()->GetMaxFloorInAllHero(), isWon ? 2 : 1);
+  const auto& record = *Saves().Achievement()->AchievementHeroes().at(0);
+  EXPECT_EQ(record.MaxTimeScore(), timeScore);
+  EXPECT_EQ(record.MaxDamagedScore(), damagedScore);
+  EXPECT_EQ(record.MaxPartyLevel(), level);
+  const std::string report = ReadFile(platform::AnalyticsSink::File()).value_or("");
+  EXPECT_THAT(report.substr(report.rfind("Event08_Result")),
+              testing::HasSubstr(fmt::format(R"("floorInfo":"{}:)", isWon ? 2 : 1)));
+}
+
+TEST_F(RunScores, TheResultShowsTheLevelWithTheExperienceStillToCome) {
+  Start(Slime());
+  WinBattle();
+  run->ApplyDropExp(MasterLoader::LoadGameParameter()->amountOfPartyExpPerPartyLevel);
+  const std::string level = ui::PartyLevelLabel(Party().LevelExp() + Party().DropLevelExp());
+  ASSERT_NE(level, ui::PartyLevelLabel(Party().LevelExp()));
+  run->GoHome();
+  Play("until FieldResultPanel");
+  const auto result = World::FindComponent<FieldResultPanel>();
+  EXPECT_EQ(result->GetNode().FindDescendant("Level")->Find("Value")->GetComponent<Text>()->GetText(), level);
 }
 
 INSTANTIATE_TEST_SUITE_P(WonAndSettled, RunCredit, testing::Combine(testing::Bool(), testing::Bool()));
