@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <string>
 
 #include "content_compiler/tables/row_expander.h"
 #include "engine/core/files.h"
@@ -53,32 +56,38 @@ TEST(TableRows, MistakesStopTheBuildAndAreNamed) {
       // Each kind of reference is checked by its type, whatever its field is called.
       {"content/scenes/Level/F.json", R"({"children": [{"name": "Spawn", "FieldSpawnEnemyPoint": {"enemyId": 5}}]})",
        "F.json: F.Spawn.FieldSpawnEnemyPoint.enemyId: there is no Enemy 5"},
-      {"content/tables/b.json", R"({"Enemy": {"2": {"masterMonsterId": 5}}})",
-       "b.json: Enemy 2: masterMonsterId: there is no Monster 5"},
-      {"content/tables/b.json", R"({"Floor": {"2": {"masterDropItemTableIds": [5]}}})",
-       "b.json: Floor 2: masterDropItemTableIds: there is no DropItemTable 5"},
-      {"content/tables/b.json", R"({"DropItemTable": {"2": {"masterDropItemIds": [5], "lotteryWeights": [1]}}})",
-       "b.json: DropItemTable 2: masterDropItemIds: there is no DropItem 5"},
-      {"content/tables/b.json", R"({"DropItem": {"2": {"masterItemId": 5}}})",
-       "b.json: DropItem 2: masterItemId: there is no Item 5"},
-      {"content/tables/b.json", R"({"Mission": {"2": {"rewardMasterIds": [5]}}})",
-       "b.json: Mission 2: rewardMasterIds: there is no Reward 5"},
-      {"content/tables/b.json", R"({"LoginBonus": {"2": {"day": 1, "rewardMasterIds": [5]}}})",
-       "b.json: LoginBonus 2: rewardMasterIds: there is no Reward 5"},
-      {"content/tables/b.json", R"({"LotterySkillTable": {"2": {"masterSkillIds": [5]}}})",
-       "b.json: LotterySkillTable 2: masterSkillIds: there is no Skill 5"},
-      {"content/tables/b.json", R"({"Hero": {"2": {"masterLotterySkillTableId": 5}}})",
-       "b.json: Hero 2: masterLotterySkillTableId: there is no LotterySkillTable 5"},
       {"src/data/master/ids/b.h", "namespace data::SoundId {\ninline constexpr int Bell = 8;\n}",
        "Bell: there is no Sound 8"},
   };
-  for (const auto& c : cases) {
+  const auto expectRefused = [](const std::string& file, const std::string& text, const std::string& message) {
     const test::TempFolder root;
     engine::ReplaceFile(root.Path() / "content/tables/a.json", R"({"Icon": {"1": {}}})");
-    engine::ReplaceFile(root.Path() / c.file, c.text);
+    engine::ReplaceFile(root.Path() / file, text);
     Build build(root.Path() / "content", root.Path() / "out", root.Path() / "cache");
-    EXPECT_FALSE(build.Run()) << c.text;
-    EXPECT_THAT(build.Errors(), testing::Contains(testing::HasSubstr(c.message)));
+    EXPECT_FALSE(build.Run()) << text;
+    EXPECT_THAT(build.Errors(), testing::Contains(testing::HasSubstr(message)));
+  };
+  for (const auto& c : cases) expectRefused(c.file, c.text, c.message);
+
+  // Row 2 of each table names row 5 of another, which no table has.
+  const struct {
+    const char* table;
+    const char* row;
+    const char* field;
+    const char* target;
+  } references[] = {
+      {"Enemy", R"({"masterMonsterId": 5})", "masterMonsterId", "Monster"},
+      {"Floor", R"({"masterDropItemTableIds": [5]})", "masterDropItemTableIds", "DropItemTable"},
+      {"DropItemTable", R"({"masterDropItemIds": [5], "lotteryWeights": [1]})", "masterDropItemIds", "DropItem"},
+      {"DropItem", R"({"masterItemId": 5})", "masterItemId", "Item"},
+      {"Mission", R"({"rewardMasterIds": [5]})", "rewardMasterIds", "Reward"},
+      {"LoginBonus", R"({"day": 1, "rewardMasterIds": [5]})", "rewardMasterIds", "Reward"},
+      {"LotterySkillTable", R"({"masterSkillIds": [5]})", "masterSkillIds", "Skill"},
+      {"Hero", R"({"masterLotterySkillTableId": 5})", "masterLotterySkillTableId", "LotterySkillTable"},
+  };
+  for (const auto& r : references) {
+    expectRefused("content/tables/b.json", fmt::format(R"({{"{}": {{"2": {}}}}})", r.table, r.row),
+                  fmt::format("b.json: {} 2: {}: there is no {} 5", r.table, r.field, r.target));
   }
 }
 
